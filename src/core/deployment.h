@@ -1,0 +1,21 @@
+// What differs from one deployment to the next. The build fixes the values; the driver hands the game others.
+#pragma once
+
+#include <string>
+
+struct Deployment {
+  std::string server;
+  int port = 0;
+  int textPort = 0;
+  int uploadPort = 0;
+  std::string cipherKey;
+  std::string cipherVector;
+  std::string sponsorUrl;    // Empty opens nothing.
+  std::string chatGroupUrl;  // Empty opens nothing.
+
+  // The values of the CMake cache.
+  static Deployment fromBuild();
+};
+
+// Set once, when the game starts.
+inline Deployment deployment;

@@ -1,0 +1,48 @@
+#include "engine/log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+std::mutex faultsMutex;
+int faults = 0;
+std::string latestFault;
+
+}  // namespace
+
+void writeLog(std::string_view level, std::string_view line) {
+  std::fputs(fmt::format("[{}] {}\n", level, line).c_str(), stderr);
+}
+
+void reportFault(std::string_view what) {
+  writeLog("error", what);
+  const std::lock_guard lock(faultsMutex);
+  ++faults;
+  latestFault = what;
+}
+
+int faultCount() {
+  const std::lock_guard lock(faultsMutex);
+  return faults;
+}
+
+std::string lastFault() {
+  const std::lock_guard lock(faultsMutex);
+  return latestFault;
+}
+
+bool guarded(std::string_view where, const std::function<void()>& callback) {
+  try {
+    callback();
+    return true;
+  } catch (const std::exception& error) {
+    reportFault(fmt::format("{}: {}", where, error.what()));
+  } catch (...) {
+    reportFault(fmt::format("{}: unknown exception", where));
+  }
+  return false;
+}
+
+}  // namespace engine

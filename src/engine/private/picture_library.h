@@ -1,0 +1,17 @@
+// Turns resource paths into pixels.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace engine::pictures {
+
+bool has(const QString& path);
+
+// In canvas units; empty for a missing picture.
+QSizeF naturalSize(const QString& path);
+
+// The picture stretched over exactly that many pixels, premultiplied; null for a missing picture. The caller caches.
+QImage render(const QString& path, QSize pixels);
+
+}  // namespace engine::pictures

@@ -1,0 +1,22 @@
+// The main thread's side of engine/worker.h.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// Runs game code on the main thread, with no worker running meanwhile.
+void takeTurn(const std::function<void()>& body);
+
+// Runs something that blocks. On a worker, frames go on meanwhile.
+void whileWaiting(const std::function<void()>& body);
+
+void runPosted();
+
+// Lets every worker run to its end.
+void finishWorkers();
+
+// Makes the workers' further waits fail at once, and lets them end.
+void abandonWorkers();
+
+}  // namespace engine
