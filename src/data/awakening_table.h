@@ -1,11 +1,11 @@
 // How a disciple grows beyond its level: the awakening texts and the soul cost of breakthroughs.
 #pragma once
 
-#include <tsl/ordered_map.h>
-
 #include <map>
 #include <string>
 #include <vector>
+
+#include <tsl/ordered_map.h>
 
 struct 弟子觉醒数据 {
   std::vector<std::string> 词条描述;  // Six texts, stage 1 first.

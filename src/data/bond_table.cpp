@@ -269,7 +269,8 @@ std::string 加成文字(const 缘分行& 行) {
 }
 
 void 登记(const 缘分行& 行, const std::string& 名字, const std::string& 条件, const std::vector<int>& 对象) {
-  缘分config.try_emplace(std::to_string(行.id), 缘分data{行.id, 名字, 条件 + 加成文字(行), 行.解锁类型, 行.加成类型, 行.加成数值, 对象});
+  缘分config.try_emplace(std::to_string(行.id),
+                         缘分data{行.id, 名字, 条件 + 加成文字(行), 行.解锁类型, 行.加成类型, 行.加成数值, 对象});
 }
 
 void 添加齐上阵缘分(const 缘分行& 行) {
@@ -282,12 +283,14 @@ void 添加齐上阵缘分(const 缘分行& 行) {
 }
 
 std::string 武功缘分名字(const 缘分行& 行) {
-  if (行.对象 > std::ssize(武功Config::武功元数据字典)) engine::warn("缘分问题 缘分ID：{} 缺失的武功id:{}", 行.id, 行.对象);
+  if (行.对象 > std::ssize(武功Config::武功元数据字典))
+    engine::warn("缘分问题 缘分ID：{} 缺失的武功id:{}", 行.id, 行.对象);
   return 武功Config::查看元数据(行.对象).武功名字;
 }
 
 std::string 装备缘分名字(const 缘分行& 行) {
-  if (!装备config.contains(std::to_string(行.对象))) engine::warn("缘分问题 缘分ID：{} 缺失的装备id:{}", 行.id, 行.对象);
+  if (!装备config.contains(std::to_string(行.对象)))
+    engine::warn("缘分问题 缘分ID：{} 缺失的装备id:{}", 行.id, 行.对象);
   return get装备元Data(行.对象).名字;
 }
 

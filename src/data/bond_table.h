@@ -1,11 +1,11 @@
 // Bonds: the bonuses that a disciple gains from a given piece of equipment, art or partner.
 #pragma once
 
-#include <tsl/ordered_map.h>
-
 #include <array>
 #include <string>
 #include <vector>
+
+#include <tsl/ordered_map.h>
 
 namespace GameConfig {
 
@@ -19,7 +19,7 @@ struct 缘分data {
   std::string 缘分描述;
   缘分激活类型 解锁类型{};
   一级属性 加成类型{};
-  float 加成数值 = 0;  // In percent.
+  float 加成数值 = 0;   // In percent.
   std::vector<int> ID;  // One equipment or art id, or two disciple ids.
 };
 

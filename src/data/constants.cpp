@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/quality.h"
-
 #include "engine/markup.h"
 
 namespace GameConfig {

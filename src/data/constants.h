@@ -34,7 +34,8 @@ inline const std::string 元宝不足提示 = "元宝不足";
 inline const std::string 战斗模块字符串 = "战斗";
 
 // Entry k is the title of VIP level k + 1.
-inline constexpr std::array<const char*, 14> vip对应称号 = {"练气", "筑基", "金丹", "元婴", "化神", "炼虚", "大能", "渡劫", "大乘", "准圣", "仙王", "天尊", "混元", "永恒"};
+inline constexpr std::array<const char*, 14> vip对应称号 = {"练气", "筑基", "金丹", "元婴", "化神", "炼虚", "大能",
+                                                            "渡劫", "大乘", "准圣", "仙王", "天尊", "混元", "永恒"};
 
 // The title in its colour tag; a level outside the table takes the nearest title.
 std::string 通过vip等级获取称号(int vip等级);

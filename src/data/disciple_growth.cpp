@@ -5,11 +5,20 @@
 
 namespace GameConfig {
 
-void 添加弟子成长配置项(const std::string& id, float 初始血, float 初始攻, float 初始防, float 初始内, float 成长血, float 成长攻,
-    float 成长防, float 成长内, int 天赋武功id, int 一级升级经验, int 攻防内标签) {
+void 添加弟子成长配置项(const std::string& id, float 初始血, float 初始攻, float 初始防, float 初始内, float 成长血,
+                        float 成长攻, float 成长防, float 成长内, int 天赋武功id, int 一级升级经验, int 攻防内标签) {
   table::add(弟子成长config, "弟子成长config", id,
-             {.初始攻 = 初始攻, .初始防 = 初始防, .初始血 = 初始血, .初始内 = 初始内, .血成长 = 成长血, .攻成长 = 成长攻,
-              .防成长 = 成长防, .内成长 = 成长内, .天赋武功id = 天赋武功id, .一级升级经验 = 一级升级经验, .攻防内标签 = 攻防内标签});
+             {.初始攻 = 初始攻,
+              .初始防 = 初始防,
+              .初始血 = 初始血,
+              .初始内 = 初始内,
+              .血成长 = 成长血,
+              .攻成长 = 成长攻,
+              .防成长 = 成长防,
+              .内成长 = 成长内,
+              .天赋武功id = 天赋武功id,
+              .一级升级经验 = 一级升级经验,
+              .攻防内标签 = 攻防内标签});
 }
 
 弟子成长数据 get弟子基础成长Data(int id) {

@@ -1,11 +1,11 @@
 // The kinds of disciple, and their growth values, which the server supplies on first use.
 #pragma once
 
-#include <tsl/ordered_map.h>
-
 #include <array>
 #include <map>
 #include <string>
+
+#include <tsl/ordered_map.h>
 
 #include "data/quality.h"
 
@@ -76,8 +76,8 @@ std::string 获取弟子元数据_名字(int id);
 std::string 获取弟子元数据_名字带颜色(int id);
 std::string 获取弟子元数据_名字带颜色_深色(int id);
 
-void 添加弟子成长配置项(const std::string& id, float 初始血, float 初始攻, float 初始防, float 初始内, float 成长血, float 成长攻,
-    float 成长防, float 成长内, int 天赋武功id, int 一级升级经验, int 攻防内标签);
+void 添加弟子成长配置项(const std::string& id, float 初始血, float 初始攻, float 初始防, float 初始内, float 成长血,
+                        float 成长攻, float 成长防, float 成长内, int 天赋武功id, int 一级升级经验, int 攻防内标签);
 
 // Asks the server, blocking, the first time; throws when that brings no row.
 弟子成长数据 get弟子基础成长Data(int id);

@@ -1,7 +1,6 @@
 #include "data/equipment_table.h"
 
 #include "data/table.h"
-
 #include "engine/markup.h"
 
 namespace GameConfig {
@@ -13,7 +12,8 @@ struct 装备行 {
   const char* 描述;
 };
 
-// An id's thousands digit is its quality (1 金色, 2 紫色, 3 蓝色), its hundreds digit its type (0 武器, 2 衣服, 5 饰品).
+// An id's thousands digit is its quality (1 金色, 2 紫色, 3 蓝色), its hundreds digit its type (0 武器, 2 衣服, 5
+// 饰品).
 // clang-format off
 constexpr 装备行 装备表[] = {
     {1000, "玄天剑", "天选之剑,谁与争锋."},
@@ -126,7 +126,8 @@ constexpr 装备行 装备表[] = {
 
 void 添加装备配置项(const 装备行& 行) {
   const auto key = std::to_string(行.id);
-  table::add(装备config, "装备config", key, {key, 行.名字, 类型按编号(行.id), static_cast<品质>(行.id / 1000 - 1), 行.描述});
+  table::add(装备config, "装备config", key,
+             {key, 行.名字, 类型按编号(行.id), static_cast<品质>(行.id / 1000 - 1), 行.描述});
 }
 
 }  // namespace

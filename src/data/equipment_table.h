@@ -1,10 +1,10 @@
 // The kinds of equipment, and their values, which the server supplies on first use.
 #pragma once
 
-#include <tsl/ordered_map.h>
-
 #include <map>
 #include <string>
+
+#include <tsl/ordered_map.h>
 
 #include "data/quality.h"
 

@@ -12,7 +12,8 @@ void 添加可选择道具(int 道具id, std::initializer_list<int> 觉醒令弟
 }
 
 void 添加配置(const char* 标签, int 血, int 攻, int 防, int 内, int 势, std::initializer_list<int> 人员列表) {
-  武林意志配置.push_back({.名字 = 标签, .ID组 = 人员列表, .攻加成 = 攻, .防加成 = 防, .血加成 = 血, .内加成 = 内, .气势加成 = 势});
+  武林意志配置.push_back(
+      {.名字 = 标签, .ID组 = 人员列表, .攻加成 = 攻, .防加成 = 防, .血加成 = 血, .内加成 = 内, .气势加成 = 势});
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ static_assert(std::gcd(std::size(前缀), std::size(后缀)) == 1);
 
 const std::array<std::string, 1500> 论剑机器人名字 = [] {
   std::array<std::string, 1500> 名字;
-  for (std::size_t i = 0; i < 名字.size(); ++i) 名字[i] = std::string(前缀[i % std::size(前缀)]) + 后缀[i % std::size(后缀)];
+  for (std::size_t i = 0; i < 名字.size(); ++i)
+    名字[i] = std::string(前缀[i % std::size(前缀)]) + 后缀[i % std::size(后缀)];
   return 名字;
 }();
 

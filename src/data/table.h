@@ -1,11 +1,11 @@
 // Adding to and reading from a keyed table, with errors that name the table and the key.
 #pragma once
 
-#include <fmt/core.h>
-
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+
+#include <fmt/core.h>
 
 namespace table {
 

@@ -1,6 +1,7 @@
 #include "core/net/reply.h"
 
 #include <bit>
+#include <utility>
 
 #include "engine/checked.h"
 

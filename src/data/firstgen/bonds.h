@@ -14,9 +14,9 @@ struct 缘分data {
   bool 是否有缘分 = false;
   缘分解锁类型 解锁类型{};
   缘分加成类型 加成类型{};
-  float 加成数值 = 0;  // A fraction: 0.22 is 22 %.
+  float 加成数值 = 0;         // A fraction: 0.22 is 22 %.
   std::vector<int> 上阵id{};  // For 齐上阵: who must be in the lineup too.
-  int 二级id = 0;  // For 装备 and 武功: what must be equipped.
+  int 二级id = 0;             // For 装备 and 武功: what must be equipped.
 };
 
 namespace 缘分Config {

@@ -1,9 +1,9 @@
 #include "data/firstgen/items.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
+
+#include <fmt/core.h>
 
 namespace 物品Config {
 namespace {
@@ -14,34 +14,60 @@ using 显示 = 列表显示类型;
 constexpr const char* 已放入背包 = "已放入背包,可在背包中查看。";
 
 旧版道具Data 补给(int id, const char* 名字, 类型 种类, const char* 描述) {
-  return {.Id = id, .类型 = 种类, .名字 = 名字, .道具描述 = 描述, .显示类型 = 显示::使用, .购买成功显示 = 已放入背包,
-          .是否打开使用数量 = true, .数值 = {10}};
+  return {.Id = id,
+          .类型 = 种类,
+          .名字 = 名字,
+          .道具描述 = 描述,
+          .显示类型 = 显示::使用,
+          .购买成功显示 = 已放入背包,
+          .是否打开使用数量 = true,
+          .数值 = {10}};
 }
 
 旧版道具Data 礼包(int id, const std::string& 名字, int 等级) {
-  return {.Id = id, .类型 = 类型::礼包, .名字 = 名字, .道具描述 = "新手大礼,助力江湖,银两,武功,装备,大盘鸡一个通通都有",
-          .显示类型 = 显示::打开, .奖励id = 名字, .限制打开最小等级 = 等级};
+  return {.Id = id,
+          .类型 = 类型::礼包,
+          .名字 = 名字,
+          .道具描述 = "新手大礼,助力江湖,银两,武功,装备,大盘鸡一个通通都有",
+          .显示类型 = 显示::打开,
+          .奖励id = 名字,
+          .限制打开最小等级 = 等级};
 }
 
 旧版道具Data 丹药(int id, const char* 名字, 丹药加成类型 加成, float 数值, const char* 效果, const char* 描述) {
-  return {.Id = id, .类型 = 类型::丹药, .名字 = 名字, .道具描述 = 描述, .显示类型 = 显示::使用, .打开UI = "弟子UI",
-          .丹药加成类型 = 加成, .丹药加成数值 = 数值, .列表介绍 = {效果}};
+  return {.Id = id,
+          .类型 = 类型::丹药,
+          .名字 = 名字,
+          .道具描述 = 描述,
+          .显示类型 = 显示::使用,
+          .打开UI = "弟子UI",
+          .丹药加成类型 = 加成,
+          .丹药加成数值 = 数值,
+          .列表介绍 = {效果}};
 }
 
-旧版道具Data 材料(int id, const std::string& 名字, const char* 界面, const std::string& 描述, const std::vector<float>& 数值 = {}) {
-  return {.Id = id, .类型 = 类型::材料, .名字 = 名字, .道具描述 = 描述, .显示类型 = 显示::使用, .打开UI = 界面, .数值 = 数值};
+旧版道具Data 材料(int id, const std::string& 名字, const char* 界面, const std::string& 描述,
+                  const std::vector<float>& 数值 = {}) {
+  return {.Id = id,
+          .类型 = 类型::材料,
+          .名字 = 名字,
+          .道具描述 = 描述,
+          .显示类型 = 显示::使用,
+          .打开UI = 界面,
+          .数值 = 数值};
 }
 
 旧版道具Data 令牌(int id, const char* 名字, const char* 界面, const char* 描述) {
   return {.Id = id, .类型 = 类型::令牌, .名字 = 名字, .道具描述 = 描述, .显示类型 = 显示::使用, .打开UI = 界面};
 }
 
-void 添加九级精炼材料(std::vector<旧版道具Data>& 表, int 首个id, const char* 材料名, 精炼材料类型 用途, const char* 部位) {
+void 添加九级精炼材料(std::vector<旧版道具Data>& 表, int 首个id, const char* 材料名, 精炼材料类型 用途,
+                      const char* 部位) {
   constexpr std::array 级别 = {"一级", "二级", "三级", "四级", "五级", "六级", "七级", "八级", "九级"};
   for (int k = 0; k < std::ssize(级别); ++k) {
     const int 精炼值 = 3 + 2 * k;
     auto 道具 = 材料(首个id + k, std::string(级别.at(k)) + 材料名, "装备UI",
-                   fmt::format("精炼{}时使用的物品,可以提升{}点精炼值", 部位, 精炼值), {static_cast<float>(精炼值)});
+                     fmt::format("精炼{}时使用的物品,可以提升{}点精炼值", 部位, 精炼值), {static_cast<float>(精炼值)});
     道具.精炼材料类型 = 用途;
     道具.精炼材料品质 = static_cast<精炼材料品质>(k);
     表.push_back(道具);

@@ -1,7 +1,6 @@
 #include "equipment/arts/art_table.h"
 
 #include "engine/log.h"
-
 #include "engine/markup.h"
 
 namespace 武功Config {
@@ -183,7 +182,9 @@ std::string 获取武功_名字带颜色_深色(int id) {
 
 const 天赋武功元数据& 根据ID获取天赋武功元数据(int id) { return 天赋武功元数据字典.at(有天赋武功(id) ? id : 0); }
 
-const 天赋武功元数据& 查看天赋武功元数据(int id) { return 天赋武功元数据字典.at(有天赋武功(id) ? id : 天赋武功元数据字典.size() - 1); }
+const 天赋武功元数据& 查看天赋武功元数据(int id) {
+  return 天赋武功元数据字典.at(有天赋武功(id) ? id : 天赋武功元数据字典.size() - 1);
+}
 
 std::string 获取发动概率(int id) {
   const int 释放率 = 查看天赋武功元数据(id).武功释放率;

@@ -28,7 +28,7 @@ struct 天赋武功元数据 {
   int ID = 0;
   std::string 武功名字;
   ::品质 品质{};
-  int 特效ID = -1;  // −1: none
+  int 特效ID = -1;   // −1: none
   int 武功范围 = 0;  // How many enemies it hits.
   int 是否物理技能 = 0;
   float 初始强度 = 0;

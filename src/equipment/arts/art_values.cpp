@@ -4,7 +4,9 @@
 
 namespace 武功Config {
 
-void 添加武功数值配置项(const std::string& id, const 武功数值数据& 数值) { table::add(武功数值config, "武功数值config", id, 数值); }
+void 添加武功数值配置项(const std::string& id, const 武功数值数据& 数值) {
+  table::add(武功数值config, "武功数值config", id, 数值);
+}
 
 武功数值数据 get武功数值Data(int id) {
   const auto key = std::to_string(id);
