@@ -1,11 +1,16 @@
 #include "engine/private/picture_library.h"
 
+#include <optional>
+
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
-#include <QResource>
+#include <QPainterPath>
 #include <QSvgRenderer>
 
 #include "engine/picture.h"
+#include "engine/private/picture_grounds.h"
+#include "engine/private/picture_manifest.h"
 
 namespace engine {
 
@@ -16,23 +21,124 @@ Picture findPicture(std::string path) {
 namespace pictures {
 namespace {
 
-QString fileOf(const QString& path) {
-  return path.startsWith("icon/") ? ":/icons/" + path.mid(5) + ".svg" : ":/" + path + ".svg";
+constexpr qreal characterSize = 96;
+
+Recipe plainFile(const QString& file) { return {.file = file, .tint = colourNamed("paper")}; }
+
+std::optional<Recipe> findRecipe(const QString& path) {
+  for (const char* suffix : {".png", ".svg"}) {
+    if (const QString file = ":/" + path + suffix; QFile::exists(file)) return plainFile(file);
+  }
+  if (const auto row = manifest().constFind(path); row != manifest().cend()) return *row;
+  if (path.startsWith("icon/")) {
+    if (const QString file = iconFile(path.mid(5)); QFile::exists(file)) return plainFile(file);
+  }
+  return std::nullopt;
+}
+
+bool isIcon(const QString& file) { return file.startsWith(":/icons/"); }
+
+QImage blankImage(QSize pixels) {
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+// As large as fits, centred on its ink. An outline scales smoothly, where a hinted font would jump.
+void paintText(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour) {
+  QFont font("LXGW WenKai");
+  font.setPixelSize(100);
+  font.setBold(true);
+  QPainterPath outline;
+  outline.setFillRule(Qt::WindingFill);
+  outline.addText(0, 0, font, text);
+
+  const QRectF ink = outline.boundingRect();
+  const qreal scale = std::min(box.width() / (ink.width() + 6), box.height() / font.pixelSize());
+  QTransform placing;
+  placing.translate(box.center().x(), box.center().y()).scale(scale, scale);
+  placing.translate(-ink.center().x(), -ink.center().y());
+  painter.fillPath(placing.map(outline), colour);
+}
+
+void paintFile(QPainter& painter, const QRectF& box, const QString& path, const QColor& tint) {
+  if (path.endsWith(".png")) {
+    painter.drawImage(box, QImage(path).scaled(box.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  QSvgRenderer(file.readAll().replace("currentColor", tint.name().toLatin1())).render(&painter, box);
+}
+
+void paintFigure(QPainter& painter, const QRectF& room, const Recipe& recipe) {
+  if (!recipe.text.isEmpty()) paintText(painter, room, recipe.text, recipe.tint);
+  if (recipe.file.isEmpty()) return;
+  paintFile(painter, isIcon(recipe.file) || recipe.embossed ? squareIn(room) : room, recipe.file, recipe.tint);
+}
+
+void recolour(QImage& image, const QBrush& brush, QPainter::CompositionMode mode) {
+  QPainter painter(&image);
+  painter.setCompositionMode(mode);
+  painter.fillRect(image.rect(), brush);
+}
+
+// The shadow keeps a pale figure readable on the lighter seals.
+void paintEmbossedFigure(QPainter& painter, const QRectF& room, const Recipe& recipe) {
+  const qreal drop = squareIn(room).height() * 0.02;
+  QImage figure = blankImage(painter.viewport().size());
+  QPainter figurePainter(&figure);
+  figurePainter.setRenderHint(QPainter::Antialiasing);
+  paintFigure(figurePainter, room.adjusted(0, 0, 0, -drop), recipe);
+  figurePainter.end();
+
+  QImage shadow = figure;
+  recolour(shadow, QColor(0, 0, 0, 110), QPainter::CompositionMode_SourceIn);
+  QLinearGradient light(room.topLeft(), room.bottomLeft());
+  light.setStops({{0, QColor(255, 255, 255, 70)}, {0.6, QColor(255, 255, 255, 0)}});
+  recolour(figure, light, QPainter::CompositionMode_SourceAtop);
+
+  const bool inked = recipe.tint.lightnessF() < 0.3f;
+  if (!inked) painter.drawImage(QPointF(0, drop), shadow);
+  painter.drawImage(0, 0, figure);
+}
+
+// A cinnabar stamp in the top right corner; screens put levels and counts along the bottom.
+void paintMark(QPainter& painter, const QRectF& box, const QString& mark) {
+  const qreal side = box.height() * 0.36;
+  const qreal width = mark.size() > 1 ? side * 1.6 : side;
+  const QRectF stamp(box.right() - width, box.top(), width, side);
+  const QRectF room = paintGround(painter, stamp, Ground::Plate, colourNamed("cinnabar"));
+  const qreal spread = side * 0.13;
+  paintText(painter, room.adjusted(-spread, -spread, spread, spread), mark, colourNamed("snow"));
 }
 
 }  // namespace
 
-bool has(const QString& path) { return QFile::exists(fileOf(path)); }
+bool has(const QString& path) { return manifest().contains(path) || findRecipe(path); }
 
-QSizeF naturalSize(const QString& path) { return has(path) ? QSvgRenderer(fileOf(path)).viewBoxF().size() : QSizeF(); }
+QSizeF naturalSize(const QString& path) {
+  const auto recipe = findRecipe(path);
+  if (!recipe) return {};
+  if (recipe->ground != Ground::None) return groundSize(recipe->ground);
+  if (!recipe->text.isEmpty()) return {characterSize * recipe->text.size(), characterSize};
+  if (recipe->file.isEmpty() || isIcon(recipe->file) || recipe->embossed) return groundSize(Ground::None);
+  if (recipe->file.endsWith(".png")) return QImageReader(recipe->file).size();
+  return QSvgRenderer(recipe->file).viewBoxF().size();
+}
 
 QImage render(const QString& path, QSize pixels) {
-  QFile file(fileOf(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+  const auto recipe = findRecipe(path);
+  if (!recipe || pixels.isEmpty()) return {};
+
+  QImage image = blankImage(pixels);
   QPainter painter(&image);
-  QSvgRenderer(file.readAll().replace("currentColor", "#f6ecd4")).render(&painter);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  const QRectF room = paintGround(painter, image.rect(), recipe->ground, recipe->groundColour);
+  if (recipe->embossed) paintEmbossedFigure(painter, room, *recipe);
+  else paintFigure(painter, room, *recipe);
+  if (!recipe->mark.isEmpty()) paintMark(painter, squareIn(image.rect()), recipe->mark);
+  painter.end();
   return image;
 }
 
