@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include <QGuiApplication>
+#include <QSet>
+
+#include "engine/log.h"
+#include "engine/private/picture_library.h"
+#include "engine/private/picture_manifest.h"
+
+namespace engine::pictures {
+namespace {
+
+// Drawing text needs Qt's font database, which lives in the application object.
+class Pictures : public testing::Test {
+  void SetUp() override {
+    if (qApp) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application_.emplace(argc_, argv_);
+  }
+
+  int argc_ = 1;
+  char name_[6] = "tests";
+  char* argv_[2] = {name_, nullptr};
+  std::optional<QGuiApplication> application_;
+};
+
+// The smallest box around everything that is drawn.
+QRect inkOf(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) > 32) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+TEST_F(Pictures, EveryRowIsSoundAndDrawsSomething) {
+  ASSERT_FALSE(manifest().isEmpty());
+  EXPECT_EQ(faultCount(), 0) << lastFault();
+  for (const QString& path : manifest().keys()) {
+    EXPECT_FALSE(naturalSize(path).isEmpty()) << path.toStdString();
+    EXPECT_EQ(inkOf(render(path, {48, 48})).isEmpty(), path == "图集/空白") << path.toStdString();
+  }
+}
+
+TEST_F(Pictures, NoTwoBeastsShareAnIcon) {
+  QSet<QString> used;
+  for (const auto& [path, recipe] : manifest().asKeyValueRange()) {
+    if (!path.startsWith("pic/怪物/")) continue;
+    EXPECT_FALSE(used.contains(recipe.file)) << path.toStdString();
+    used.insert(recipe.file);
+  }
+  EXPECT_GT(used.size(), 131);
+}
+
+TEST_F(Pictures, AnIconKeepsItsShapeInAWideBoxAndASealFillsIt) {
+  const QRect icon = inkOf(render("icon/plain-circle", {300, 100}));
+  EXPECT_NEAR(icon.width(), icon.height(), 2);
+  EXPECT_NEAR(icon.center().x(), 150, 2);
+  EXPECT_EQ(render("icon/plain-circle", {64, 64}).pixelColor(32, 32), colourNamed("paper"));
+  EXPECT_EQ(inkOf(render("图集/品质框图/0", {300, 100})), QRect(0, 0, 300, 100));
+}
+
+TEST_F(Pictures, AFileIsFoundByItsPathAndAnUnknownPathIsMissing) {
+  EXPECT_EQ(naturalSize("art/scene/day"), QSizeF(1080, 1920));
+  for (const char* path : {"", "pic/道具图/275", "icon/no-such-icon"}) {
+    EXPECT_FALSE(has(path)) << path;
+    EXPECT_TRUE(naturalSize(path).isEmpty()) << path;
+    EXPECT_TRUE(render(path, {8, 8}).isNull()) << path;
+  }
+}
+
+TEST_F(Pictures, AFaultyRowIsReportedAndTheOthersAreKept) {
+  Manifest rows;
+  const QStringList faults = readManifest(
+      "# a comment\n"
+      "good\tfox\t#102030\tseal gold\t# another\n"
+      "good\tcat\n"
+      "icon\tno-such-icon\n"
+      "tint\tfox\tplaid\n"
+      "ground\tfox\t-\tblob gold\n"
+      "spaces fox\n",
+      rows);
+  EXPECT_EQ(faults.size(), 5);
+  ASSERT_EQ(rows.keys(), QStringList{"good"});
+  const Recipe good = rows.value("good");
+  EXPECT_EQ(good.file, iconFile("fox"));
+  EXPECT_EQ(good.tint, QColor(0x10, 0x20, 0x30));
+  EXPECT_EQ(good.ground, Ground::Seal);
+  EXPECT_TRUE(good.mark.isEmpty());
+}
+
+}  // namespace
+}  // namespace engine::pictures
