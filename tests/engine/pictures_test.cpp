@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include <QGuiApplication>
 #include <QSet>
+
+#include <gmock/gmock.h>
 
 #include "engine/log.h"
 #include "engine/private/picture_library.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QtEndian>
+
+#include <gtest/gtest.h>
 
 namespace {
 

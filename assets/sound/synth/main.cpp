@@ -64,12 +64,12 @@ void writeWave(const Samples& track, const char* path) {
   put(36 + dataBytes, 4);
   file << "WAVEfmt ";
   put(16, 4);  // The length of this chunk.
-  put(1, 2);  // Uncompressed.
-  put(1, 2);  // Channels.
+  put(1, 2);   // Uncompressed.
+  put(1, 2);   // Channels.
   put(sampleRate, 4);
   put(2 * sampleRate, 4);  // Bytes a second.
-  put(2, 2);  // Bytes a sample.
-  put(16, 2);  // Bits a sample.
+  put(2, 2);               // Bytes a sample.
+  put(16, 2);              // Bits a sample.
   file << "data";
   put(dataBytes, 4);
   for (const double sample : track) put(std::lround(sample * 32767), 2);

@@ -74,7 +74,11 @@ Samples zither(const Note& note) {
 
 Samples bell(const Note& note) {
   const double decay = note.seconds / 2;
-  return strike({{1, 0.6, decay}, {2.01, 0.25, decay * 0.7}, {2.76, 0.25, decay / 2}, {4.07, 0.12, decay / 3}, {5.4, 0.1, decay / 5}},
+  return strike({{1, 0.6, decay},
+                 {2.01, 0.25, decay * 0.7},
+                 {2.76, 0.25, decay / 2},
+                 {4.07, 0.12, decay / 3},
+                 {5.4, 0.1, decay / 5}},
                 note.seconds * 2, note.fromHertz, [&](double time) { return pitchAt(note, time / note.seconds); });
 }
 
