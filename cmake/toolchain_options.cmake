@@ -36,7 +36,7 @@ endif()
 
 set(STANDARD_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <functional> <map> <memory> <numeric>
-    <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <variant> <vector>
+    <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
     <fmt/core.h>)
 
 # precompile(TARGET HEADER...)
