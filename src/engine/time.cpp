@@ -10,6 +10,7 @@ constexpr Seconds kLongestFrame{1.0 / 3};
 
 Seconds gameTime, realTime, frameLength, realFrameLength;
 float timeScale = 1;
+long frames = 0;
 
 }  // namespace
 
@@ -17,10 +18,12 @@ Seconds game() { return gameTime; }
 Seconds real() { return realTime; }
 Seconds delta() { return frameLength; }
 Seconds realDelta() { return realFrameLength; }
+long frameCount() { return frames; }
 float scale() { return timeScale; }
 void setScale(float scale) { timeScale = std::max(0.f, scale); }
 
 void advance(Seconds elapsed) {
+  ++frames;
   realFrameLength = elapsed;
   frameLength = std::min(elapsed, kLongestFrame) * timeScale;
   realTime += realFrameLength;

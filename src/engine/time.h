@@ -19,6 +19,8 @@ Seconds real();
 Seconds delta();
 Seconds realDelta();
 
+long frameCount();
+
 float scale();
 void setScale(float scale);
 

@@ -20,6 +20,8 @@ std::atomic<bool> abandoned = false;
 std::vector<std::function<void()>> posted;
 std::vector<std::function<void()>> tasksToStart;
 
+std::vector<std::function<void()>> input;  // The main thread's own.
+
 QThreadPool& pool() {
   static QThreadPool threads;
   threads.setMaxThreadCount(1);
@@ -60,8 +62,11 @@ void whileWaiting(const std::function<void()>& body) {
   body();
 }
 
+void postInput(std::function<void()> callback) { input.push_back(std::move(callback)); }
+
 void runPosted() {
   for (const auto& callback : std::exchange(posted, {})) guarded("posted call", callback);
+  for (const auto& callback : std::exchange(input, {})) guarded("input", callback);
 }
 
 void finishWorkers() { pool().waitForDone(); }

@@ -11,6 +11,10 @@ void takeTurn(const std::function<void()>& body);
 // Runs something that blocks. On a worker, frames go on meanwhile.
 void whileWaiting(const std::function<void()>& body);
 
+// Queues input for the next frame. Unlike `post`, it may be called between turns.
+void postInput(std::function<void()> callback);
+
+// Runs what was posted, then the input.
 void runPosted();
 
 // Lets every worker run to its end.

@@ -1,0 +1,83 @@
+#include "engine/application.h"
+
+#include <QAudioDevice>
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMediaDevices>
+#include <QOpenGLContext>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "engine/log.h"
+#include "engine/private/host.h"
+#include "engine/private/stage.h"
+#include "engine/private/turns.h"
+#include "engine/save.h"
+
+namespace engine {
+namespace {
+
+constexpr int kVersionCode = 1;
+constexpr auto kFrameInterval = 16ms;
+
+QSize openingSize(const QScreen& screen) {
+  const QSizeF room = QSizeF(screen.availableSize()) * 0.92;
+  return QSizeF(kCanvas.x, kCanvas.y).scaled(room, Qt::KeepAspectRatio).toSize();
+}
+
+}  // namespace
+
+int runWindow(const std::string& title, const std::function<void()>& start) {
+  auto program = title;
+  char* arguments[] = {program.data(), nullptr};
+  int argumentCount = 1;
+  const QGuiApplication application(argumentCount, arguments);
+  QGuiApplication::setApplicationName(QString::fromStdString(title));
+  if (!QOpenGLContext().create()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+  QObject speakers;
+  host = {
+      .speakers = QMediaDevices::defaultAudioOutput().isNull() ? nullptr : &speakers,
+      .openUrl = [](const std::string& url) { QDesktopServices::openUrl(QString::fromStdString(url)); },
+      .quit = [] { QTimer::singleShot(0, &QCoreApplication::quit); },
+  };
+  save::open(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+
+  QQuickWindow window;
+  window.setTitle(QGuiApplication::applicationName());
+  window.setMinimumSize({270, 480});
+  window.resize(openingSize(*window.screen()));
+  Stage stage(window);
+  bool started = false;
+  takeTurn([&] { started = guarded("start", start); });
+  if (!started) return 1;
+  window.show();
+
+  QElapsedTimer sinceFrame;
+  sinceFrame.start();
+  QTimer frames;
+  frames.setTimerType(Qt::PreciseTimer);
+  frames.callOnTimeout([&] { stage.step(std::chrono::milliseconds(sinceFrame.restart())); });
+  frames.start(kFrameInterval);
+  return QGuiApplication::exec();
+}
+
+void quit() {
+  if (host.quit) host.quit();
+}
+
+void openUrl(const std::string& url) {
+  if (host.openUrl && !url.empty()) host.openUrl(url);
+}
+
+std::string deviceId() {
+  const auto machine = QSysInfo::machineUniqueId() + QSysInfo::machineHostName().toUtf8();
+  return QCryptographicHash::hash("game device " + machine, QCryptographicHash::Sha256).toHex().left(32).toStdString();
+}
+
+int versionCode() { return kVersionCode; }
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/controls.h"
+
+#include "engine/markup.h"
+#include "engine/private/control_items.h"
+#include "engine/private/picture_library.h"
+#include "engine/private/stage.h"
+#include "engine/private/tween_task.h"
+
+namespace engine {
+namespace {
+
+template <class Control>
+Control as(const Node& node, std::string_view kind) {
+  if (!Control::fits(node)) fail("{} is not {}", node.path(), kind);
+  return Control{node};
+}
+
+template <class Item>
+Item* itemOf(const Node& node) {
+  return qobject_cast<Item*>(&node.item());
+}
+
+}  // namespace
+
+Button Node::button() const { return as<Button>(*this, "a button"); }
+Text Node::text() const { return as<Text>(*this, "a text"); }
+Image Node::image() const { return as<Image>(*this, "an image"); }
+Slider Node::slider() const { return as<Slider>(*this, "a slider"); }
+Input Node::input() const { return as<Input>(*this, "an input field"); }
+ScrollView Node::scrollView() const { return as<ScrollView>(*this, "a scroll view"); }
+Button Node::button(std::string_view name) const { return descendant(name).button(); }
+Text Node::text(std::string_view name) const { return descendant(name).text(); }
+Image Node::image(std::string_view name) const { return descendant(name).image(); }
+
+bool Button::fits(const Node& node) { return node.item().pressable; }
+bool Button::enabled() const { return !item().disabled; }
+void Button::setEnabled(bool enabled) const { item().setProperty("disabled", !enabled); }
+
+void Button::onClick(std::function<void()> listener) const {
+  on(Touch::Click, [listener = std::move(listener)](const TouchEvent&) { listener(); });
+}
+
+void Button::setOnClick(std::function<void()> listener) const {
+  removeListeners(Touch::Click);
+  onClick(std::move(listener));
+}
+
+bool Text::fits(const Node& node) { return itemOf<TextItem>(node); }
+std::string Text::get() const { return itemOf<TextItem>(*this)->text.toStdString(); }
+void Text::set(std::string_view markup) const { item().setProperty("text", QString::fromUtf8(markup)); }
+Color Text::color() const { return fromQt(itemOf<TextItem>(*this)->color); }
+void Text::setColor(Color color) const { item().setProperty("color", toQt(color)); }
+bool Text::hasGradient() const { return itemOf<GradientTextItem>(*this); }
+
+void Text::setGradient(Color top, Color bottom) const {
+  setLook("from", top);
+  setLook("to", bottom);
+}
+
+Tween Text::colorTo(Color target, Seconds duration) const {
+  return animateTo(*this, target, duration, &Text::color, &Text::setColor);
+}
+
+Tween Text::typewrite(std::string markup, Seconds duration) const {
+  const auto reveal = [text = *this, markup, length = count(characters(withoutMarkup(markup)))](double progress) {
+    text.set(markupPrefix(markup, toInt(std::round(progress * length))));
+  };
+  return animate(*this, duration, [reveal](bool) { return reveal; }).ease(Ease::Linear);
+}
+
+bool Image::fits(const Node& node) { return itemOf<ImageItem>(node); }
+Picture Image::picture() const { return {itemOf<ImageItem>(*this)->source.toStdString()}; }
+void Image::set(const Picture& picture) const { item().setProperty("source", QString::fromStdString(picture.path)); }
+void Image::useNaturalSize() const { item().setSize(pictures::naturalSize(itemOf<ImageItem>(*this)->source)); }
+void Image::setOutlined(bool outlined) const { item().setProperty("outlined", outlined); }
+Color Image::tint() const { return fromQt(itemOf<ImageItem>(*this)->tint); }
+void Image::setTint(Color tint) const { item().setProperty("tint", toQt(tint)); }
+float Image::fill() const { return itemOf<ImageItem>(*this)->fill; }
+
+void Image::setFill(float fraction) const {
+  item().setProperty("fill", std::isnan(fraction) ? 0.f : std::clamp(fraction, 0.f, 1.f));
+}
+
+Tween Image::tintTo(Color target, Seconds duration) const {
+  return animateTo(*this, target, duration, &Image::tint, &Image::setTint);
+}
+
+Tween Image::fillTo(float fraction, Seconds duration) const {
+  return animateTo(*this, fraction, duration, &Image::fill, &Image::setFill);
+}
+
+bool Slider::fits(const Node& node) { return itemOf<SliderItem>(node); }
+float Slider::value() const { return itemOf<SliderItem>(*this)->value; }
+void Slider::set(float value) const { item().setProperty("value", value); }
+float Slider::maximum() const { return itemOf<SliderItem>(*this)->maximum; }
+
+void Slider::setRange(float minimum, float maximum) const {
+  item().setProperty("minimum", minimum);
+  item().setProperty("maximum", maximum);
+  set(value());
+}
+
+void Slider::onChange(std::function<void()> listener) const {
+  itemOf<SliderItem>(*this)->changeListeners.push_back(std::move(listener));
+}
+
+Tween Slider::slideTo(float value, Seconds duration) const {
+  return animateTo(*this, value, duration, &Slider::value, &Slider::set);
+}
+
+bool Input::fits(const Node& node) { return itemOf<InputItem>(node); }
+std::string Input::get() const { return itemOf<InputItem>(*this)->text.toStdString(); }
+void Input::set(std::string_view text) const { item().setProperty("text", QString::fromUtf8(text)); }
+
+void Input::onChange(std::function<void()> listener) const {
+  itemOf<InputItem>(*this)->changeListeners.push_back(std::move(listener));
+}
+
+bool Input::typing() {
+  const auto* focused = Stage::current().window().activeFocusItem();
+  return focused && focused->isVisible() && focused->flags() & QQuickItem::ItemAcceptsInputMethod;
+}
+
+bool ScrollView::fits(const Node& node) { return itemOf<ScrollItem>(node); }
+bool ScrollView::horizontal() const { return itemOf<ScrollItem>(*this)->horizontal; }
+float ScrollView::offset() const { return itemOf<ScrollItem>(*this)->offset(); }
+void ScrollView::setOffset(float offset) const { itemOf<ScrollItem>(*this)->setOffset(offset); }
+void ScrollView::setFraction(float fraction) const { setOffset(fraction * itemOf<ScrollItem>(*this)->range()); }
+
+float ScrollView::fraction() const {
+  const qreal range = itemOf<ScrollItem>(*this)->range();
+  return range > 0 ? offset() / range : 0;
+}
+
+void ScrollView::onMove(std::function<void()> listener) const {
+  itemOf<ScrollItem>(*this)->changeListeners.push_back(std::move(listener));
+}
+
+}  // namespace engine

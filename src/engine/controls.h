@@ -1,0 +1,114 @@
+// Nodes seen as controls. Each is a handle like Node, and has all that Node has.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/node.h"
+#include "engine/picture.h"
+
+namespace engine {
+
+class Button : public Node {
+ public:
+  static bool fits(const Node& node);
+
+  // A disabled button is greyed, and still stops the touch.
+  bool enabled() const;
+  void setEnabled(bool enabled) const;
+
+  // The call that the template binds is no listener: it stays when they are removed.
+  void onClick(std::function<void()> listener) const;
+  void setOnClick(std::function<void()> listener) const;  // In place of the earlier ones.
+
+  // The word on a button of the kit.
+  void setLabel(std::string_view label) const { setLook("label", std::string(label)); }
+
+  // The button whose click is being handled, or was handled last.
+  static Button lastPressed();
+};
+
+class Text : public Node {
+ public:
+  static bool fits(const Node& node);
+
+  std::string get() const;  // Exactly what was set.
+  void set(std::string_view markup) const;
+  void set(std::integral auto number) const { set(std::to_string(number)); }
+
+  template <class First, class... Rest>
+  void set(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) const {
+    set(fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
+  }
+
+  Color color() const;
+  void setColor(Color color) const;
+  Tween colorTo(Color target, Seconds duration) const;
+
+  // Whether the template made it the kind that is filled with a gradient.
+  bool hasGradient() const;
+  void setGradient(Color top, Color bottom) const;
+
+  // Reveals the text a character at a time, its markup intact throughout.
+  Tween typewrite(std::string markup, Seconds duration) const;
+};
+
+class Image : public Node {
+ public:
+  static bool fits(const Node& node);
+
+  Picture picture() const;
+  void set(const Picture& picture) const;  // A path that gives no picture is reported as a fault.
+  void useNaturalSize() const;
+  void setOutlined(bool outlined) const;
+
+  Color tint() const;
+  void setTint(Color tint) const;
+  Tween tintTo(Color target, Seconds duration) const;
+
+  float fill() const;
+  void setFill(float fraction) const;  // Kept within 0 and 1.
+  Tween fillTo(float fraction, Seconds duration) const;
+};
+
+class Slider : public Node {
+ public:
+  static bool fits(const Node& node);
+
+  float value() const;
+  void set(float value) const;  // Kept within the range. Listeners hear only of the player's changes.
+  float maximum() const;
+  void setRange(float minimum, float maximum) const;
+  void onChange(std::function<void()> listener) const;
+  Tween slideTo(float value, Seconds duration) const;
+};
+
+class Input : public Node {
+ public:
+  static bool fits(const Node& node);
+
+  std::string get() const;
+  void set(std::string_view text) const;  // Filtered and cut like typed text. Listeners hear only of typing.
+  void onChange(std::function<void()> listener) const;
+
+  // Whether any input field has the keyboard.
+  static bool typing();
+};
+
+class ScrollView : public Node {
+ public:
+  static bool fits(const Node& node);
+
+  bool horizontal() const;
+
+  // Along the axis, from the top or the left: in canvas units, and as a fraction of the way to the end.
+  float offset() const;
+  void setOffset(float offset) const;
+  float fraction() const;
+  void setFraction(float fraction) const;
+
+  void onMove(std::function<void()> listener) const;  // Once in each frame in which the content moved.
+};
+
+}  // namespace engine

@@ -1,0 +1,263 @@
+#include "engine/private/control_items.h"
+
+#include <QCache>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QSGImageNode>
+
+#include "engine/log.h"
+#include "engine/markup.h"
+#include "engine/private/picture_library.h"
+#include "engine/private/stage.h"
+#include "engine/private/turns.h"
+
+namespace engine {
+namespace {
+
+QImage blank(QSize pixels) {
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+QImage multiplied(QImage image, const QColor& tint) {
+  const int a = tint.alpha(), r = tint.red() * a, g = tint.green() * a, b = tint.blue() * a;
+  for (int y = 0; y < image.height(); ++y) {
+    for (auto& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
+      pixel =
+          qRgba(qRed(pixel) * r / 65025, qGreen(pixel) * g / 65025, qBlue(pixel) * b / 65025, qAlpha(pixel) * a / 255);
+    }
+  }
+  return image;
+}
+
+QImage withOutline(const QImage& image) {
+  const auto shadow = multiplied(image, Qt::black);
+  const int width = std::max(1, image.width() / 64);
+  auto result = blank(image.size());
+  QPainter painter(&result);
+  for (const auto direction : {QPoint(1, 1), QPoint(1, -1), QPoint(-1, 1), QPoint(-1, -1)}) {
+    painter.drawImage(direction * width, shadow);
+  }
+  painter.drawImage(0, 0, image);
+  return result;
+}
+
+QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined) {
+  static QCache<QString, QImage> cache(64 << 20);
+  const auto key =
+      QString("%1x%2 %3 %4 ").arg(pixels.width()).arg(pixels.height()).arg(tint.rgba()).arg(outlined) + path;
+  if (const auto* found = cache.object(key)) return *found;
+
+  const auto image = outlined            ? withOutline(cachedPicture(path, pixels, tint, false))
+                     : tint != Qt::white ? multiplied(cachedPicture(path, pixels, Qt::white, false), tint)
+                                         : pictures::render(path, pixels);
+  cache.insert(key, new QImage(image), image.sizeInBytes());
+  return image;
+}
+
+// StyledText would swallow line breaks and runs of spaces.
+QString escaped(const std::string& text) {
+  auto html = QString::fromStdString(text).toHtmlEscaped().replace('\n', "<br>").replace("  ", "&nbsp;&nbsp;");
+  if (html.startsWith(' ')) html.replace(0, 1, "&nbsp;");
+  return html;
+}
+
+void layOutBelow(QQuickItem& item) {
+  for (auto* child : item.childItems()) layOutBelow(*child);
+  item.ensurePolished();
+}
+
+}  // namespace
+
+void DrawnItem::redraw() {
+  setFlag(ItemHasContents);
+  update();
+}
+
+QSGNode* DrawnItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  const auto [image, area, part] = isVisible() ? draw(Stage::current().pixelsPerUnit()) : Drawing{};
+  if (image.isNull() || part.isEmpty()) {
+    delete old;
+    return nullptr;
+  }
+
+  auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
+  if (std::exchange(shownImage_, image.cacheKey()) != image.cacheKey() || !old) {
+    node->setOwnsTexture(true);
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setFiltering(QSGTexture::Linear);
+  }
+  const auto toPixels = QTransform::fromScale(image.width() / area.width(), image.height() / area.height());
+  node->setRect(part);
+  node->setSourceRect(toPixels.mapRect(part.translated(-area.topLeft())));
+  return node;
+}
+
+void DrawnItem::geometryChange(const QRectF& now, const QRectF& before) {
+  NodeItem::geometryChange(now, before);
+  if (now.size() != before.size() && flags() & ItemHasContents) update();
+}
+
+void DrawnItem::itemChange(ItemChange change, const ItemChangeData& data) {
+  NodeItem::itemChange(change, data);
+  if (change == ItemVisibleHasChanged && flags() & ItemHasContents) update();
+}
+
+std::string TextItem::drawnText() const {
+  return withoutMarkup(literal_ ? literal(text.toStdString()) : text.toStdString());
+}
+
+QString TextItem::styled() const {
+  QString html;
+  for (const auto& run : parseMarkup(literal_ ? literal(text.toStdString()) : text.toStdString())) {
+    auto piece = escaped(run.text);
+    if (run.bold) piece = "<b>" + piece + "</b>";
+    if (run.color)
+      piece = "<font color='" + readable(toQt(*run.color)).name(QColor::HexArgb) + "'>" + piece + "</font>";
+    html += piece;
+  }
+  return html;
+}
+
+QColor TextItem::readable(const QColor& color) const {
+  constexpr float kDarkest = 0.56f;
+  const auto luma = [](const QColor& c) { return 0.3f * c.redF() + 0.59f * c.greenF() + 0.11f * c.blueF(); };
+  if (!onDark_ || luma(color) >= kDarkest) return color;
+
+  auto lighter = color;
+  if (color.valueF() * color.hsvSaturationF() < 0.12f) {
+    lighter = luma(color) < 0.25f ? bright_ : dim_;
+  } else {
+    // Full brightness first, then towards white only as far as it takes.
+    lighter = QColor::fromHsvF(color.hsvHueF(), color.hsvSaturationF(), std::max(color.valueF(), 0.85f));
+    const float white = std::max(0.f, (kDarkest - luma(lighter)) / (1 - luma(lighter)));
+    lighter.setRgbF(std::lerp(lighter.redF(), 1.f, white), std::lerp(lighter.greenF(), 1.f, white),
+                    std::lerp(lighter.blueF(), 1.f, white));
+  }
+  lighter.setAlphaF(color.alphaF());
+  return lighter;
+}
+
+GradientTextItem::GradientTextItem() {
+  connect(this, &TextItem::changed, this, [this] {
+    const auto size = lineSize();
+    setImplicitSize(size.width(), size.height());
+    redraw();
+  });
+}
+
+QSizeF GradientTextItem::lineSize() const {
+  const QFontMetricsF metrics(font_);
+  return {metrics.horizontalAdvance(QString::fromStdString(drawnText())) + 2 * outlineWidth(), metrics.height()};
+}
+
+DrawnItem::Drawing GradientTextItem::draw(qreal pixelsPerUnit) {
+  const auto line = lineSize();
+  const qreal shrink = std::min(1.0, width() / line.width());
+  if (text.isEmpty() || !(shrink > 0)) return {};
+  QRectF area({}, line * shrink);
+  area.moveCenter(centreOf(*this));
+
+  const qreal sharpness = 1.5 * pixelsPerUnit * shrink;  // These words are often shown enlarged.
+  auto image = blank((line * sharpness).toSize().expandedTo({1, 1}));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(sharpness, sharpness);
+  QLinearGradient gradient(QPointF(0, line.height() * 0.2),
+                           horizontal_ ? QPointF(line.width(), line.height() * 0.2) : QPointF(0, line.height() * 0.85));
+  gradient.setStops({{0, from_}, {1, to_}});
+
+  const QFontMetricsF metrics(font_);
+  QPointF pen(outlineWidth(), metrics.ascent());
+  for (const auto& run : parseMarkup(text.toStdString())) {
+    const auto piece = QString::fromStdString(run.text);
+    const auto brush = run.color ? QBrush(readable(toQt(*run.color))) : QBrush(gradient);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addText(pen, font_, piece);
+    painter.strokePath(path, QPen(outline_, outlineWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(path, QPen(brush, outlineWidth() / 5));
+    painter.fillPath(path, brush);
+    pen.rx() += metrics.horizontalAdvance(piece);
+  }
+  painter.end();
+  return {color == Qt::white ? image : multiplied(image, color), area};
+}
+
+ImageItem::ImageItem() {
+  connect(this, &ImageItem::lookChanged, this, [this] {
+    if (!source.isEmpty()) redraw();
+  });
+}
+
+void ImageItem::setSource(const QString& path) {
+  if (std::exchange(source, path) == path) return;
+  if (!path.isEmpty() && !pictures::has(path)) reportFault("missing picture " + path.toStdString());
+  redraw();
+  Q_EMIT sourceChanged();
+}
+
+DrawnItem::Drawing ImageItem::draw(qreal pixelsPerUnit) {
+  const auto path = !variant_.isEmpty() && pictures::has(source + '/' + variant_) ? source + '/' + variant_ : source;
+  if (path.isEmpty() || !pictures::has(path) || size().isEmpty()) return {};
+  const auto mode = fit_ == "stretch" ? Qt::IgnoreAspectRatio
+                    : fit_ == "cover" ? Qt::KeepAspectRatioByExpanding
+                                      : Qt::KeepAspectRatio;
+  QRectF area({}, pictures::naturalSize(path).scaled(size(), mode));
+  area.moveCenter(centreOf(*this));
+  auto part = area & boundingRect();
+  part.setWidth(part.width() * fill);
+  return {cachedPicture(path, (area.size() * pixelsPerUnit).toSize().expandedTo({1, 1}), tint, outlined_), area, part};
+}
+
+void ChangingItem::report() {
+  if (std::exchange(reported_, true)) return;
+  postInput([this, node = Node(this)] {
+    if (!node) return;
+    reported_ = false;
+    if (!call.isEmpty()) runOperation(call.toStdString(), argument);
+    for (const auto& listener : std::vector(changeListeners)) listener();
+  });
+}
+
+void SliderItem::setValue(qreal wanted) {
+  // While a template is being read, the range may still be to come.
+  if (isComponentComplete())
+    wanted = std::isnan(wanted) ? minimum : std::clamp(wanted, minimum, std::max(minimum, maximum));
+  if (wholeNumbers_) wanted = std::round(wanted);
+  if (std::exchange(value, wanted) != wanted) Q_EMIT changed();
+}
+
+void SliderItem::mousePressEvent(QMouseEvent* event) {
+  setKeepMouseGrab(true);
+  mouseMoveEvent(event);
+}
+
+void SliderItem::mouseMoveEvent(QMouseEvent* event) {
+  const qreal before = value;
+  if (!disabled) setValue(std::lerp(minimum, maximum, event->position().x() / width()));
+  if (value != before) report();
+}
+
+void InputItem::setText(QString wanted) {
+  if (!allowed_.isEmpty()) wanted.remove(QRegularExpression("[^" + allowed_ + "]"));
+  if (limit_ > 0 && wanted.size() > limit_) wanted.truncate(limit_ - wanted[limit_ - 1].isHighSurrogate());
+  if (std::exchange(text, wanted) != wanted) Q_EMIT textChanged();
+}
+
+qreal ScrollItem::offset() const { return view->property(horizontal ? "contentX" : "contentY").toReal(); }
+
+void ScrollItem::setOffset(qreal offset) {
+  view->setProperty(horizontal ? "contentX" : "contentY", std::clamp(offset, 0.0, range()));
+}
+
+qreal ScrollItem::range() {
+  layOutBelow(*view);
+  const qreal content = view->property(horizontal ? "contentWidth" : "contentHeight").toReal();
+  return std::max(0.0, content - (horizontal ? view->width() : view->height()));
+}
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+// The items behind the controls. They hold the state; the kit gives most of them their looks.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+#include "engine/private/node_item.h"
+
+namespace engine {
+
+inline QColor toQt(Color color) {
+  const auto unit = [](float channel) { return std::clamp(channel, 0.f, 1.f); };
+  return QColor::fromRgbF(unit(color.r), unit(color.g), unit(color.b), unit(color.a));
+}
+
+inline Color fromQt(const QColor& color) { return {color.redF(), color.greenF(), color.blueF(), color.alphaF()}; }
+
+// An item that draws one image, made for the pixels that it has on the screen.
+class DrawnItem : public NodeItem {
+  Q_OBJECT
+
+ protected:
+  struct Drawing {
+    QImage image;
+    QRectF area;         // Where the whole image lies in the item.
+    QRectF part = area;  // How much of that is shown.
+  };
+  virtual Drawing draw(qreal /*pixelsPerUnit*/) { return {}; }
+
+  void redraw();
+
+ private:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+  qint64 shownImage_ = 0;
+};
+
+class TextItem : public DrawnItem {
+  Q_OBJECT
+  Q_PROPERTY(QString text MEMBER text NOTIFY changed)
+  Q_PROPERTY(QColor color MEMBER color NOTIFY changed)
+  // Shows tags as they are written: for a label that holds nothing but what another player wrote.
+  Q_PROPERTY(bool literal MEMBER literal_ NOTIFY changed)
+  // On a dark ground black is drawn as `bright`, grey as `dim`, and other dark shades are lightened.
+  Q_PROPERTY(bool onDark MEMBER onDark_ NOTIFY changed)
+  Q_PROPERTY(QColor bright MEMBER bright_ NOTIFY changed)
+  Q_PROPERTY(QColor dim MEMBER dim_ NOTIFY changed)
+  // For the kit's Text item, in StyledText format.
+  Q_PROPERTY(QString styled READ styled NOTIFY changed)
+  Q_PROPERTY(QColor ink READ ink NOTIFY changed)
+
+ public:
+  std::string kind() const override { return "text"; }
+  std::string drawnText() const override;
+  QString styled() const;
+  QColor ink() const { return readable(color); }
+
+  QString text;
+  QColor color = Qt::white;
+
+ Q_SIGNALS:
+  void changed();
+
+ protected:
+  QColor readable(const QColor& color) const;
+
+ private:
+  bool literal_ = false, onDark_ = true;
+  QColor bright_ = Qt::white, dim_ = Qt::lightGray;
+};
+
+// One outlined line, filled with a gradient and shrunk to fit.
+class GradientTextItem : public TextItem {
+  Q_OBJECT
+  Q_PROPERTY(QFont font MEMBER font_ NOTIFY changed)
+  Q_PROPERTY(QColor from MEMBER from_ NOTIFY changed)
+  Q_PROPERTY(QColor to MEMBER to_ NOTIFY changed)
+  Q_PROPERTY(QColor outline MEMBER outline_ NOTIFY changed)
+  Q_PROPERTY(bool horizontal MEMBER horizontal_ NOTIFY changed)
+
+ public:
+  GradientTextItem();
+
+ private:
+  Drawing draw(qreal pixelsPerUnit) override;
+  qreal outlineWidth() const { return font_.pixelSize() / 7.0; }
+  QSizeF lineSize() const;
+
+  QFont font_;
+  QColor from_ = Qt::white, to_ = Qt::white, outline_ = Qt::black;
+  bool horizontal_ = false;
+};
+
+class ImageItem : public DrawnItem {
+  Q_OBJECT
+  Q_PROPERTY(QString source MEMBER source WRITE setSource NOTIFY sourceChanged)
+  // Draws "<source>/<variant>" where there is such a picture.
+  Q_PROPERTY(QString variant MEMBER variant_ NOTIFY lookChanged)
+  Q_PROPERTY(QColor tint MEMBER tint NOTIFY lookChanged)
+  Q_PROPERTY(qreal fill MEMBER fill NOTIFY lookChanged)
+  Q_PROPERTY(bool outlined MEMBER outlined_ NOTIFY lookChanged)
+  // "contain", "cover" or "stretch".
+  Q_PROPERTY(QString fit MEMBER fit_ NOTIFY lookChanged)
+
+ public:
+  ImageItem();
+  std::string kind() const override { return pressable ? "button" : "image"; }
+  void setSource(const QString& path);
+
+  QString source;
+  QColor tint = Qt::white;
+  qreal fill = 1;
+
+ Q_SIGNALS:
+  void sourceChanged();
+  void lookChanged();
+
+ private:
+  Drawing draw(qreal pixelsPerUnit) override;
+
+  QString variant_, fit_ = "contain";
+  bool outlined_ = false;
+};
+
+// A control that tells game code, once a frame at most, that the player has changed it.
+class ChangingItem : public NodeItem {
+  Q_OBJECT
+
+ public:
+  Q_INVOKABLE void report();
+
+  std::vector<std::function<void()>> changeListeners;
+
+ private:
+  bool reported_ = false;
+};
+
+class SliderItem : public ChangingItem {
+  Q_OBJECT
+  Q_PROPERTY(qreal value MEMBER value WRITE setValue NOTIFY changed)
+  Q_PROPERTY(qreal minimum MEMBER minimum NOTIFY changed)
+  Q_PROPERTY(qreal maximum MEMBER maximum NOTIFY changed)
+  Q_PROPERTY(qreal fraction READ fraction NOTIFY changed)
+  Q_PROPERTY(bool wholeNumbers MEMBER wholeNumbers_)
+
+ public:
+  std::string kind() const override { return "slider"; }
+  void setValue(qreal wanted);
+  qreal fraction() const {
+    return maximum > minimum ? std::clamp((value - minimum) / (maximum - minimum), 0.0, 1.0) : 0;
+  }
+
+  qreal value = 0, minimum = 0, maximum = 1;
+
+ Q_SIGNALS:
+  void changed();
+
+ private:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+  bool wholeNumbers_ = false;
+};
+
+class InputItem : public ChangingItem {
+  Q_OBJECT
+  Q_PROPERTY(QString text MEMBER text WRITE setText NOTIFY textChanged)
+  Q_PROPERTY(int limit MEMBER limit_)          // In UTF-16 units; 0 is none.
+  Q_PROPERTY(QString allowed MEMBER allowed_)  // The inside of a character class, such as "0-9"; empty is all.
+  Q_PROPERTY(bool masked MEMBER masked_ NOTIFY textChanged)
+
+ public:
+  std::string kind() const override { return "input"; }
+  std::string drawnText() const override { return (masked_ ? QString(text.size(), u'●') : text).toStdString(); }
+  void setText(QString wanted);
+
+  QString text;
+
+ Q_SIGNALS:
+  void textChanged();
+
+ private:
+  int limit_ = 0;
+  QString allowed_;
+  bool masked_ = false;
+};
+
+class ScrollItem : public ChangingItem {
+  Q_OBJECT
+  Q_PROPERTY(QQuickItem* view MEMBER view)  // A Flickable.
+  Q_PROPERTY(bool horizontal MEMBER horizontal NOTIFY horizontalChanged)
+
+ public:
+  std::string kind() const override { return "scroll"; }
+  qreal offset() const;
+  void setOffset(qreal offset);
+  qreal range();
+
+  QQuickItem* view = nullptr;
+  bool horizontal = false;
+
+ Q_SIGNALS:
+  void horizontalChanged();
+};
+
+}  // namespace engine

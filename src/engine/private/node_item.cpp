@@ -1,0 +1,194 @@
+#include "engine/private/node_item.h"
+
+#include <QMatrix4x4>
+
+#include "engine/log.h"
+#include "engine/private/stage.h"
+#include "engine/private/turns.h"
+#include "engine/scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDragThreshold = 20;
+
+std::set<MotionItem*> motions;
+bool motionsStale = false;
+
+// Calls `found` for the nearest NodeItems below the item; where it returns true, the search goes on beneath.
+void searchBelow(const QQuickItem& item, const std::function<bool(NodeItem&)>& found) {
+  for (auto* child : item.childItems()) {
+    auto* node = qobject_cast<NodeItem*>(child);
+    if (!node || (node->alive() && found(*node))) searchBelow(*child, found);
+  }
+}
+
+void drop(const TouchEvent& event) {
+  for (const auto& node : scene::hitTest(event.position)) {
+    if (node != event.source && node.deliver(Touch::Drop, event)) return;
+  }
+}
+
+}  // namespace
+
+Pose::Pose(NodeItem& item) : QQuickTransform(&item), item_(item) {
+  appendToItem(&item);
+  connect(&item, &QQuickItem::widthChanged, this, &Pose::update);
+  connect(&item, &QQuickItem::heightChanged, this, &Pose::update);
+}
+
+void Pose::applyTo(QMatrix4x4* matrix) const {
+  // A scale of exactly zero could not be inverted, and positions below the node would be lost.
+  const auto invertible = [](float factor) { return std::abs(factor) < 1e-3f ? 1e-3f : factor; };
+  const QVector3D pivot(item_.pivot.x() * item_.width(), item_.pivot.y() * item_.height(), 0);
+  matrix->translate(QVector3D(offset) + pivot);
+  if (rotation != 0) matrix->rotate(-rotation, 0, 0, 1);
+  matrix->scale(invertible(scale.x * std::cos(qDegreesToRadians(turn))), invertible(scale.y));
+  matrix->translate(-pivot);
+}
+
+Pose& NodeItem::pose() {
+  if (!pose_) pose_ = new Pose(*this);
+  return *pose_;
+}
+
+void NodeItem::setShown(bool shown) {
+  if (shown_ == shown) return;
+  shown_ = shown;
+  setVisible(shown);
+  if (static qreal front = 100; overlay && shown) setZ(++front);
+  MotionItem::sceneChanged();
+  Q_EMIT shownChanged();
+}
+
+NodeItem* NodeItem::parentNode() const {
+  for (auto* above = parentItem(); above; above = above->parentItem()) {
+    if (auto* node = qobject_cast<NodeItem*>(above); node && node->isNode()) return node;
+  }
+  return nullptr;
+}
+
+std::vector<NodeItem*> NodeItem::childNodes() const {
+  std::vector<NodeItem*> children;
+  searchBelow(*this, [&](NodeItem& item) {
+    if (item.isNode()) children.push_back(&item);
+    return !item.isNode();
+  });
+  return children;
+}
+
+void NodeItem::visit(const Visitor& enter, const Visitor& leave) {
+  enter(*this);
+  searchBelow(*this, [&](NodeItem& item) {
+    item.visit(enter, leave);
+    return false;
+  });
+  if (leave) leave(*this);
+}
+
+void NodeItem::invoke(const QString& operation, int argument) {
+  postInput([node = Node(this), operation = operation.toStdString(), argument] {
+    if (node) node.item().runOperation(operation, argument);
+  });
+}
+
+void NodeItem::runOperation(const std::string& operation, int argument) {
+  for (auto* owner = target ? target : this; owner; owner = owner->parentNode()) {
+    if (Node(owner).call(operation, argument)) return;
+  }
+  fail("nothing above {} has the operation {}", Node(this).path(), operation);
+}
+
+bool NodeItem::contains(const QPointF& point) const {
+  return QQuickItem::contains(point) && !(hole && hole->isVisible() && hole->contains(mapToItem(hole, point)));
+}
+
+void NodeItem::setTouchFlag(bool& flag, bool on) {
+  flag = on;
+  setAcceptedMouseButtons(pressable || draggable || blocks || !listeners.empty() ? Qt::LeftButton : Qt::NoButton);
+}
+
+void NodeItem::setPressed(bool on) {
+  if (std::exchange(pressed, on) != on) Q_EMIT pressedChanged();
+}
+
+// By the time the frame comes, an earlier touch may have hidden the node or destroyed it.
+void NodeItem::queue(Touch touch) {
+  postInput([touch, event = TouchEvent{touchNow_, Node(this)}] {
+    const bool ending = touch == Touch::Up || touch == Touch::Exit || touch == Touch::DragEnd;
+    if (!event.source || !(ending || event.source.active())) return;
+    if (touch == Touch::Drop) drop(event);
+    else event.source.deliver(touch, event);
+  });
+}
+
+void NodeItem::mousePressEvent(QMouseEvent* event) {
+  Stage::current().canvas().forceActiveFocus();  // An input field lets go of the keyboard.
+  touchStart_ = touchNow_ = toCanvas(*this, event->position());
+  if (disabled) return;
+  setKeepMouseGrab(draggable);
+  setPressed(true);
+  queue(Touch::Down);
+}
+
+void NodeItem::mouseMoveEvent(QMouseEvent* event) {
+  touchNow_ = toCanvas(*this, event->position());
+  if (pressed && draggable && (touchNow_ - touchStart_).length() > kDragThreshold) {
+    setPressed(false);
+    dragging_ = true;
+    queue(Touch::DragStart);
+  }
+  if (dragging_) {
+    queue(Touch::Drag);
+  } else if (pressed && !contains(event->position())) {
+    setPressed(false);
+    queue(Touch::Exit);
+  }
+}
+
+void NodeItem::mouseReleaseEvent(QMouseEvent* event) {
+  touchNow_ = toCanvas(*this, event->position());
+  queue(Touch::Up);
+  if (std::exchange(dragging_, false)) {
+    queue(Touch::Drop);
+    queue(Touch::DragEnd);
+  } else if (pressed) {
+    queue(Touch::Click);
+  }
+  setPressed(false);
+}
+
+void NodeItem::mouseUngrabEvent() {
+  if (std::exchange(dragging_, false)) queue(Touch::DragEnd);
+  if (pressed) queue(Touch::Exit);
+  setPressed(false);
+}
+
+void PrototypeItem::componentComplete() {
+  QQuickItem::componentComplete();
+  guarded("prototype", [&] {
+    if (!delegate_ || !parentItem()) fail("a Prototype wraps exactly one node");
+    build(*delegate_, *parentItem()).stackBefore(this);
+  });
+}
+
+MotionItem::MotionItem() {
+  motions.insert(this);
+  connect(this, &QQuickItem::visibleChanged, &MotionItem::sceneChanged);
+  sceneChanged();
+}
+
+MotionItem::~MotionItem() { motions.erase(this); }
+
+void MotionItem::sceneChanged() { motionsStale = true; }
+
+void MotionItem::refreshAll() {
+  if (!std::exchange(motionsStale, false) || motions.empty()) return;
+  const auto uncovered = uncoveredItems();
+  for (auto* motion : std::set(motions)) {
+    const bool seen = std::ranges::count(uncovered, motion) > 0;
+    if (std::exchange(motion->seen_, seen) != seen) Q_EMIT motion->seenChanged();
+  }
+}
+
+}  // namespace engine

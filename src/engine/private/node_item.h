@@ -1,0 +1,164 @@
+// The item behind a Node, which templates know as `Node`.
+#pragma once
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+
+#include "engine/node.h"
+
+namespace engine {
+
+// What game code does to a node's geometry. It lies on top of the template's layout, so the two never fight.
+class Pose : public QQuickTransform {
+ public:
+  explicit Pose(NodeItem& item);
+  void applyTo(QMatrix4x4* matrix) const override;
+
+  template <class T>
+  void set(T Pose::*field, T value) {
+    if (std::exchange(this->*field, value) != value) update();
+  }
+
+  QPointF offset;
+  Vec2 scale{1, 1};
+  float rotation = 0, turn = 0;
+
+ private:
+  NodeItem& item_;
+};
+
+class NodeItem : public QQuickItem {
+  Q_OBJECT
+  // Without a name the item is decoration, and game code does not see it.
+  Q_PROPERTY(QString name MEMBER name NOTIFY nameChanged)
+  Q_PROPERTY(QString tag MEMBER tag)
+  Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
+  Q_PROPERTY(QStringList components MEMBER componentNames)
+  // Where clones and adopted nodes go, if not straight under this item: usually a positioner.
+  Q_PROPERTY(QQuickItem* holder MEMBER holder)
+  // The point that scaling and rotation leave in place, in fractions of the size.
+  Q_PROPERTY(QPointF pivot MEMBER pivot)
+
+  Q_PROPERTY(bool pressable MEMBER pressable WRITE setPressable)
+  Q_PROPERTY(bool draggable MEMBER draggable WRITE setDraggable)
+  Q_PROPERTY(bool disabled MEMBER disabled NOTIFY disabledChanged)
+  Q_PROPERTY(bool pressed MEMBER pressed NOTIFY pressedChanged)
+  // A click runs this operation of `target`, or of the nearest component at or above this item that has it.
+  Q_PROPERTY(QString call MEMBER call)
+  Q_PROPERTY(int argument MEMBER argument)
+  Q_PROPERTY(engine::NodeItem* target MEMBER target)
+
+  // Stops touches, except inside `hole` while that is visible.
+  Q_PROPERTY(bool blocks MEMBER blocks WRITE setBlocks)
+  Q_PROPERTY(QQuickItem* hole MEMBER hole)
+  // Hides what lies beneath it.
+  Q_PROPERTY(bool covers MEMBER covers)
+  // An overlay leaves the layout in which it is written and goes to the nearest stage above it, in front.
+  Q_PROPERTY(bool overlay MEMBER overlay)
+  Q_PROPERTY(bool stage MEMBER stage)
+
+ public:
+  explicit NodeItem(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
+  ~NodeItem() override { *link = nullptr; }
+
+  // Runs an operation as a click would, in the next frame: for the end of an animation.
+  Q_INVOKABLE void invoke(const QString& operation, int argument = 0);
+
+  bool alive() const { return *link != nullptr; }
+  bool isNode() const { return !name.isEmpty(); }
+  virtual std::string kind() const { return pressable ? "button" : "node"; }
+  virtual std::string drawnText() const { return {}; }
+
+  bool shown() const { return shown_; }
+  void setShown(bool shown);
+  NodeItem* parentNode() const;
+  std::vector<NodeItem*> childNodes() const;
+  QQuickItem* childHolder() { return holder ? holder : this; }
+  Pose& pose();
+
+  // This item and every NodeItem below it, named or not, depth first.
+  using Visitor = std::function<void(NodeItem&)>;
+  void visit(const Visitor& enter, const Visitor& leave = nullptr);
+
+  void takeTouches() { setAcceptedMouseButtons(Qt::LeftButton); }
+  void runOperation(const std::string& operation, int argument);
+  bool contains(const QPointF& point) const override;
+
+  QString name, tag, call;
+  QStringList componentNames;
+  QQuickItem *holder = nullptr, *hole = nullptr;
+  NodeItem* target = nullptr;
+  QPointF pivot{0.5, 0.5};
+  int argument = 0;
+  bool pressable = false, draggable = false, disabled = false, pressed = false;
+  bool blocks = false, covers = false, overlay = false, stage = false;
+
+  const std::shared_ptr<NodeItem*> link = std::make_shared<NodeItem*>(this);
+  QPointer<QQmlComponent> origin;  // What a clone is made from.
+  std::vector<std::shared_ptr<Component>> components;
+  std::multimap<Touch, std::function<void(const TouchEvent&)>> listeners;
+  std::vector<Job> tweens;
+
+ Q_SIGNALS:
+  void nameChanged();
+  void shownChanged();
+  void disabledChanged();
+  void pressedChanged();
+  void triggered(const QString& name);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseUngrabEvent() override;
+
+ private:
+  void setPressable(bool on) { setTouchFlag(pressable, on); }
+  void setDraggable(bool on) { setTouchFlag(draggable, on); }
+  void setBlocks(bool on) { setTouchFlag(blocks, on); }
+  void setTouchFlag(bool& flag, bool on);
+  void setPressed(bool on);
+  void queue(Touch touch);
+
+  bool shown_ = true;
+  bool dragging_ = false;
+  Vec2 touchStart_, touchNow_;
+  Pose* pose_ = nullptr;
+};
+
+// Wraps a node that game code clones: `Prototype { Cell { name: "道具模板"; shown: false } }`.
+class PrototypeItem : public QQuickItem {
+  Q_OBJECT
+  Q_PROPERTY(QQmlComponent* delegate MEMBER delegate_)
+  Q_CLASSINFO("DefaultProperty", "delegate")
+
+ public:
+  PrototypeItem() { setVisible(false); }
+
+ private:
+  void componentComplete() override;
+
+  QQmlComponent* delegate_ = nullptr;
+};
+
+// Tells decorative motion when anyone can see it: `running: motion.seen`.
+class MotionItem : public QQuickItem {
+  Q_OBJECT
+  Q_PROPERTY(bool seen MEMBER seen_ NOTIFY seenChanged)
+
+ public:
+  MotionItem();
+  ~MotionItem() override;
+
+  static void sceneChanged();
+  static void refreshAll();
+
+ Q_SIGNALS:
+  void seenChanged();
+
+ private:
+  bool seen_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,239 @@
+#include "engine/private/stage.h"
+
+#include <QKeySequence>
+#include <QQmlContext>
+
+#include "engine/log.h"
+#include "engine/private/clock.h"
+#include "engine/private/control_items.h"
+#include "engine/private/lifecycle.h"
+#include "engine/private/task.h"
+#include "engine/private/turns.h"
+#include "engine/scene.h"
+
+namespace engine {
+namespace {
+
+Stage* currentStage = nullptr;
+
+void registerTypes() {
+  qmlRegisterType<NodeItem>("Engine", 1, 0, "Node");
+  qmlRegisterType<PrototypeItem>("Engine", 1, 0, "Prototype");
+  qmlRegisterType<MotionItem>("Engine", 1, 0, "Motion");
+  qmlRegisterType<TextItem>("Engine", 1, 0, "TextNode");
+  qmlRegisterType<GradientTextItem>("Engine", 1, 0, "GradientTextNode");
+  qmlRegisterType<ImageItem>("Engine", 1, 0, "ImageNode");
+  qmlRegisterType<SliderItem>("Engine", 1, 0, "SliderNode");
+  qmlRegisterType<InputItem>("Engine", 1, 0, "InputNode");
+  qmlRegisterType<ScrollItem>("Engine", 1, 0, "ScrollNode");
+}
+
+// A warning that points into a template is a fault of ours; the rest is Qt talking about the machine.
+void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtDebugMsg && message.contains("qrc:/")) reportFault(message.toStdString());
+  else writeLog("qt", message.toStdString());
+}
+
+}  // namespace
+
+Stage::Stage(QQuickWindow& window) : window_(window), canvas_(std::make_unique<NodeItem>()) {
+  currentStage = this;
+  qInstallMessageHandler(onQtMessage);
+  registerTypes();
+
+  canvas_->name = "canvas";
+  canvas_->stage = true;
+  canvas_->setSize({kCanvas.x, kCanvas.y});
+  canvas_->setClip(true);
+  canvas_->setTransformOrigin(QQuickItem::TopLeft);
+  canvas_->setParentItem(window.contentItem());
+  window.setColor(Qt::black);
+  window.installEventFilter(this);
+  connect(&window, &QWindow::widthChanged, this, &Stage::fit);
+  connect(&window, &QWindow::heightChanged, this, &Stage::fit);
+  connect(&window, &QWindow::screenChanged, this, &Stage::fit);
+  fit();
+}
+
+Stage::~Stage() {
+  abandonWorkers();
+  takeTurn([&] {
+    Lifecycle::quitting();
+    Lifecycle::destroy(*canvas_);
+  });
+  dropTasks();
+  // One by one, so that each template is gone before it can notice that its parent is.
+  qDeleteAll(canvas_->childItems());
+  canvas_.reset();
+  currentStage = nullptr;
+}
+
+Stage& Stage::current() {
+  if (!currentStage) fail("there is no scene");
+  return *currentStage;
+}
+
+void Stage::step(Seconds elapsed) {
+  takeTurn([&] {
+    time::advance(elapsed);
+    runPosted();
+    Lifecycle::start();
+    for (sinceFixedStep_ += time::delta(); sinceFixedStep_ + time::tolerance >= time::fixedStep;
+         sinceFixedStep_ -= time::fixedStep) {
+      Lifecycle::fixedStep();
+    }
+    Lifecycle::frame();
+    stepTasks();
+    for (const auto& item : std::exchange(destroyed_, {})) delete item.data();
+    MotionItem::refreshAll();
+  });
+}
+
+void Stage::fit() {
+  const qreal scale = std::min(window_.width() / kCanvas.x, window_.height() / kCanvas.y);
+  canvas_->setScale(scale);
+  canvas_->setX(std::round((window_.width() - kCanvas.x * scale) / 2));
+  canvas_->setY(std::round((window_.height() - kCanvas.y * scale) / 2));
+  // Pictures are drawn anew for the pixels that they now have.
+  canvas_->visit([](NodeItem& item) {
+    if (item.flags() & QQuickItem::ItemHasContents) item.update();
+  });
+}
+
+qreal Stage::pixelsPerUnit() const { return canvas_->scale() * window_.effectiveDevicePixelRatio(); }
+
+QQmlComponent& Stage::templateAt(const std::string& path) {
+  auto& component = templates_[path];
+  if (!component) {
+    const auto file = QString::fromStdString(path) + ".qml";
+    component =
+        std::make_unique<QQmlComponent>(&qml_, file.startsWith('/') ? QUrl::fromLocalFile(file) : QUrl("qrc:/" + file));
+  }
+  return *component;
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (!key.isAutoRepeat()) {
+      postInput([name = QKeySequence(key.key()).toString().toStdString()] { Lifecycle::keyPressed(name); });
+    }
+  } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    const bool paused = event->type() == QEvent::FocusOut;
+    if (std::exchange(paused_, paused) != paused) postInput([paused] { Lifecycle::paused(paused); });
+  }
+  return false;
+}
+
+NodeItem& build(QQmlComponent& component, QQuickItem& parent) {
+  auto* context = component.creationContext() ? component.creationContext() : component.engine()->rootContext();
+  std::unique_ptr<QObject> object(component.isReady() ? component.beginCreate(context) : nullptr);
+  if (!object) fail("{}", component.errorString().trimmed().toStdString());
+
+  auto* item = qobject_cast<NodeItem*>(object.get());
+  if (item) item->setParentItem(&parent);
+  component.completeCreate();
+  if (!item) fail("the root of {} is not a node", component.url().toString().toStdString());
+
+  object.release()->setParent(&parent);
+  item->origin = &component;
+  if (!item->isNode()) item->setProperty("name", component.url().fileName().remove(".qml"));
+  return *item;
+}
+
+void bringToLife(NodeItem& root, std::shared_ptr<Component> own) {
+  std::vector<NodeItem*> overlays;
+  root.visit([&](NodeItem& item) {
+    if (item.overlay && &item != &root) overlays.push_back(&item);
+  });
+  for (auto* overlay : overlays) {
+    auto* above = overlay->parentItem();
+    while (!above->property("stage").toBool()) above = above->parentItem();
+    overlay->setParentItem(above);
+    overlay->setPosition({});
+    overlay->setZ(100);
+  }
+  Lifecycle::create(root, std::move(own));
+}
+
+Vec2 toCanvas(const QQuickItem& item, QPointF point) {
+  const auto mapped = item.mapToItem(&Stage::current().canvas(), point);
+  return {float(mapped.x() - kCanvas.x / 2), float(kCanvas.y / 2 - mapped.y())};
+}
+
+QPointF fromCanvas(const QQuickItem& item, Vec2 point) {
+  return item.mapFromItem(&Stage::current().canvas(), {point.x + kCanvas.x / 2, kCanvas.y / 2 - point.y});
+}
+
+void layOut(QQuickItem& item) {
+  for (auto* above = &item; above; above = above->parentItem()) above->ensurePolished();
+}
+
+void inPaintOrder(QQuickItem& item, const std::function<bool(QQuickItem&)>& enter,
+                  const std::function<void(QQuickItem&)>& visit) {
+  if (!item.isVisible() || !enter(item)) return;
+  auto children = item.childItems();
+  std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
+  const auto front = std::ranges::find_if(children, [](auto* child) { return child->z() >= 0; });
+  for (auto child = children.begin(); child != front; ++child) inPaintOrder(**child, enter, visit);
+  visit(item);
+  for (auto child = front; child != children.end(); ++child) inPaintOrder(**child, enter, visit);
+}
+
+std::vector<QQuickItem*> touchTargets(Vec2 point) {
+  const auto under = [&](QQuickItem& item) { return item.contains(fromCanvas(item, point)); };
+  std::vector<QQuickItem*> targets;
+  inPaintOrder(
+      Stage::current().canvas(), [&](QQuickItem& item) { return item.isEnabled() && (!item.clip() || under(item)); },
+      [&](QQuickItem& item) {
+        // Qt's Text accepts the mouse only to look for links, and lets it through.
+        if (item.acceptedMouseButtons() && !item.inherits("QQuickText") && under(item)) targets.push_back(&item);
+      });
+  std::ranges::reverse(targets);
+  return targets;
+}
+
+std::vector<QQuickItem*> uncoveredItems() {
+  // What is scrolled out of view counts as lying at the edge of its view.
+  const auto placeOf = [](QQuickItem* item) {
+    auto place = item->mapToScene(centreOf(*item));
+    for (auto* above = item->parentItem(); above; above = above->parentItem()) {
+      if (!above->clip()) continue;
+      const auto view = above->mapRectToScene(above->boundingRect());
+      place = {std::clamp(place.x(), view.left(), view.right()), std::clamp(place.y(), view.top(), view.bottom())};
+    }
+    return place;
+  };
+
+  std::vector<QQuickItem*> items;
+  inPaintOrder(
+      Stage::current().canvas(), [](QQuickItem& item) { return item.opacity() > 0; },
+      [&](QQuickItem& item) {
+        if (const auto* node = qobject_cast<NodeItem*>(&item); node && node->covers) {
+          const auto area = item.mapRectToScene(item.boundingRect());
+          std::erase_if(items,
+                        [&](auto* below) { return !below->isAncestorOf(&item) && area.contains(placeOf(below)); });
+        }
+        if (qobject_cast<NodeItem*>(&item) || qobject_cast<MotionItem*>(&item)) items.push_back(&item);
+      });
+  return items;
+}
+
+Node scene::root() { return Node(&Stage::current().canvas()); }
+
+Node scene::instantiate(const std::string& path, const Node& parent, std::shared_ptr<Component> own) {
+  auto& item = build(Stage::current().templateAt(path), *parent.item().childHolder());
+  item.setShown(false);
+  bringToLife(item, std::move(own));
+  return Node(&item);
+}
+
+std::vector<Node> scene::hitTest(Vec2 point) {
+  std::vector<Node> nodes;
+  for (auto* target : touchTargets(point)) {
+    if (auto* item = qobject_cast<NodeItem*>(target)) nodes.emplace_back(item);
+  }
+  return nodes;
+}
+
+}  // namespace engine

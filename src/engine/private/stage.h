@@ -1,0 +1,65 @@
+// The canvas in its window, and the questions that need the whole item tree.
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include "engine/private/node_item.h"
+
+namespace engine {
+
+class Stage : public QObject {
+ public:
+  // Puts the canvas in the window, as large as fits and centred.
+  explicit Stage(QQuickWindow& window);
+  ~Stage() override;
+  static Stage& current();
+
+  // One frame: posted calls and input, fixed steps, the frame step, then calls, routines and tweens.
+  void step(Seconds elapsed);
+  void fit();
+
+  NodeItem& canvas() { return *canvas_; }
+  QQuickWindow& window() { return window_; }
+  qreal pixelsPerUnit() const;
+
+  QQmlComponent& templateAt(const std::string& path);
+  void bury(NodeItem& item) { destroyed_.emplace_back(&item); }
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  QQuickWindow& window_;
+  QQmlEngine qml_;
+  std::map<std::string, std::unique_ptr<QQmlComponent>> templates_;
+  std::unique_ptr<NodeItem> canvas_;
+  std::vector<QPointer<NodeItem>> destroyed_;
+  Seconds sinceFixedStep_{};
+  bool paused_ = false;
+};
+
+// An instance of the component as the last child item of `parent`. Its components are not made yet.
+NodeItem& build(QQmlComponent& component, QQuickItem& parent);
+
+// Moves a fresh tree's overlays to their stages and creates its components.
+void bringToLife(NodeItem& root, std::shared_ptr<Component> own);
+
+// Between the game's canvas coordinates and an item's own.
+Vec2 toCanvas(const QQuickItem& item, QPointF point);
+QPointF fromCanvas(const QQuickItem& item, Vec2 point);
+inline QPointF centreOf(const QQuickItem& item) { return {item.width() / 2, item.height() / 2}; }
+
+// Positioners wait for the next drawing; this makes those around the item do their work now.
+void layOut(QQuickItem& item);
+
+// The visible items, back to front. Subtrees for which `enter` is false are left out.
+void inPaintOrder(QQuickItem& item, const std::function<bool(QQuickItem&)>& enter,
+                  const std::function<void(QQuickItem&)>& visit);
+
+// The items that accept a touch at that point, nearest first.
+std::vector<QQuickItem*> touchTargets(Vec2 point);
+
+// The visible items that nothing drawn later covers, back to front.
+std::vector<QQuickItem*> uncoveredItems();
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// The scene as a whole: its root, its templates, and what lies under a point.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+
+namespace engine::scene {
+
+// As large as the canvas.
+Node root();
+
+// Makes the template at a resource path (without ".qml") the last child of the parent, hidden, with all its
+// components created. `own` goes on its root.
+Node instantiate(const std::string& path, const Node& parent, std::shared_ptr<Component> own = nullptr);
+
+// Every node that would take a touch at that point, nearest first.
+std::vector<Node> hitTest(Vec2 point);
+
+}  // namespace engine::scene
