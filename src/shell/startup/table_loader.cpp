@@ -1,5 +1,6 @@
 #include "shell/startup/table_loader.h"
 
+#include "core/util/formulas.h"
 #include "data/firstgen/items.h"
 #include "data/game_config.h"
 #include "equipment/arts/art_table.h"
@@ -15,7 +16,7 @@ void 配置管理器::初始化全部配置() {
   GameConfig::初始化行舟配置();
   GameConfig::奇遇_初始化侠客行奖励();
   GameConfig::初始化武林意志配置();
-  // TODO(Config玩家经验): Config玩家经验::初始化配置();
+  Config玩家经验::初始化配置();
   // TODO(丹药元数据C): 丹药元数据C::初始化();
   // TODO(经脉config): 经脉config::初始化配置();
   武功Config::初始化配置();
