@@ -1,0 +1,93 @@
+#include <array>
+
+#include "core/net/gateway.h"
+#include "core/util/math_tools.h"
+#include "shell/player/resources.h"
+
+namespace 资源管理器 {
+namespace {
+
+struct 资源池 {
+  int& 当前;
+  const int& 上限;
+  const std::int64_t& 恢复时间;
+  std::int64_t& 上次恢复;
+};
+
+// By 恢复类型.
+constexpr std::array<资源池, 3> 资源池表{{
+    {体力, 体力Max, 体力恢复时间, 上次恢复体力时间戳},
+    {元气, 元气Max, 元气恢复时间, 上次恢复元气时间戳},
+    {精力, 精力Max, 精力恢复时间, 上次恢复精力时间戳},
+}};
+
+}  // namespace
+
+bool 向服务器读取资源信息() { return 资源信息返回处理(服务器请求C::提交byte(Frame(227).u8(0))); }
+
+bool 资源信息返回处理(Reply reply) {
+  if (!reply.ok()) return false;
+  等级 = reply.i16();
+  当前门派经验 = reply.i32();
+  Vip等级 = reply.i16();
+  元宝 = reply.i32();
+  金叶子 = reply.i32();
+  银两 = reply.i64();
+  天气 = reply.u8();
+  for (const auto& 池 : 资源池表) 池.当前 = reply.i32();
+  for (const auto& 池 : 资源池表) 池.上次恢复 = reply.i64();
+  功力num = reply.i32();
+  参悟经验 = reply.i32();
+  reply.u8();  // TODO(Guidance): 引导进度.
+  气势 = reply.i32();
+  QRTM::数学工具::setServerTime(reply.i64());
+  门派名字 = reply.text8();
+  reply.u8();  // TODO(新装备数据C): 今日一键熔炼次数.
+  广告积分 = reply.i32();
+  reply.u8();  // TODO(真气数据): 今日一键分解次数.
+  领取过神秘码 = reply.u8();
+  return true;
+}
+
+bool 向服务器读取丹药库存() { return 丹药库存返回处理(服务器请求C::提交byte(Frame(150).u8(0))); }
+
+bool 丹药库存返回处理(Reply reply) {
+  if (!reply.ok()) {
+    // TODO(UIManager): UIManager::instance->弹窗提示("丹药库存读取失败");
+    return false;
+  }
+  const auto 库存 = reply.list(reply.u16(), [](Reply& row) { return std::pair{row.u16(), row.i32()}; });
+
+  for (const auto& [id, num] : 库存) 更新丹药(std::to_string(id), num);
+  return true;
+}
+
+void 体力元气精力恢复接口(int 类型) {
+  本次恢复类型 = 类型;
+  体力元气精力恢复返回处理(服务器请求C::提交byte(Frame(240).u8(类型).u8(0)));
+}
+
+void 体力元气精力恢复返回处理(Reply reply) {
+  // TODO(UIManager): if (reply.missing()) UIManager::instance->弹窗提示("恢复失败!");
+  if (!reply.ok()) return;
+  const int 数值 = reply.i32();
+  const auto 时间戳 = reply.i64();
+
+  const auto& 池 = 资源池表.at(本次恢复类型);
+  池.当前 = 数值;
+  池.上次恢复 = 时间戳;
+  // TODO(主页面C): 主页面C::刷新主页面();
+}
+
+void 恢复到期的资源() {
+  for (const int 类型 : {恢复体力, 恢复元气, 恢复精力}) {
+    const auto& 池 = 资源池表.at(类型);
+    if (池.当前 >= 池.上限) continue;
+    const auto 现在 = QRTM::数学工具::获取系统时间戳();
+    if (现在 - 池.上次恢复 < 池.恢复时间) continue;
+    池.上次恢复 = 现在;  // So that a failed request waits a whole interval, not one frame.
+    体力元气精力恢复接口(类型);
+  }
+}
+
+}  // namespace 资源管理器
