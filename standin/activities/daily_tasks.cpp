@@ -1,0 +1,78 @@
+#include "standin/activities/daily_tasks.h"
+
+#include "standin/server/routes.h"
+
+namespace standin {
+namespace {
+
+// TODO(每日任务Data): read the tasks, their goals and the chests' thresholds from the client's tables.
+constexpr std::array taskIds = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11};
+int goalOf(int task) { return task == static_cast<int>(Task::arena) ? 5 : 1; }
+int pointsForDailyChest(int chest) { return 30 * (chest + 1); }
+
+struct Progress {
+  int count = 0;
+  bool claimed = false;
+};
+SAVED_FIELDS(Progress, count, claimed)
+
+struct Period {
+  int points = 0;
+  std::array<bool, 5> chestsClaimed{};
+};
+SAVED_FIELDS(Period, points, chestsClaimed)
+
+struct Tasks {
+  std::map<int, Progress> progress;
+  Period day, week, month;
+};
+SAVED_FIELDS(Tasks, progress, day, week, month)
+
+Tasks& tasks(Player& player) { return player.section<Tasks>("daily tasks"); }
+
+Reply readTasks(Player& player, Request&) {
+  auto& own = tasks(player);
+  auto out = Reply::ok().i16(taskIds.size());
+  for (const int id : taskIds) out.i16(id).u8(own.progress[id].count).u8(own.progress[id].claimed);
+  out.u8(own.day.points).i16(own.week.points).i16(own.month.points);
+  return out.u8s(own.day.chestsClaimed).u8s(own.week.chestsClaimed).u8s(own.month.chestsClaimed);
+}
+
+}  // namespace
+
+void countTask(Player& player, Task task, int times) {
+  const int id = static_cast<int>(task);
+  require(std::ranges::count(taskIds, id) > 0);
+  auto& count = tasks(player).progress[id].count;
+  count = std::min(count + times, goalOf(id));
+}
+
+bool taskRewardWaiting(Player& player) {
+  const auto& own = tasks(player);
+  for (int chest = 0; const bool claimed : own.day.chestsClaimed) {
+    if (own.day.points >= pointsForDailyChest(chest++) && !claimed) return true;
+  }
+  return std::ranges::any_of(own.progress, [](const auto& entry) {
+    return !entry.second.claimed && entry.second.count >= goalOf(entry.first);
+  });
+}
+
+void addDailyTasks(Routes& routes) {
+  routes.on(255, 43, readTasks);
+  routes.newDay([](Player& player) {
+    tasks(player).progress.clear();
+    tasks(player).day = {};
+  });
+  routes.newWeek([](Player& player) { tasks(player).week = {}; });
+  routes.newMonth([](Player& player) { tasks(player).month = {}; });
+  routes.given("task", [](Player& player, Arguments& words) {
+    const auto task = static_cast<Task>(words.number());
+    countTask(player, task, words.numberOr(1));
+  });
+  routes.given("task-points", [](Player& player, Arguments& words) {
+    auto& own = tasks(player);
+    for (auto* period : {&own.day, &own.week, &own.month}) period->points = words.number();
+  });
+}
+
+}  // namespace standin

@@ -1,0 +1,11 @@
+// Alliances and arenas.
+
+namespace standin {
+
+class Routes;
+
+void addAlliancePolls(Routes&);
+
+void addAllianceFeatures(Routes& routes) { addAlliancePolls(routes); }
+
+}  // namespace standin

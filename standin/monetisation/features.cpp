@@ -1,0 +1,21 @@
+// Cards, funds, letters and other gifts.
+
+namespace standin {
+
+class Routes;
+
+void addCards(Routes&);
+void addFunds(Routes&);
+void addLetters(Routes&);
+void addFlipCards(Routes&);
+void addOpeningRace(Routes&);
+
+void addMonetisationFeatures(Routes& routes) {
+  addCards(routes);
+  addFunds(routes);
+  addLetters(routes);
+  addFlipCards(routes);
+  addOpeningRace(routes);
+}
+
+}  // namespace standin

@@ -1,0 +1,60 @@
+#include "standin/server/envelope.h"
+
+#include <openssl/evp.h>
+#define ZLIB_CONST
+#include <zlib.h>
+
+namespace standin {
+namespace {
+
+constexpr std::size_t versionSize = 7;
+constexpr std::size_t tokenSize = 4;
+
+std::optional<Bytes> decodeBase64(std::string_view text) {
+  if (text.size() % 4 != 0) return std::nullopt;
+  Bytes decoded(text.size() / 4 * 3, '\0');
+  const int size = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
+                                   reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  // The decoder counts the padding as zero bytes.
+  const int padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+  if (size < padding) return std::nullopt;
+  decoded.resize(size - padding);
+  return decoded;
+}
+
+}  // namespace
+
+std::optional<Packet> openPacket(std::string_view received) {
+  if (received.size() < tokenSize) return std::nullopt;
+  const int token = Request(Bytes(received.substr(received.size() - tokenSize))).i32();
+  received.remove_suffix(tokenSize);
+
+  const auto digits = std::to_string(token);
+  if (!received.ends_with(digits)) return std::nullopt;
+  received.remove_suffix(digits.size());
+
+  const auto body = decodeBase64(received);
+  if (!body || body->size() <= versionSize) return std::nullopt;
+  const auto frameSize = body->size() - versionSize;
+  return Packet{body->substr(0, frameSize), body->substr(frameSize), token};
+}
+
+Bytes gzip(std::string_view reply) {
+  constexpr int gzipWindow = MAX_WBITS + 16;
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw std::runtime_error("cannot start gzip");
+  }
+  Bytes packed(deflateBound(&stream, reply.size()), '\0');
+  stream.next_in = reinterpret_cast<const Bytef*>(reply.data());
+  stream.avail_in = static_cast<uInt>(reply.size());
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = static_cast<uInt>(packed.size());
+  const int result = deflate(&stream, Z_FINISH);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (result != Z_STREAM_END) throw std::runtime_error("cannot pack the reply");
+  return packed;
+}
+
+}  // namespace standin

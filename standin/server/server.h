@@ -1,0 +1,56 @@
+// The stand-in without its sockets: answers packets and control lines, one transaction each.
+#pragma once
+
+#include <deque>
+
+#include "standin/server/envelope.h"
+#include "standin/server/routes.h"
+
+namespace standin {
+
+constexpr Id veteranAccount = 13000000060;
+constexpr int openZones = 3;  // the last is the one proposed to a newcomer
+
+class Server {
+ public:
+  Server(const std::string& databaseFile, Routes routes);
+
+  // The unpacked reply, or nothing to close the connection unanswered.
+  std::optional<Bytes> answer(const Packet& packet);
+
+  // Carries out one line of the driver: "ok", "ok VALUE" or "error TEXT".
+  std::string control(const std::string& line);
+
+ private:
+  struct Script {
+    Route route;
+    bool answersFromState = false;
+    std::optional<Bytes> reply;
+  };
+
+  // server.cpp
+  Reply dispatch(const Packet& packet);
+  void withPlayer(Id id, const Routes::Hook& action);
+  void rollOver(Player& player);
+  std::optional<Script> takeScript(const Bytes& frame);
+
+  // accounts.cpp
+  void addAccountRoutes();
+  Reply registerAccount(Request& in);
+  Reply checkLogin(Request& in);
+  Reply enterGame(Request& in);
+  void ensureVeteran(int zone);
+
+  // control.cpp
+  std::string carryOut(Arguments& line);
+  void addScript(Arguments& line);
+  void applyGiven(Arguments& line);
+
+  Database database_;
+  Routes routes_;
+  std::deque<Script> scripts_;
+  Id lastEntered_ = playerId(veteranAccount, openZones);
+  int unknownRequests_ = 0;
+};
+
+}  // namespace standin

@@ -1,0 +1,57 @@
+#include "standin/state/disciples.h"
+
+#include "standin/state/kinds.h"
+
+namespace standin {
+
+SAVED_FIELDS(Meridians, stage, channel, acupoints, cycles, bonus)
+SAVED_FIELDS(Disciple, kind, level, exp, potential, cultivated, breakthroughs, breakthroughBonus, seniority, studyLevel,
+             studyExp, studyBonus, talentLevel, talentExp, seclusion, meridians, lifeLevel, rebirth, awakening,
+             fruitsEaten)
+
+constexpr int potentialForALevel = 20;
+
+std::map<int, Disciple>& disciples(Player& player) { return player.section<std::map<int, Disciple>>("disciples"); }
+
+bool owns(Player& player, int kind) { return disciples(player).contains(kind); }
+
+Disciple& disciple(Player& player, int kind) {
+  require(owns(player, kind));
+  return disciples(player).at(kind);
+}
+
+Disciple& addDisciple(Player& player, int kind) {
+  if (!isDiscipleKind(kind)) throw std::invalid_argument("no such disciple: " + std::to_string(kind));
+  auto& added = disciples(player)[kind];
+  added.kind = kind;
+  return added;
+}
+
+std::array<float, 4> baseValues(const Disciple& disciple) {
+  const auto growth = growthOf(disciple.kind);
+  auto values = growth.initial;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    values.at(i) += growth.perLevel.at(i) * (disciple.level - 1) + disciple.cultivated.primaries().at(i);
+  }
+  return values;
+}
+
+void addDiscipleExp(Disciple& disciple, int exp) {
+  const auto needed = [&] { return expToPass(disciple.kind, disciple.level); };
+  disciple.exp += exp;
+  while (disciple.level < highestDiscipleLevel && disciple.exp >= needed()) {
+    disciple.exp -= needed();
+    ++disciple.level;
+    disciple.potential += potentialForALevel;
+  }
+  disciple.exp = std::min(disciple.exp, needed());
+}
+
+void setLevel(Disciple& disciple, int level) {
+  require(level >= 1 && level <= highestDiscipleLevel);
+  disciple.potential = std::max(0, disciple.potential + (level - disciple.level) * potentialForALevel);
+  disciple.level = level;
+  disciple.exp = 0;
+}
+
+}  // namespace standin

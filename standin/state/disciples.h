@@ -1,0 +1,54 @@
+// The disciples that a player owns, at most one of each kind.
+#pragma once
+
+#include "standin/server/player.h"
+#include "standin/state/stats.h"
+
+namespace standin {
+
+constexpr int highestDiscipleLevel = 290;
+
+struct Meridians {
+  int stage = 0;      // 大经脉
+  int channel = 0;    // 小经脉
+  int acupoints = 0;  // 穴位
+  int cycles = 0;     // 周天
+  Stats bonus;
+};
+
+struct Disciple {
+  int kind = 0;
+  int level = 1;
+  int exp = 0;
+  int potential = 0;
+  Stats cultivated;  // what cultivation has added to the base values
+  int breakthroughs = 0;
+  Stats breakthroughBonus;
+  int seniority = 0;  // 资历
+  int studyLevel = 0;
+  int studyExp = 0;
+  Stats studyBonus;
+  int talentLevel = 1;
+  int talentExp = 0;
+  int seclusion = 0;
+  Meridians meridians;
+  int lifeLevel = 0;  // 命力等级
+  int rebirth = 0;    // 天池转生状态
+  int awakening = 0;
+  std::map<int, int> fruitsEaten;
+};
+
+std::map<int, Disciple>& disciples(Player& player);  // by kind
+
+bool owns(Player& player, int kind);
+Disciple& disciple(Player& player, int kind);  // refuses a kind that the player lacks
+Disciple& addDisciple(Player& player, int kind);
+
+// Attack, defence, health and power from growth, level and cultivation.
+std::array<float, 4> baseValues(const Disciple& disciple);
+
+// Each level brings potential too.
+void addDiscipleExp(Disciple& disciple, int exp);
+void setLevel(Disciple& disciple, int level);
+
+}  // namespace standin

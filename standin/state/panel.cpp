@@ -1,0 +1,133 @@
+#include "standin/state/panel.h"
+
+#include "data/bond_table.h"
+#include "standin/state/kinds.h"
+#include "standin/state/lineup.h"
+
+namespace standin {
+namespace {
+
+const GameConfig::缘分data* bondOf(int kind, int place) {
+  const auto found = GameConfig::缘分config.find(std::to_string(kind * 10 + place + 1));
+  return found == GameConfig::缘分config.end() ? nullptr : &found->second;
+}
+
+bool inPlay(const Lineup& own, int kind) {
+  return std::ranges::count(own.slots, kind, &Slot::disciple) +
+             std::ranges::count(own.yang, kind, &StarSlot::disciple) + std::ranges::count(own.yin, kind) >
+         0;
+}
+
+bool wearsKind(const auto& places, auto& pieces, int kind) {
+  return std::ranges::any_of(places, [&](Id id) { return id != 0 && byId(pieces, id).kind == kind; });
+}
+
+bool isMet(Player& player, int kind, const GameConfig::缘分data& bond) {
+  const auto& own = lineup(player);
+  if (bond.解锁类型 == GameConfig::缘分激活类型::齐上阵) {
+    return std::ranges::all_of(bond.ID, [&](int partner) { return inPlay(own, partner); });
+  }
+  const auto slot = std::ranges::find(own.slots, kind, &Slot::disciple);
+  if (slot == own.slots.end()) return false;
+  if (bond.解锁类型 == GameConfig::缘分激活类型::武功) return wearsKind(slot->arts, arts(player), bond.ID.at(0));
+  return wearsKind(slot->equipment, equipment(player), bond.ID.at(0));
+}
+
+Stats bondBonus(Player& player, int kind, Stats before) {
+  Stats bonus;
+  for (int place = 0; const bool active : activeBonds(player, kind)) {
+    const auto* bond = bondOf(kind, place++);
+    if (!active) continue;
+    const int type = static_cast<int>(bond->加成类型);
+    bonus.primary(type) += static_cast<int>(before.primary(type) * bond->加成数值 / 100);
+  }
+  return bonus;
+}
+
+Stats wornStats(const auto& places, auto& pieces) {
+  Stats sum;
+  for (const Id id : places) {
+    if (id != 0) sum += statsOf(byId(pieces, id));
+  }
+  return sum;
+}
+
+}  // namespace
+
+// TODO(丹药元数据C): add the fruits eaten.
+Stats ownStats(const Disciple& disciple) {
+  Stats stats;
+  for (int type = 0; const float value : baseValues(disciple)) stats.primary(type++) = static_cast<int>(value);
+  stats += disciple.breakthroughBonus;
+  stats += disciple.studyBonus;
+  stats += disciple.meridians.bonus;
+  return stats;
+}
+
+// The same sum as the client shows for the piece.
+Stats statsOf(const Equipment& piece) {
+  const auto values = equipmentValues(piece.kind);
+  const int base = values.initial + values.perLevel * (piece.level - 1) + piece.refineLevel * (piece.level / 10) * 60;
+  int percent = piece.advance > 0 ? 16 * piece.advance + 4 : 0;
+  for (const auto& recast : piece.recasts) percent += recast.percent;
+
+  Stats stats;
+  stats.primary(values.type) = base + base * percent / 100;
+  return stats;
+}
+
+Stats statsOf(const Art& art) {
+  const auto values = artValues(art.kind);
+  const float factor = 1 + values.share.after(art.refineLevel);
+  Stats stats;
+  stats.primary(values.base.type) += static_cast<int>(values.base.after(art.level - 1) * factor);
+  stats.primary(values.panel.type) += values.panel.after(art.refineLevel);
+  stats.secondary(values.secondary.type) += values.secondary.after(art.refineLevel);
+  return stats;
+}
+
+// The slots lend attack, defence, health and power in turn.
+Stats yangBonus(Player& player, int slot) {
+  const auto& star = lineup(player).yang.at(slot);
+  Stats bonus;
+  if (star.disciple == 0) return bonus;
+  bonus.primary(slot % 4) = ownStats(disciple(player, star.disciple)).primary(slot % 4) * star.percent / 100;
+  return bonus;
+}
+
+Stats yangBonus(Player& player) {
+  Stats sum;
+  for (int slot = 0; slot < std::ssize(lineup(player).yang); ++slot) sum += yangBonus(player, slot);
+  return sum;
+}
+
+std::array<bool, 7> activeBonds(Player& player, int kind) {
+  std::array<bool, 7> active{};
+  for (int place = 0; place < std::ssize(active); ++place) {
+    const auto* bond = bondOf(kind, place);
+    active.at(place) = bond && isMet(player, kind, *bond);
+  }
+  return active;
+}
+
+Stats panelOf(Player& player, int slot) {
+  const auto& worn = lineup(player).slots.at(slot);
+  auto stats = ownStats(disciple(player, worn.disciple));
+  stats += wornStats(worn.equipment, equipment(player));
+  stats += wornStats(worn.arts, arts(player));
+  // TODO(真气数据): add the worn qi, from the client's table of qi kinds.
+  // TODO(秘诀数据C): add the manuals on the worn arts, from the client's base values.
+  stats += yangBonus(player);
+  stats += bondBonus(player, worn.disciple, stats);
+  return stats;
+}
+
+int momentum(Player& player) {
+  int sum = 0;
+  for (const auto& slot : lineup(player).slots) {
+    if (slot.disciple != 0) sum += disciple(player, slot.disciple).level;
+  }
+  return sum;
+}
+
+}  // namespace standin
