@@ -1,8 +1,8 @@
 #include "standin/server/envelope.h"
 
 #include <openssl/evp.h>
-#define ZLIB_CONST
-#include <zlib.h>
+
+#include "engine/codecs.h"
 
 namespace standin {
 namespace {
@@ -40,21 +40,8 @@ std::optional<Packet> openPacket(std::string_view received) {
 }
 
 Bytes gzip(std::string_view reply) {
-  constexpr int gzipWindow = MAX_WBITS + 16;
-  z_stream stream{};
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-    throw std::runtime_error("cannot start gzip");
-  }
-  Bytes packed(deflateBound(&stream, reply.size()), '\0');
-  stream.next_in = reinterpret_cast<const Bytef*>(reply.data());
-  stream.avail_in = static_cast<uInt>(reply.size());
-  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-  stream.avail_out = static_cast<uInt>(packed.size());
-  const int result = deflate(&stream, Z_FINISH);
-  packed.resize(stream.total_out);
-  deflateEnd(&stream);
-  if (result != Z_STREAM_END) throw std::runtime_error("cannot pack the reply");
-  return packed;
+  const auto packed = engine::gzip(engine::toBytes(reply));
+  return {packed.begin(), packed.end()};
 }
 
 }  // namespace standin
