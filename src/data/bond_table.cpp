@@ -274,7 +274,7 @@ void 登记(const 缘分行& 行, const std::string& 名字, const std::string& 
 }
 
 void 添加齐上阵缘分(const 缘分行& 行) {
-  if (行.第二对象 == 0) return engine::warn("缘分问题 缘分ID：{}", 行.id);
+  if (行.第二对象 == 0) return;  // 麒麟's first row names no partner: known, so no warning at every start.
   if (!弟子config.contains(行.第二对象)) return engine::warn("缘分问题 缘分ID：{} 缺失的弟子id:{}", 行.id, 行.第二对象);
   const auto& 甲 = get弟子元Data(行.对象).名字;
   const auto& 乙 = get弟子元Data(行.第二对象).名字;

@@ -1,7 +1,7 @@
 // The reads after login, checked at the offsets at which the client reads them.
-#include <gmock/gmock.h>
-
 #include <bit>
+
+#include <gmock/gmock.h>
 
 #include "data/game_config.h"
 #include "tests/standin/session.h"
@@ -31,15 +31,17 @@ std::vector<Bytes> pagedRows(Session& session, int command, const Fields& head, 
 
 TEST(StandinReads, ResourcesLieAtTheirOffsets) {
   Session session;
-  for (const auto* line : {"level 7", "exp 8", "vip 9", "ingots 10", "leaves 11", "silver 5000000000", "stamina 12",
-                           "vigour 13", "energy 14", "skill-power 15", "comprehension 16", "tutorial 17",
-                           "ad-points 18", "name 青云", "today 19 one-press smelts", "today 20 one-press qi breakdowns"}) {
+  for (const auto* line :
+       {"level 7", "exp 8", "vip 9", "ingots 10", "leaves 11", "silver 5000000000", "stamina 12", "vigour 13",
+        "energy 14", "skill-power 15", "comprehension 16", "tutorial 17", "ad-points 18", "name 青云",
+        "today 19 one-press smelts", "today 20 one-press qi breakdowns"}) {
     session.given(line);
   }
   session.enterAsVeteran().ask(229, Fields().i32(9).bytes("qorvat417"));
   const auto reply = session.send(227);
   ASSERT_EQ(reply.size(), 91u + 6);
-  const std::map<int, int> wide = {{3, 8}, {9, 10}, {13, 111}, {26, 12}, {30, 13}, {34, 14}, {62, 15}, {66, 16}, {91, 18}};
+  const std::map<int, int> wide = {{3, 8},   {9, 10},  {13, 111}, {26, 12}, {30, 13},
+                                   {34, 14}, {62, 15}, {66, 16},  {91, 18}};
   for (const auto& [offset, value] : wide) EXPECT_EQ(at(reply, offset).i32(), value) << offset;
   const std::map<int, int> narrow = {{1, 7}, {7, 9}, {70, 17}, {90, 19}, {95, 20}, {96, 1}};
   for (const auto& [offset, value] : narrow) EXPECT_EQ(at(reply, offset).u8(), value) << offset;

@@ -19,7 +19,8 @@ class StandinRules : public testing::Test {
 };
 
 TEST_F(StandinRules, ANewDiscipleTakesOneOfItsSouls) {
-  grantAll(player, {{Kind::souls, 1000, 1}, {Kind::disciple, 2000, 3}, {Kind::disciple, 2000, 3}, {Kind::souls, 3000, 5}});
+  grantAll(player,
+           {{Kind::souls, 1000, 1}, {Kind::disciple, 2000, 3}, {Kind::disciple, 2000, 3}, {Kind::souls, 3000, 5}});
   EXPECT_EQ(disciples(player).size(), 3u);
   EXPECT_THAT(allHeld(player, Kind::souls), ElementsAre(Reward{Kind::souls, 2000, 5}, Reward{Kind::souls, 3000, 4}));
 }

@@ -1,8 +1,8 @@
-#include <gmock/gmock.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "standin/state/holdings.h"
 #include "tests/standin/session.h"
@@ -93,9 +93,12 @@ TEST(StandinServer, HooksRunOnceForEachNewPeriod) {
 
   const auto midnight = wednesdayMorning + 14 * 3600;
   const std::pair<std::int64_t, std::string> steps[] = {
-      {midnight - 1, ""},             {midnight, "d"},
-      {midnight + 3 * oneDay, "d"},   {midnight + 4 * oneDay, "wd"},  // Sunday, Monday
-      {midnight + 18 * oneDay, "wd"}, {midnight + 19 * oneDay, "md"},  // 30 June, 1 July
+      {midnight - 1, ""},
+      {midnight, "d"},
+      {midnight + 3 * oneDay, "d"},
+      {midnight + 4 * oneDay, "wd"},  // Sunday, Monday
+      {midnight + 18 * oneDay, "wd"},
+      {midnight + 19 * oneDay, "md"},  // 30 June, 1 July
   };
   for (const auto& [time, expected] : steps) {
     ran.clear();

@@ -1,12 +1,13 @@
 // The real program over a real socket.
+#include <filesystem>
+#include <thread>
+
+#include <QProcess>
+
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <QProcess>
-#include <filesystem>
-#include <thread>
 
 #include "engine/codecs.h"
 
