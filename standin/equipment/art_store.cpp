@@ -59,12 +59,7 @@ void addArtStore(Routes& routes) {
   routes.on(255, 59, readObtained);
   routes.on(255, 82, readValues);
   routes.veteran(seedVeteran);
-  routes.given("art", [](Player& player, Arguments& words) {
-    const int kind = words.number();
-    const int count = words.numberOr(1);
-    const int level = words.numberOr(1);
-    for (int i = 0; i < count; ++i) addArt(player, kind).level = level;
-  });
+  routes.given("art", givenPieces<addArt>);
 }
 
 }  // namespace standin

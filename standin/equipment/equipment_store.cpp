@@ -68,12 +68,7 @@ void addEquipmentStore(Routes& routes) {
   routes.on(255, 58, readObtained);
   routes.on(255, 81, readValues);
   routes.veteran(seedVeteran);
-  routes.given("equipment", [](Player& player, Arguments& words) {
-    const int kind = words.number();
-    const int count = words.numberOr(1);
-    const int level = words.numberOr(1);
-    for (int i = 0; i < count; ++i) addEquipment(player, kind).level = level;
-  });
+  routes.given("equipment", givenPieces<addEquipment>);
 }
 
 }  // namespace standin

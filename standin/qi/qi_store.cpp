@@ -59,12 +59,7 @@ void addQiStore(Routes& routes) {
   routes.on(255, 189, readAdvances);
   routes.on(255, 208, readFragments);
   routes.veteran(seedVeteran);
-  routes.given("qi", [](Player& player, Arguments& words) {
-    const int kind = words.number();
-    const int count = words.numberOr(1);
-    const int level = words.numberOr(1);
-    for (int i = 0; i < count; ++i) addQi(player, kind).level = level;
-  });
+  routes.given("qi", givenPieces<addQi>);
 }
 
 }  // namespace standin

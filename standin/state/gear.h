@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "standin/server/player.h"
+#include "standin/server/routes.h"
 
 namespace standin {
 
@@ -75,6 +75,15 @@ Piece& byId(std::vector<Piece>& pieces, Id id) {
   const auto found = std::ranges::find(pieces, id, &Piece::id);
   require(found != pieces.end());
   return *found;
+}
+
+// The `given` line KIND [COUNT [LEVEL]].
+template <auto addPiece>
+void givenPieces(Player& player, Arguments& words) {
+  const int kind = words.number();
+  const int count = words.numberOr(1);
+  const int level = words.numberOr(1);
+  for (int i = 0; i < count; ++i) addPiece(player, kind).level = level;
 }
 
 }  // namespace standin
