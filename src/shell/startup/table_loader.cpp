@@ -1,5 +1,6 @@
 #include "shell/startup/table_loader.h"
 
+#include "core/ui/modules.h"
 #include "core/util/formulas.h"
 #include "data/firstgen/items.h"
 #include "data/game_config.h"
@@ -7,7 +8,7 @@
 
 // The bonds read the disciples, equipment and arts; the arena shop reads the equipment and items.
 void 配置管理器::初始化全部配置() {
-  // TODO(Config大功能): Config大功能::初始化配置();
+  Config大功能::初始化配置();
   GameConfig::初始化弟子配置();
   GameConfig::初始化_弟子觉醒配置();
   GameConfig::初始化装备配置();

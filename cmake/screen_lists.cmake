@@ -1,0 +1,13 @@
+# Writes all_screens.cpp, which calls the function of every screens.cpp: src/campaign/tower/screens.cpp defines
+# screens::campaign_tower. So a new feature touches no file but its own.
+file(GLOB_RECURSE lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/src src/screens.cpp)
+list(TRANSFORM lists REPLACE "/screens\\.cpp$" "")
+list(TRANSFORM lists REPLACE "/" "_")
+set(declarations "")
+set(calls "")
+foreach(name ${lists})
+  string(APPEND declarations "void ${name}();\n")
+  string(APPEND calls "  ${name}();\n")
+endforeach()
+file(CONFIGURE OUTPUT all_screens.cpp @ONLY CONTENT
+     "namespace screens {\n@declarations@\nvoid all() {\n@calls@}\n}  // namespace screens\n")

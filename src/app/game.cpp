@@ -1,0 +1,26 @@
+#include "app/game.h"
+
+#include "core/ui/registry.h"
+#include "core/ui/sound.h"
+#include "core/ui/ui_manager.h"
+#include "engine/scene.h"
+#include "shell/startup/table_loader.h"
+
+void game::buildFirstScene() {
+  screens::all();
+  const auto scene = engine::scene::instantiate("scene/First", engine::scene::root());
+  scene.show();
+  音乐音效管理器::初始化();
+
+  for (const auto& [make, templatePath, layer] : screens::residents) {
+    if (templatePath.empty()) scene.attach(make());
+    else engine::scene::instantiate(templatePath, UIManager::instance->获取层级父物体(layer), make()).show();
+  }
+}
+
+void game::start(const Deployment& settings) {
+  deployment = settings;
+  配置管理器::初始化全部配置();
+  buildFirstScene();
+  UIManager::instance->OpenUI("登录注册");
+}

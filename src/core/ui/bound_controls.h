@@ -1,0 +1,56 @@
+// The controls of a screen or of a list's row, filed by name, and filled from a record's properties of those names.
+#pragma once
+
+#include <string>
+
+#include <tsl/ordered_map.h>
+
+#include "engine/component.h"
+#include "engine/properties.h"
+
+class 通用品质图显示;
+
+class BoundControls : public engine::Component {
+ public:
+  // Each throws for a name that is not filed. Of two controls with one name, the first is filed.
+  engine::Button button(const std::string& name) const { return filed(按钮容器, name); }
+  engine::Text text(const std::string& name) const { return filed(文本容器, name); }
+  engine::Image image(const std::string& name) const { return filed(图容器, name); }
+  engine::Slider slider(const std::string& name) const { return filed(Slider容器, name); }
+  engine::Input input(const std::string& name) const { return filed(输入框容器, name); }
+  engine::Node panel(const std::string& name) const { return filed(面板容器, name); }
+  通用品质图显示& icon(const std::string& name) const;
+
+  // Every filed button comes here.
+  virtual void 点击按钮(engine::Button btn) = 0;
+
+ protected:
+  // Files the tagged nodes below this one, and routes the buttons. It does not look below the tag "UI不检查",
+  // nor into a nested screen or a row, which file their own.
+  void created() override;
+
+  // Sets each control that is named after one of the record's properties. Other properties are never read.
+  void 按属性填充(const engine::Record& data);
+  virtual void 填充文本(const engine::Text& 文本, const engine::Value& value) = 0;
+  virtual void 填充图(const engine::Image& 图, const engine::Value& value);
+  virtual bool 填充面板() const { return false; }
+
+  template <class Control>
+  using 容器 = tsl::ordered_map<std::string, Control>;
+  容器<engine::Button> 按钮容器;
+  容器<engine::Text> 文本容器;  // Those with a gradient too.
+  容器<engine::Image> 图容器;
+  容器<engine::Slider> Slider容器;
+  容器<engine::Input> 输入框容器;
+  容器<engine::Node> 面板容器, 品质图容器;
+
+ private:
+  void 绑定可控元素(const engine::Node& parent);
+  void 执行绑定(const engine::Node& child);
+
+  template <class Control>
+  Control filed(const 容器<Control>& controls, const std::string& name) const {
+    if (!controls.contains(name)) engine::fail("{} has no such control: {}", node().name(), name);
+    return controls.at(name);
+  }
+};

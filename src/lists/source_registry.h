@@ -1,0 +1,34 @@
+// Every list that a paged list can show, by number: the sources that the server fills, and the features' own lists.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "core/ui/data_source.h"
+
+namespace GameMainData {
+
+inline std::map<int, std::shared_ptr<数据源基类>> 数据源列表;
+
+void 更新或添加数据到GameMainData(int key, std::shared_ptr<数据源基类> data);
+
+// A list that a feature keeps itself. Its screens.cpp registers it.
+struct 固定列表 {
+  std::function<int()> 数量;
+  std::function<std::shared_ptr<const engine::Record>(int 序号)> 单行;
+};
+void 注册固定列表(int ID, 固定列表 列表);
+
+// The same for a function that returns (a reference to) a vector of shared records.
+template <std::invocable Rows>
+void 注册固定列表(int ID, Rows rows) {
+  注册固定列表(
+      ID, 固定列表{[rows] { return static_cast<int>(rows().size()); }, [rows](int 序号) { return rows().at(序号); }});
+}
+
+// An unknown number has no rows. An index outside a list throws.
+int 获取对应数据源数量(int ID);
+std::shared_ptr<const engine::Record> 获取单行数据(int 数据源, int 序号);
+
+}  // namespace GameMainData
