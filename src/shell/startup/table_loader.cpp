@@ -4,6 +4,9 @@
 #include "core/util/formulas.h"
 #include "data/firstgen/items.h"
 #include "data/game_config.h"
+#include "disciples/fame/fame_table.h"
+#include "disciples/fruits/fruit_table.h"
+#include "disciples/meridians/meridian_table.h"
 #include "equipment/arts/art_table.h"
 
 // The bonds read the disciples, equipment and arts; the arena shop reads the equipment and items.
@@ -18,8 +21,8 @@ void 配置管理器::初始化全部配置() {
   GameConfig::奇遇_初始化侠客行奖励();
   GameConfig::初始化武林意志配置();
   Config玩家经验::初始化配置();
-  // TODO(丹药元数据C): 丹药元数据C::初始化();
-  // TODO(经脉config): 经脉config::初始化配置();
+  丹药元数据C::初始化();
+  经脉config::初始化配置();
   武功Config::初始化配置();
   GameConfig::初始化缘分配置();
   GameConfig::初始化弟子_缘分配置();
@@ -35,8 +38,8 @@ void 配置管理器::初始化全部配置() {
   // TODO(每日任务Data): 每日任务Data::初始化配置();
   // TODO(签到数据): 签到数据::初始化签到奖励配置();
   // TODO(龙脉Config): 龙脉Config::奇遇_龙脉初始化();
-  // TODO(声望数据): 声望数据::初始化所需灵珠配置表();
-  // TODO(声望数据): 声望数据::初始化灵珠属性配置表();
+  声望数据::初始化所需灵珠配置表();
+  声望数据::初始化灵珠属性配置表();
   // TODO(隐世铁匠数据): 隐世铁匠数据::初始化打造装备配置();
   GameConfig::初始化可选择道具();
   GameConfig::初始化神器配置();
