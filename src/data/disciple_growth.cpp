@@ -2,6 +2,7 @@
 #include "data/constants.h"
 #include "data/disciple_table.h"
 #include "data/table.h"
+#include "disciples/disciple_store.h"
 
 namespace GameConfig {
 
@@ -23,7 +24,7 @@ void 添加弟子成长配置项(const std::string& id, float 初始血, float �
 
 弟子成长数据 get弟子基础成长Data(int id) {
   const auto key = std::to_string(id);
-  // TODO(新弟子数据C): if (!弟子成长config.contains(key)) call 向服务器读取指定弟子成长属性(id).
+  if (!弟子成长config.contains(key)) 新弟子数据C::向服务器读取指定弟子成长属性(id);
   return table::at(弟子成长config, "弟子成长config", key);
 }
 

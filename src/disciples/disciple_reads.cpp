@@ -57,7 +57,7 @@ NextPage 弟子列表返回处理(const 品级& 级, Reply reply) {
     if (&级 != &甲级 || !级.查找(弟子.唯一ID)) 级.收录(弟子);
   }
   if (下一页 < 0 && &级 == &乙级) {
-    UIManager::instance->弹窗提示("灵兽列表读取序号出错,清联系客服");
+    toast("灵兽列表读取序号出错,清联系客服");
     return NextPage::failed();
   }
   return 下一页 > 0 ? NextPage::at(下一页) : NextPage::none();

@@ -23,7 +23,7 @@ bool 招募返回处理(int id, Reply reply) {
   if (!reply.ok()) return 网络波动();
   const int 剩余魂魄 = reply.i32();
 
-  UIManager::instance->弹窗提示("招募成功!");
+  toast("招募成功!");
   更新弟子魂魄(id, 剩余魂魄);
   新增弟子(id);
   弟子魂魄排序方法();
@@ -55,8 +55,8 @@ void 新增乙级弟子(int ID) { 新增(乙级, ID); }
 void 新增丙级弟子(int ID) { 新增(丙级, ID); }
 
 void 招募弟子方法(int id) {
-  if (根据唯一ID获取弟子(id)) UIManager::instance->弹窗提示("该灵兽已招募!");
-  else if (查询弟子魂魄数量byID(id) < 招募所需魂魄(id)) UIManager::instance->弹窗提示("灵兽魂魄不足!");
+  if (根据唯一ID获取弟子(id)) toast("该灵兽已招募!");
+  else if (查询弟子魂魄数量byID(id) < 招募所需魂魄(id)) toast("灵兽魂魄不足!");
   else 向服务器发送招募(id);
 }
 
