@@ -1,6 +1,7 @@
 // Apart from the equipment table, because value rows are fetched through the equipment store.
 #include "data/equipment_table.h"
 #include "data/table.h"
+#include "equipment/gear/equipment_store.h"
 
 namespace GameConfig {
 
@@ -10,7 +11,7 @@ void 添加装备数值配置项(const std::string& id, int 初始数值, int �
 
 装备数值数据 get装备数值Data(int id) {
   const auto key = std::to_string(id);
-  // TODO(新装备数据C): if (!装备数值config.contains(key)) call 向服务器读取指定装备数值(id).
+  if (!装备数值config.contains(key)) 新装备数据C::向服务器读取指定装备数值(id);
   return table::at(装备数值config, "装备数值config", key);
 }
 

@@ -1,5 +1,6 @@
 #include "core/ui/player_facts.h"
 
+#include "equipment/gear/equipment_store.h"
 #include "lists/source_registry.h"
 #include "shell/player/resources.h"
 
@@ -7,10 +8,7 @@ namespace 玩家状况 {
 
 int 等级() { return 资源管理器::等级; }
 
-bool 装备已满() {
-  // TODO(新装备数据C): return 新装备数据C::拥有装备List.size() >= 200;
-  return false;
-}
+bool 装备已满() { return 新装备数据C::拥有装备List.size() >= 200; }
 
 bool 奇遇加载中() {
   // TODO(奇遇C): return 奇遇C::奇遇资源加载中;

@@ -54,6 +54,11 @@ struct 武功数值数据 {
   int 百分比一级属性类型 = 0;
   float 百分比一级属性初始值 = 0;
   float 百分比一级属性每级增加值 = 0;
+
+  int 基础加成(int 等级) const { return 基础一级属性初始值 + 基础一级属性每级增加值 * (等级 - 1); }
+  int 一级面板加成(int 精研) const { return 面板一级属性初始值 + 面板一级属性每级增加值 * 精研; }
+  int 二级面板加成(int 精研) const { return 面板二级属性初始值 + 面板二级属性每级增加值 * 精研; }
+  float 百分比加成(int 精研) const { return 百分比一级属性初始值 + 百分比一级属性每级增加值 * 精研; }
 };
 
 inline constexpr int 站位释放率 = 25;

@@ -1,5 +1,6 @@
 // Apart from the art table, because value rows are fetched through the art store.
 #include "data/table.h"
+#include "equipment/arts/art_store.h"
 #include "equipment/arts/art_table.h"
 
 namespace 武功Config {
@@ -10,7 +11,7 @@ void 添加武功数值配置项(const std::string& id, const 武功数值数据
 
 武功数值数据 get武功数值Data(int id) {
   const auto key = std::to_string(id);
-  // TODO(武功数据C): if (!武功数值config.contains(key)) call 向服务器读取指定武功数值(id).
+  if (!武功数值config.contains(key)) 武功数据C::向服务器读取指定武功数值(id);
   return table::at(武功数值config, "武功数值config", key);
 }
 

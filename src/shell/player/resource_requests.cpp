@@ -2,6 +2,7 @@
 
 #include "core/net/gateway.h"
 #include "core/util/math_tools.h"
+#include "equipment/gear/equipment_store.h"
 #include "shell/player/resources.h"
 
 namespace 资源管理器 {
@@ -42,7 +43,7 @@ bool 资源信息返回处理(Reply reply) {
   气势 = reply.i32();
   QRTM::数学工具::setServerTime(reply.i64());
   门派名字 = reply.text8();
-  reply.u8();  // TODO(新装备数据C): 今日一键熔炼次数.
+  新装备数据C::今日一键熔炼次数 = reply.u8();
   广告积分 = reply.i32();
   reply.u8();  // TODO(真气数据): 今日一键分解次数.
   领取过神秘码 = reply.u8();
