@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/util/random_tools.h"
 #include "shell/account/account.h"
 
 namespace QRTM::数学工具 {
@@ -51,12 +50,7 @@ int 从10内随机一个出来() { return 通用随机数(0, 10); }
 int 从100内随机一个出来() { return 通用随机数(0, 100); }
 double 随机一个小数() { return random().fraction(); }
 
-int 根据权重抽一个(const std::vector<随机data>& 抽卡列表) {
-  std::vector<int> weights;
-  for (const auto& entry : 抽卡列表) weights.push_back(entry.权重);
-  const auto index = drawByWeight(weights, random());
-  return index ? 抽卡列表.at(*index).id : -1;
-}
+int 根据权重抽一个(const std::vector<随机data>& 抽卡列表) { return PublicC::根据权重抽一个(抽卡列表, random()); }
 
 int 任意随机数_非战斗(int min, int max) { return 非战斗random().range(min, max); }
 int 从100内随机一个出来_非战斗() { return 任意随机数_非战斗(0, 100); }

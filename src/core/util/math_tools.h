@@ -5,15 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/util/random_tools.h"
 #include "engine/calendar.h"
 #include "engine/checked.h"
 #include "engine/codecs.h"
 #include "engine/random.h"
-
-struct 随机data {
-  int id = 0;
-  int 权重 = 0;
-};
 
 namespace QRTM::数学工具 {
 

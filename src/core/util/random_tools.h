@@ -1,15 +1,23 @@
 // Choosing by weight, shuffling and picking. These only choose what is shown.
 #pragma once
 
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/checked.h"
 #include "engine/random.h"
 
-// An index, each as likely as its weight. Nothing when the weights add up to 0.
-std::optional<int> drawByWeight(const std::vector<int>& weights, engine::Random& random = engine::random());
+struct 随机data {
+  int id = 0;
+  int 权重 = 0;
+};
+
+namespace PublicC {
+
+// An id, each as likely as its weight, or -1 when the weights add up to 0.
+int 根据权重抽一个(const std::vector<随机data>& 抽卡列表, engine::Random& random = engine::random());
+
+}  // namespace PublicC
 
 namespace Tool计算权重 {
 
