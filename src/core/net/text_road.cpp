@@ -57,7 +57,7 @@ std::string 循环发送存档(const std::string& savedata) {
 }
 
 std::string 云存档(std::string savedata) {
-  要发送的次数 = (engine::LENGTH(savedata) + 最大数据长度 - 1) / 最大数据长度;
+  要发送的次数 = (engine::count(engine::characters(savedata)) + 最大数据长度 - 1) / 最大数据长度;
   return savedata;
 }
 
@@ -69,7 +69,8 @@ engine::Bytes MakePackage(engine::ByteView data) {
 }
 
 std::string Encrypt(const std::string& strQ) {
-  auto text = engine::toBase64(engine::encryptDes(engine::toBytes(strQ), deployment.cipherKey, deployment.cipherVector));
+  auto text =
+      engine::toBase64(engine::encryptDes(engine::toBytes(strQ), deployment.cipherKey, deployment.cipherVector));
   std::ranges::replace(text, '+', '%');
   return text;
 }

@@ -1,5 +1,6 @@
 #include "core/ui/ui_manager.h"
 
+#include "core/ui/older/older_screen.h"
 #include "core/ui/registry.h"
 #include "core/ui/screen.h"
 #include "core/ui/toast.h"
@@ -64,6 +65,7 @@ void UIManager::生成UI(const std::string& UIname, std::optional<int> infor) {
   // In front before it fills, so that whatever its filling opens comes in front of it.
   页面.raise();
   页面.show();
+  if (auto* older = 页面.find<IUIBase>()) infor ? older->OpenUI(std::to_string(*infor)) : older->OpenUI();
 }
 
 void UIManager::关闭所有UI() {

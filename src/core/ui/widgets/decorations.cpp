@@ -1,5 +1,6 @@
 #include "core/ui/widgets/decorations.h"
 
+#include "core/util/notifications.h"
 #include "engine/random.h"
 
 namespace {
@@ -62,4 +63,8 @@ void UIGradient::created() {
   if (horizontal) std::swap(from, to);
   node().setLook("horizontal", horizontal);
   node().text().setGradient(from, to);
+}
+
+void Tool动画事件处理::created() {
+  operation("动画结束触发事件", [this] { notify(node().setting<std::string>("事件名字")); });
 }

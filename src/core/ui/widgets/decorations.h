@@ -42,3 +42,9 @@ class UIGradient : public engine::Component {
  private:
   void created() override;
 };
+
+// Posts the notification `事件名字` when an animation of its template ends with `invoke("动画结束触发事件")`.
+class Tool动画事件处理 : public engine::Component {
+ private:
+  void created() override;
+};

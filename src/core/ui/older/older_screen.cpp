@@ -1,0 +1,69 @@
+#include "core/ui/older/older_screen.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/ui/ui_manager.h"
+#include "core/util/notifications.h"
+
+namespace {
+
+constexpr std::string_view kBackButton = "BTN_返回";
+
+bool isControl(const engine::Node& node) {
+  constexpr std::array kPrefixes{"BTN_", "TEXT_", "IMG_", "VSCR_", "HSCR_"};
+  const auto name = node.name();
+  return node.tag() == "uiCompnent" ||
+         std::ranges::any_of(kPrefixes, [&](const char* prefix) { return name.starts_with(prefix); });
+}
+
+}  // namespace
+
+void UIBase::created() {
+  for (const auto& below : node().descendants()) {
+    if (isControl(below)) 绑定UI可操控元素(below);
+  }
+}
+
+// Of several controls with one name the first is filed, but every button is wired.
+void UIBase::绑定UI可操控元素(const engine::Node& control) {
+  const auto file = [&](Controls& controls) { controls.emplace(control.name(), control); };
+  if (control.is<engine::Button>()) {
+    file(Dic可操控按钮);
+    control.button().onClick([this, btn = control.button()] { 点击按钮(btn); });
+  }
+
+  if (control.is<engine::Text>()) file(Dic可操控文字);
+  else if (control.is<engine::ScrollView>()) file(Dic可操控滚动条);
+  else file(Dic可操控图片);
+
+  if (control.find<Scroll框架>()) file(control.scrollView().horizontal() ? Dic可操控横向滚动条 : Dic可操控纵向滚动条);
+}
+
+void UIBase::初始化() {
+  observe(*this, "刷新列表", [this] { 刷新列表(); });
+}
+
+void UIBase::点击按钮(engine::Button btn) {
+  if (btn.name() == kBackButton) CloseUI();
+}
+
+void UIBase::点击按钮(engine::Button btn, const std::string& 刷新页面) {
+  if (btn.name() != kBackButton) return;
+  notify(刷新页面);
+  CloseUI();
+}
+
+void UIBase::弹窗提示(std::string str1, std::string str2, std::string str3, std::string str4) {
+  UIManager::instance->弹窗提示(std::move(str1), std::move(str2), std::move(str3), std::move(str4));
+}
+
+Scroll框架& UIBase::list(std::string_view name) const {
+  return lookUp(Dic可操控横向滚动条.contains(name) ? Dic可操控横向滚动条 : Dic可操控纵向滚动条, name).get<Scroll框架>();
+}
+
+engine::Node UIBase::lookUp(const Controls& controls, std::string_view name) const {
+  const auto found = controls.find(name);
+  if (found == controls.end()) engine::fail("{} has no such control as {}", node().path(), name);
+  return found->second;
+}
