@@ -4,8 +4,12 @@ namespace standin {
 
 class Routes;
 
+void addBattles(Routes&);
 void addLineupStore(Routes&);
 
-void addBattleFeatures(Routes& routes) { addLineupStore(routes); }
+void addBattleFeatures(Routes& routes) {
+  addBattles(routes);
+  addLineupStore(routes);
+}
 
 }  // namespace standin
