@@ -1,4 +1,5 @@
 // Reading the owned disciples, their souls and their growth rows.
+#include "disciples/fruits/fruit_table.h"
 #include "standin/server/routes.h"
 #include "standin/state/holdings.h"
 #include "standin/state/kinds.h"
@@ -104,10 +105,9 @@ Reply readBonds(Player& player, Request& in) {
 Reply readFruitsEaten(Player& player, Request& in) {
   const auto& one = disciple(player, in.i16());
   auto out = Reply::ok().i16(one.kind);
-  for (const auto& [hundred, fruits] : {std::pair{100, 5}, {200, 5}, {300, 5}, {400, 6}, {500, 6}}) {
-    for (int id = hundred + 1; id <= hundred + fruits; ++id) {
-      out.i16(id).i16(one.fruitsEaten.contains(id) ? one.fruitsEaten.at(id) : 0);
-    }
+  for (const auto& [key, fruit] : 丹药元数据C::丹药config) {
+    const int id = std::stoi(key);
+    out.i16(id).i16(one.fruitsEaten.contains(id) ? one.fruitsEaten.at(id) : 0);
   }
   return out;
 }

@@ -1,5 +1,6 @@
 #include "standin/state/panel.h"
 
+#include "disciples/fruits/fruit_table.h"
 #include "data/bond_table.h"
 #include "standin/state/kinds.h"
 #include "standin/state/lineup.h"
@@ -52,15 +53,26 @@ Stats wornStats(const auto& places, auto& pieces) {
   return sum;
 }
 
+Stats fruitBonus(const Disciple& disciple) {
+  constexpr int primaries = 4;
+  Stats bonus;
+  for (const auto& [id, eaten] : disciple.fruitsEaten) {
+    const auto& fruit = 丹药元数据C::丹药config.at(std::to_string(id));
+    const int type = static_cast<int>(fruit.属性类型_);
+    (type < primaries ? bonus.primary(type) : bonus.secondary(type - primaries)) += fruit.功能数值 * eaten;
+  }
+  return bonus;
+}
+
 }  // namespace
 
-// TODO(丹药元数据C): add the fruits eaten.
 Stats ownStats(const Disciple& disciple) {
   Stats stats;
   for (int type = 0; const float value : baseValues(disciple)) stats.primary(type++) = static_cast<int>(value);
   stats += disciple.breakthroughBonus;
   stats += disciple.studyBonus;
   stats += disciple.meridians.bonus;
+  stats += fruitBonus(disciple);
   return stats;
 }
 
