@@ -1,7 +1,7 @@
 #include "standin/state/panel.h"
 
-#include "disciples/fruits/fruit_table.h"
 #include "data/bond_table.h"
+#include "disciples/fruits/fruit_table.h"
 #include "standin/state/kinds.h"
 #include "standin/state/lineup.h"
 

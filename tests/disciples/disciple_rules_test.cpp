@@ -32,7 +32,8 @@ TEST(DiscipleRecord, NamesTheAcupointsAroundTheCurrentOne) {
   for (const auto& [meridian, opened, before, current, next] : cases) {
     弟子.已经激活小经脉num = meridian;
     弟子.当前已经激活穴位num = opened;
-    EXPECT_THAT((std::array{弟子.上个激活的穴位名(), 弟子.已经激活穴位名(), 弟子.下个激活的穴位名()}), ElementsAre(before, current, next));
+    EXPECT_THAT((std::array{弟子.上个激活的穴位名(), 弟子.已经激活穴位名(), 弟子.下个激活的穴位名()}),
+                ElementsAre(before, current, next));
   }
   for (const int meridian : {-1, 8}) {
     弟子.已经激活小经脉num = meridian;
@@ -52,13 +53,15 @@ TEST(DiscipleRecord, PricesSeclusion) {
 TEST(DiscipleRecord, SumsTheFruitsEatenByStat) {
   弟子newData 弟子;
   弟子.服丹字典 = {{"101", 2}, {"105", 1}, {"301", 3}, {"505", 1}, {"506", 2}, {"999", 5}};
-  EXPECT_THAT((std::array{弟子.服丹攻击(), 弟子.服丹内力(), 弟子.服丹血量(), 弟子.服丹格挡(), 弟子.服丹破招()}), ElementsAre(1200, 300, 0, 560, 1100));
+  EXPECT_THAT((std::array{弟子.服丹攻击(), 弟子.服丹内力(), 弟子.服丹血量(), 弟子.服丹格挡(), 弟子.服丹破招()}),
+              ElementsAre(1200, 300, 0, 560, 1100));
   EXPECT_EQ(丹药元数据C::血量丹药字典().size(), 6);
   EXPECT_EQ(丹药元数据C::二级丹药字典().begin()->second.丹药名字, "乾坤果");
 }
 
 TEST(DiscipleRules, GradeGrowthByItsSum) {
-  const std::pair<float, const char*> cases[] = {{16.99f, "B-"}, {17, "B"}, {19, "B+"}, {26.9f, "A-"}, {27, "A+"}, {30, "S-"}, {34, "S"}, {37, "S+"}};
+  const std::pair<float, const char*> cases[] = {{16.99f, "B-"}, {17, "B"},  {19, "B+"}, {26.9f, "A-"},
+                                                 {27, "A+"},     {30, "S-"}, {34, "S"},  {37, "S+"}};
   for (const auto& [sum, grade] : cases) {
     setGrowth(金甲, {.血成长 = 1, .攻成长 = sum - 7, .防成长 = 2, .内成长 = 4});
     EXPECT_EQ(获取弟子成长评级(金甲), grade) << sum;
@@ -139,7 +142,9 @@ TEST(DiscipleStore, AResetKeepsBaseStatsAndSeniority) {
   弟子.资历 = 弟子.天赋武功等级 = 弟子.经脉加破招 = 弟子.声望星级 = 弟子.觉醒重数 = 3;
   弟子.服丹字典 = {{"101", 2}};
   弟子散功(蓝);
-  const std::pair<const char*, int> expected[] = {{"基础攻", 500}, {"资历", 3}, {"弟子等级", 1}, {"天赋武功等级", 1}, {"武学攻", 0}, {"经脉加破招", 0}, {"声望星级", 0}, {"觉醒重数", 0}, {"服丹攻击", 0}};
+  const std::pair<const char*, int> expected[] = {{"基础攻", 500},     {"资历", 3},     {"弟子等级", 1},
+                                                  {"天赋武功等级", 1}, {"武学攻", 0},   {"经脉加破招", 0},
+                                                  {"声望星级", 0},     {"觉醒重数", 0}, {"服丹攻击", 0}};
   for (const auto& [name, value] : expected) EXPECT_EQ(弟子.property(name).integer(), value) << name;
 }
 
@@ -147,8 +152,10 @@ TEST(FameTable, FollowsItsRulesUpToTheLastColourOfPearl) {
   const auto& steps = 声望数据::所需灵珠配置表;
   EXPECT_EQ(steps.size(), 80);
   EXPECT_THAT(steps.at(0), testing::FieldsAre(ElementsAre(165, 166), 4, 0, 10000, 0, 0, 0, 0));
-  EXPECT_THAT(steps.at(34), testing::FieldsAre(ElementsAre(177, 182, 179, 180), 406, 15, 2600000, 1345, 295, 1345, 295));
-  EXPECT_THAT(steps.at(79), testing::FieldsAre(ElementsAre(193, 194, 195, 196), 3321, 115, 8000000, 4452, 4402, 4452, 4402));
+  EXPECT_THAT(steps.at(34),
+              testing::FieldsAre(ElementsAre(177, 182, 179, 180), 406, 15, 2600000, 1345, 295, 1345, 295));
+  EXPECT_THAT(steps.at(79),
+              testing::FieldsAre(ElementsAre(193, 194, 195, 196), 3321, 115, 8000000, 4452, 4402, 4452, 4402));
 }
 
 }  // namespace
