@@ -53,10 +53,11 @@ TEST(EquipmentRecord, TextsNameOnlyWhatThePieceHas) {
 
   piece = weapon(1, 3, 2);
   piece.装备的阵容位置 = 2;
-  阵容数据::阵容ID数组.at(2) = 5;
+  const auto& [id, wearer] = *GameConfig::弟子config.begin();
+  阵容数据::阵容ID数组.at(2) = std::stoi(id);
   EXPECT_EQ(piece.名字_进阶(), "<color=#FFF700>玄天剑</color>+2 （3阶）");
   EXPECT_EQ(piece.T精炼等级() + piece.T进阶等级(), "精炼:3阶进阶:2阶");
-  EXPECT_EQ(piece.T装备于(), "装备于<b>" + GameConfig::get弟子元Data(5).名字 + "</b>");
+  EXPECT_EQ(piece.T装备于(), "装备于<b>" + wearer.名字 + "</b>");
 
   piece.Id = 3000;
   piece.炼形值 = 7;
@@ -74,9 +75,9 @@ TEST(ArtRecord, AnAttributeMultipliesTheBaseBonusOnly) {
   武功Config::添加武功数值配置项("12", {0, 100, 10, 0, 20, 5, 4, 30, 2, 0, 0.1f, 0.1f});
   const auto owned = art(12, 3, 1);
   const std::pair<const char*, const char*> texts[] = {
-      {"T攻击加成", "169"},       {"T攻击加成2", "169"},      {"T攻击加成_下一级", "181"}, {"T防御加成", "0"},
-      {"T基础属性类型", "基础攻击:"}, {"T基础属性值", "120"},     {"T一级面板属性值", "25"},   {"T百分比属性值", "0.2%"},
-      {"T二级面板属性", "破招:"},   {"T破招加成", "32"},        {"T破招加成_下一级", "34"},  {"T格挡加成", "0"},
+      {"T攻击加成", "169"},           {"T攻击加成2", "169"},  {"T攻击加成_下一级", "181"}, {"T防御加成", "0"},
+      {"T基础属性类型", "基础攻击:"}, {"T基础属性值", "120"}, {"T一级面板属性值", "25"},   {"T百分比属性值", "0.2%"},
+      {"T二级面板属性", "破招:"},     {"T破招加成", "32"},    {"T破招加成_下一级", "34"},  {"T格挡加成", "0"},
   };
   for (const auto& [name, text] : texts) EXPECT_EQ(shown(owned, name), text) << name;
   EXPECT_TRUE(owned.property("破招加成Obj").flag());

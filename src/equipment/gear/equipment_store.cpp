@@ -192,4 +192,10 @@ void 合成装备(int index) {
   else toast("碎片不足！");
 }
 
+std::vector<ScrollData> 转化装备碎片List() {
+  std::vector<ScrollData> 各行;
+  for (const auto& 堆 : 拥有装备碎片list) 各行.push_back({堆->id, {fmt::format("×{}", 堆->数量)}});
+  return 各行;
+}
+
 }  // namespace 新装备数据C

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/net/reading.h"
+#include "core/ui/older/scroll_data.h"
 #include "equipment/gear/equipment_record.h"
 
 namespace 新装备数据C {
@@ -73,5 +74,7 @@ int 返回装备碎片相差数量(int id);
 bool 判断是否可合成(int id);
 // Makes a piece from the stack at that position of the fragment list.
 void 合成装备(int index);
+// The stacks as rows of an older list.
+std::vector<ScrollData> 转化装备碎片List();
 
 }  // namespace 新装备数据C
