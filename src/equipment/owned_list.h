@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/net/reply.h"
+#include "core/net/gateway.h"
+#include "core/net/reading.h"
 
 namespace owned {
 
@@ -51,6 +52,16 @@ template <class Record>
 int readPage(Reply& reply, List<Record>& rows) {
   for (int left = reply.i16(); left > 0; --left) rows.push_back(std::make_shared<Record>(Record::读取(reply)));
   return reply.i32();
+}
+
+// Sends `request(cursor)` for page after page, and changes the list only when all have arrived.
+template <class Record>
+bool readAll(List<Record>& list, int firstCursor, auto request, NextPage (*handle)(Reply, List<Record>&)) {
+  auto rows = firstCursor == 0 ? List<Record>() : list;
+  if (!readPages(firstCursor, [&](int cursor) { return handle(服务器请求C::提交byte(request(cursor)), rows); }))
+    return false;
+  list = std::move(rows);
+  return true;
 }
 
 // The codex knows the kinds ever obtained by their ids in decimal.

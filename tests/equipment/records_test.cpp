@@ -54,7 +54,7 @@ TEST(EquipmentRecord, TextsNameOnlyWhatThePieceHas) {
   piece = weapon(1, 3, 2);
   piece.装备的阵容位置 = 2;
   const auto& [id, wearer] = *GameConfig::弟子config.begin();
-  阵容数据::阵容ID数组.at(2) = std::stoi(id);
+  阵容数据::阵容ID数组.at(2) = id;
   EXPECT_EQ(piece.名字_进阶(), "<color=#FFF700>玄天剑</color>+2 （3阶）");
   EXPECT_EQ(piece.T精炼等级() + piece.T进阶等级(), "精炼:3阶进阶:2阶");
   EXPECT_EQ(piece.T装备于(), "装备于<b>" + wearer.名字 + "</b>");

@@ -91,10 +91,8 @@ bool CompareTo武功(const std::shared_ptr<武功运行Data>& a, const std::shar
 }  // namespace
 
 bool 向服务器读取武功列表(int 读取序号) {
-  auto 已读 = 读取序号 == 0 ? 武功列表() : 拥有武功List;
-  const auto 读一页 = [&](int 页) { return 武功列表返回处理(服务器请求C::提交byte(Frame(188).i32(页).u8(0)), 已读); };
-  if (!readPages(读取序号, 读一页)) return 读取失败();
-  拥有武功List = std::move(已读);
+  const auto 请求 = [](int 页) { return Frame(188).i32(页).u8(0); };
+  if (!owned::readAll(拥有武功List, 读取序号, 请求, 武功列表返回处理)) return 读取失败();
   武功排序方法();
   return true;
 }

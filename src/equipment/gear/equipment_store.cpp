@@ -97,10 +97,8 @@ std::shared_ptr<装备碎片newdata> 碎片堆(int id) {
 }  // namespace
 
 bool 向服务器读取装备列表(int 读取序号) {
-  auto 已读 = 读取序号 == 0 ? 装备列表() : 拥有装备List;
-  const auto 读一页 = [&](int 页) { return 装备列表返回处理(服务器请求C::提交byte(Frame(148).i32(页).u8(0)), 已读); };
-  if (!readPages(读取序号, 读一页)) return 网络波动();
-  拥有装备List = std::move(已读);
+  const auto 请求 = [](int 页) { return Frame(148).i32(页).u8(0); };
+  if (!owned::readAll(拥有装备List, 读取序号, 请求, 装备列表返回处理)) return 网络波动();
   装备排序方法();
   return true;
 }

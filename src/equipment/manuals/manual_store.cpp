@@ -36,15 +36,11 @@ bool CompareTo秘诀(const std::shared_ptr<拥有秘诀Data>& a, const std::shar
 }  // namespace
 
 bool 向服务器读取秘诀列表(int 读取序号) {
-  auto 已读 = 读取序号 == 0 ? 秘诀列表() : 拥有秘诀List;
-  const auto 读一页 = [&](int 页) {
-    return 秘诀列表返回处理(服务器请求C::提交byte(Frame(255, 102).i32(页).u8(0)), 已读);
-  };
-  if (!readPages(读取序号, 读一页)) {
+  const auto 请求 = [](int 页) { return Frame(255, 102).i32(页).u8(0); };
+  if (!owned::readAll(拥有秘诀List, 读取序号, 请求, 秘诀列表返回处理)) {
     toast("网络波动,请稍后重试");
     return false;
   }
-  拥有秘诀List = std::move(已读);
   秘诀排序方法();
   return true;
 }
