@@ -1,0 +1,45 @@
+// What the server last said of the alliances, and the two polls that run outside the alliance screen.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "alliance/alliance_records.h"
+
+namespace 联盟Data {
+
+inline std::vector<std::shared_ptr<联盟列表Data>> 联盟列表List;
+inline std::vector<std::shared_ptr<联盟列表newData>> 联盟列表newList;
+inline std::vector<std::shared_ptr<联盟申请列表Data>> 申请人List;
+inline std::vector<std::shared_ptr<联盟成员Data>> 联盟成员List;
+
+inline std::int64_t 联盟盟主ID = 0;
+inline int 是否可弹劾 = 0;
+inline int 当前申请的联盟id = 0;
+inline std::vector<int> 当前申请的联盟list;
+
+// Of the contest page.
+// TODO(支持联盟成员Data): 支持联盟成员详情Dic, the supported members by alliance id.
+inline bool 已经读取过紫禁之巅对阵表 = false;
+inline bool 已经读取过竞猜联盟列表 = false;
+inline int 竞猜联盟ID = -1;
+
+// The player's account number.
+std::int64_t 我的ID();
+bool 我是盟主();
+
+// Null for an index outside the list.
+std::shared_ptr<联盟列表newData> 根据序号获取联盟(int 序号);
+std::shared_ptr<联盟申请列表Data> 根据序号获取申请人(int 序号);
+
+void 联盟除名成员(std::int64_t 成员ID);
+
+// Each asks at most once in five minutes, and answers 1 for yes, 0 for no and −1 for "not this time".
+
+// Whether anyone is waiting to join.
+int 读取联盟申请红点方法();
+// Whether to invite the player to sign up for the tournament: on Mondays before 19:00, and once only.
+int 读取打开紫禁之巅报名面板方法();
+
+}  // namespace 联盟Data
