@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "core/net/gateway.h"
-#include "core/ui/toast.h"
+#include "core/ui/ui_manager.h"
 #include "data/item_table.h"
 #include "equipment/arts/art_table.h"
 

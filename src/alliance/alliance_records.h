@@ -1,6 +1,7 @@
 // The rows of the alliance lists. Their texts are kept as the server sent them, and bound to controls literally.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -61,4 +62,11 @@ struct 联盟成员Data : engine::Record {
   bool 弹劾() const;
 
   const engine::Properties& properties() const override;
+};
+
+// A member of an alliance in the contest.
+struct 支持联盟成员Data {
+  std::string 成员name;
+  int 等级 = 0;
+  std::array<int, 7> 阵容ary{};  // Disciple ids; 0 is an empty slot.
 };

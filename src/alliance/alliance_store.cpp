@@ -1,7 +1,7 @@
 #include "alliance/alliance_store.h"
 
 #include "core/net/gateway.h"
-#include "core/ui/toast.h"
+#include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
 #include "engine/calendar.h"
 #include "engine/checked.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,7 @@ inline int 当前申请的联盟id = 0;
 inline std::vector<int> 当前申请的联盟list;
 
 // Of the contest page.
-// TODO(支持联盟成员Data): 支持联盟成员详情Dic, the supported members by alliance id.
+inline std::map<int, std::vector<支持联盟成员Data>> 支持联盟成员详情Dic;  // By alliance id.
 inline bool 已经读取过紫禁之巅对阵表 = false;
 inline bool 已经读取过竞猜联盟列表 = false;
 inline int 竞猜联盟ID = -1;

@@ -25,9 +25,7 @@ constexpr std::array<进阶倍数, 4> 倍数表{{{1, 1}, {2, 3.2f}, {6, 8}, {15,
   return 进阶等级 >= 0 && 进阶等级 < engine::count(倍数表) - 1 ? 倍数表.at(进阶等级 + 1) : 倍数表.back();
 }
 
-bool 已选择分解(const 真气运行Data& 真气) {
-  return std::ranges::count(真气数据::批量分解id, 真气.唯一ID) > 0;
-}
+bool 已选择分解(const 真气运行Data& 真气) { return std::ranges::count(真气数据::批量分解id, 真气.唯一ID) > 0; }
 
 // The getters of one bonus line, for the property table.
 template <int 序号>
@@ -70,13 +68,9 @@ engine::Properties 加成行属性() {
 
 }  // namespace
 
-std::string 真气加成行::文字(int 加成) const {
-  return 千分比() ? fmt::format("{}%", 加成 / 10) : std::to_string(加成);
-}
+std::string 真气加成行::文字(int 加成) const { return 千分比() ? fmt::format("{}%", 加成 / 10) : std::to_string(加成); }
 
-std::string 真气运行Data::真气name() const {
-  return 真气name_不带锁定() + (锁定状态 == 1 ? "【已锁定】" : "");
-}
+std::string 真气运行Data::真气name() const { return 真气name_不带锁定() + (锁定状态 == 1 ? "【已锁定】" : ""); }
 
 std::string 真气运行Data::真气name_不带锁定() const {
   return 真气name_不带进阶() + (真气进阶等级 >= 1 ? fmt::format("+{}", 真气进阶等级) : "");

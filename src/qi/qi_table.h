@@ -5,7 +5,26 @@
 #include <string>
 
 // Types from 暴击 on are secondary attributes; those from 攻透 on count in tenths of a percent.
-enum class 真气加成类型 { 无, 血, 攻, 防, 内, 暴击, 防暴, 命中, 闪避, 格挡, 破招, 暴伤, 攻透, 防透, 内透, 血透, 加伤, 减伤 };
+enum class 真气加成类型 {
+  无,
+  血,
+  攻,
+  防,
+  内,
+  暴击,
+  防暴,
+  命中,
+  闪避,
+  格挡,
+  破招,
+  暴伤,
+  攻透,
+  防透,
+  内透,
+  血透,
+  加伤,
+  减伤
+};
 
 namespace 真气品质 {
 inline constexpr int 紫 = 0, 蓝 = 1, 绿 = 2, 金 = 3;

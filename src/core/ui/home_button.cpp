@@ -1,8 +1,12 @@
 // The parts of UIManager that call up into the features.
 
+#include "activities/activity_registry.h"
+#include "activities/sign_in/sign_in_store.h"
+#include "alliance/alliance_store.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
 #include "engine/save.h"
+#include "monetisation/cards/card_store.h"
 #include "shell/account/account.h"
 #include "shell/player/resources.h"
 
@@ -26,7 +30,7 @@ void UIManager::通用奖励弹出([[maybe_unused]] const 奖励列表& tlist) {
 void UIManager::点击主页() {
   关闭所有UI();
   刷新主页红点与每日数据();
-  // TODO(联盟Data): if (联盟Data::读取打开紫禁之巅报名面板方法() == 1) OpenUI("紫禁之巅报名面板");
+  if (联盟Data::读取打开紫禁之巅报名面板方法() == 1) OpenUI("紫禁之巅报名面板");
   // TODO(Guidance): 打开引导 at progress 15, and then at 24.
   // TODO(主页面C): 初始化主页阵容, then 刷新页面充值开放.
   if (!主页推进引导()) 主页首次提示();
@@ -41,7 +45,9 @@ void UIManager::刷新主页红点与每日数据() {
   const int 今日 = QRTM::数学工具::获取当前DateTime().day();
   const bool 新的一天 = 今日 != 上次拉取服务器日;
   if (新的一天) {
-    // TODO(签到数据): 签到数据::拉取签到服务器数据(), 月卡数据::向服务器读取资源(), 活动工具C::读取今日活动列表().
+    签到数据::拉取签到服务器数据();
+    月卡数据::向服务器读取资源();
+    活动工具C::读取今日活动列表();
     上次拉取服务器日 = 今日;
   }
   // TODO(主页面C): 刷新界面红点(新的一天).

@@ -1,5 +1,6 @@
 #include "core/ui/player_facts.h"
 
+#include "activities/sign_in/sign_in_store.h"
 #include "equipment/gear/equipment_store.h"
 #include "lists/source_registry.h"
 #include "shell/player/resources.h"
@@ -16,7 +17,7 @@ bool 奇遇加载中() {
 }
 
 bool 红点亮着(int 数据编号) {
-  // TODO(签到数据): if (数据编号 == 1) return 签到数据::今日签到情况 == 0;
+  if (数据编号 == 1) return 签到数据::今日签到情况 == 0;
   const auto source = GameMainData::数据源列表.find(数据编号);
   return source != GameMainData::数据源列表.end() &&
          std::ranges::any_of(source->second->返回列表(), &运行data::红点开启);

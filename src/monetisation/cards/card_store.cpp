@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "core/net/gateway.h"
-#include "core/ui/toast.h"
+#include "core/ui/ui_manager.h"
 
 namespace 月卡数据 {
 

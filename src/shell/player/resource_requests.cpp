@@ -3,6 +3,7 @@
 #include "core/net/gateway.h"
 #include "core/util/math_tools.h"
 #include "equipment/gear/equipment_store.h"
+#include "qi/qi_store.h"
 #include "shell/player/resources.h"
 
 namespace 资源管理器 {
@@ -45,7 +46,7 @@ bool 资源信息返回处理(Reply reply) {
   门派名字 = reply.text8();
   新装备数据C::今日一键熔炼次数 = reply.u8();
   广告积分 = reply.i32();
-  reply.u8();  // TODO(真气数据): 今日一键分解次数.
+  真气数据::今日一键分解次数 = reply.u8();
   领取过神秘码 = reply.u8();
   return true;
 }

@@ -1,5 +1,17 @@
 #include "shell/startup/table_loader.h"
 
+#include "activities/achievements/achievement_table.h"
+#include "activities/activity_registry.h"
+#include "activities/dragon_vein/vein_maps.h"
+#include "activities/sign_in/sign_in_store.h"
+#include "activities/tasks/task_store.h"
+#include "activities/viewing_hall/offer_table.h"
+#include "activities/worship/fruit_table.h"
+#include "alliance/ladder/ladder_goods.h"
+#include "campaign/board/board_table.h"
+#include "campaign/main/chapter_table.h"
+#include "campaign/mountains/mountain_table.h"
+#include "campaign/tower/tower_table.h"
 #include "core/ui/modules.h"
 #include "core/util/formulas.h"
 #include "data/firstgen/items.h"
@@ -8,6 +20,9 @@
 #include "disciples/fruits/fruit_table.h"
 #include "disciples/meridians/meridian_table.h"
 #include "equipment/arts/art_table.h"
+#include "lists/blacksmith/recipe_table.h"
+#include "lists/merchant/goods_table.h"
+#include "qi/qi_table.h"
 
 // The bonds read the disciples, equipment and arts; the arena shop reads the equipment and items.
 void 配置管理器::初始化全部配置() {
@@ -26,29 +41,29 @@ void 配置管理器::初始化全部配置() {
   武功Config::初始化配置();
   GameConfig::初始化缘分配置();
   GameConfig::初始化弟子_缘分配置();
-  // TODO(商贾config): 商贾config::初始化配置();
-  // TODO(名山C): 名山C::初始化配置();
-  // TODO(新版名山C): 新版名山C::初始化配置();
+  商贾config::初始化配置();
+  名山Config::初始化配置();
+  新版名山Config::初始化配置();
   物品Config::初始化配置();
-  // TODO(血战Data): 血战Data::初始化血战对阵字典();
+  血战Data::初始化血战对阵字典();
   GameConfig::初始化_高人传授数据();
-  // TODO(真气数据): 真气数据::初始化真气元数据();
-  // TODO(活动工具C): 活动工具C::初始化活动元数据();
-  // TODO(活动工具C): 活动工具C::活动弟子对应销售描述_配置方法();
-  // TODO(每日任务Data): 每日任务Data::初始化配置();
-  // TODO(签到数据): 签到数据::初始化签到奖励配置();
-  // TODO(龙脉Config): 龙脉Config::奇遇_龙脉初始化();
+  真气数据::初始化真气元数据();
+  活动工具C::初始化活动元数据();
+  活动工具C::活动弟子对应销售描述_配置方法();
+  每日任务Data::初始化配置();
+  签到数据::初始化签到奖励配置();
+  龙脉Config::奇遇_龙脉初始化();
   声望数据::初始化所需灵珠配置表();
   声望数据::初始化灵珠属性配置表();
-  // TODO(隐世铁匠数据): 隐世铁匠数据::初始化打造装备配置();
+  隐世铁匠数据::初始化打造装备配置();
   GameConfig::初始化可选择道具();
   GameConfig::初始化神器配置();
-  // TODO(成就数据): 成就数据::初始化成就配置();
+  成就数据::初始化成就配置();
   // TODO(登录翻牌C): 登录翻牌C::初始化();
-  // TODO(主副本C): 主副本C::初始化();
-  // TODO(参拜C): 参拜C::初始化果实配置();
-  // TODO(主线副本C): 主线副本C::初始化();
+  主副本Config::初始化();
+  参拜Config::初始化果实配置();
+  主线副本Config::初始化();
   // TODO(非强制引导C): 非强制引导C::初始化非强制引导();
-  // TODO(积分论剑数据): 积分论剑数据::初始化_论剑商店();
-  // TODO(观影堂C): 观影堂C::初始化观影奖励();
+  积分论剑数据::初始化_论剑商店();
+  观影堂Config::初始化观影奖励();
 }
