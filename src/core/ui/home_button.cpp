@@ -3,6 +3,7 @@
 #include "activities/activity_registry.h"
 #include "activities/sign_in/sign_in_store.h"
 #include "alliance/alliance_store.h"
+#include "core/rewards/reward_panel.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
 #include "engine/save.h"
@@ -22,9 +23,9 @@ constexpr 首次提示 首次提示表[] = {{6, "首次引导去天梯"}, {9, "�
 
 }  // namespace
 
-void UIManager::通用奖励弹出([[maybe_unused]] const 奖励列表& tlist) {
+void UIManager::通用奖励弹出(const 奖励列表& tlist) {
   OpenUI_不关闭其他UI("通用奖励页面");
-  // TODO(展示奖励面板): 已创建页面("通用奖励页面").get<展示奖励面板>().初始奖励(tlist);
+  已创建页面("通用奖励页面").get<展示奖励面板>().初始奖励(tlist);
 }
 
 void UIManager::点击主页() {

@@ -1,5 +1,7 @@
 #include "core/ui/quality_icon.h"
 
+#include "core/details/art_detail.h"
+#include "core/details/thing_details.h"
 #include "core/ui/atlas.h"
 #include "core/ui/ui_manager.h"
 #include "data/game_config.h"
@@ -117,11 +119,7 @@ void 通用品质图显示::通用点击查看方法() const {
       // TODO(弟子详情C): 查看类型 = 2, 查看弟子ID = ID.
       return ui.OpenUI_不关闭其他UI("弟子详情面板");
     case 装备: return ui.OpenUI_不关闭其他UI("通用装备详情", std::to_string(ID));
-    case 武功:
-      // TODO(查看武功详情C): 查看类型 = 2, 查看武功ID = ID.
-      return ui.OpenUI_不关闭其他UI("通用武功详情");
-    case 道具:
-      // TODO(查看道具详情C): 道具ID = ID.
-      return ui.OpenUI_不关闭其他UI("通用道具详情");
+    case 武功: return 查看武功详情C::查看图鉴(ID);
+    case 道具: return 查看道具详情C::查看(ID);
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/net/gateway.h"
+#include "core/ui/ui_manager.h"
 #include "data/item_table.h"
 #include "engine/checked.h"
 
@@ -68,7 +69,7 @@ bool 向服务器读取背包道具列表() { return 背包道具列表返回处
 
 bool 背包道具列表返回处理(Reply reply) {
   if (!reply.ok()) {
-    // TODO(UIManager): UIManager::instance->弹窗提示("网络波动,读取背包列表未成功,请稍后重试");
+    toast("网络波动,读取背包列表未成功,请稍后重试");
     return false;
   }
   const auto 列表 = reply.list(reply.i32(), [](Reply& row) { return 背包运行data{row.u16(), row.i32()}; });

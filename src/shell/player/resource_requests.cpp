@@ -1,10 +1,12 @@
 #include <array>
 
 #include "core/net/gateway.h"
+#include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
 #include "equipment/gear/equipment_store.h"
 #include "qi/qi_store.h"
 #include "shell/player/resources.h"
+#include "shell/tutorial/guidance.h"
 
 namespace 资源管理器 {
 namespace {
@@ -40,7 +42,7 @@ bool 资源信息返回处理(Reply reply) {
   for (const auto& 池 : 资源池表) 池.上次恢复 = reply.i64();
   功力num = reply.i32();
   参悟经验 = reply.i32();
-  reply.u8();  // TODO(Guidance): 引导进度.
+  Guidance::引导进度 = reply.u8();
   气势 = reply.i32();
   QRTM::数学工具::setServerTime(reply.i64());
   门派名字 = reply.text8();
@@ -55,7 +57,7 @@ bool 向服务器读取丹药库存() { return 丹药库存返回处理(服务�
 
 bool 丹药库存返回处理(Reply reply) {
   if (!reply.ok()) {
-    // TODO(UIManager): UIManager::instance->弹窗提示("丹药库存读取失败");
+    toast("丹药库存读取失败");
     return false;
   }
   const auto 库存 = reply.list(reply.u16(), [](Reply& row) { return std::pair{row.u16(), row.i32()}; });
@@ -70,7 +72,7 @@ void 体力元气精力恢复接口(int 类型) {
 }
 
 void 体力元气精力恢复返回处理(Reply reply) {
-  // TODO(UIManager): if (reply.missing()) UIManager::instance->弹窗提示("恢复失败!");
+  if (reply.missing()) toast("恢复失败!");
   if (!reply.ok()) return;
   const int 数值 = reply.i32();
   const auto 时间戳 = reply.i64();
@@ -78,7 +80,7 @@ void 体力元气精力恢复返回处理(Reply reply) {
   const auto& 池 = 资源池表.at(本次恢复类型);
   池.当前 = 数值;
   池.上次恢复 = 时间戳;
-  // TODO(主页面C): 主页面C::刷新主页面();
+  刷新顶栏();
 }
 
 void 恢复到期的资源() {

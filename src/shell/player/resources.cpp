@@ -11,10 +11,6 @@
 namespace 资源管理器 {
 namespace {
 
-void 刷新() {
-  // TODO(主页面C): 主页面C::刷新主页面();
-}
-
 template <class Amount>
 bool 扣除(Amount& 持有, int num) {
   if (持有 < num) return false;
@@ -40,36 +36,40 @@ std::string 总倒计时(const std::vector<engine::DateTime>& 时间) {
 
 }  // namespace
 
+void 刷新顶栏() {
+  // TODO(主页面C): 主页面C::刷新主页面();
+}
+
 void 更新元宝(int num) {
   元宝 = num;
-  刷新();
+  刷新顶栏();
 }
 
 void 更新金叶子(int num) {
   金叶子 = num;
-  刷新();
+  刷新顶栏();
 }
 
 void 更新银两(std::int64_t num) {
   银两 = num;
-  刷新();
+  刷新顶栏();
 }
 
 void 更新VIP(int num) {
   Vip等级 = num;
-  刷新();
+  刷新顶栏();
 }
 
 void 更新体力(int num) {
   体力 = num;
-  刷新();
+  刷新顶栏();
 }
 
 void 更新功力(int num) { 功力num = num; }
 
 void 更新门派等级(int num) {
   等级 = num;
-  刷新();
+  刷新顶栏();
   // TODO(主页面C): 初始主页面按钮显示();
   // TODO(世界消息C): 升级后打造装备提示(), then 升级后打开礼包提示().
 }
@@ -95,12 +95,12 @@ void add门派经验(float num) {
     当前门派经验 -= 当前门派经验Max;
     当前门派经验Max = Config玩家经验::Get下一级门派经验(++等级);
   }
-  刷新();
+  刷新顶栏();
 }
 
 bool use银两(int num) {
   if (!扣除(银两, num)) return false;
-  刷新();
+  刷新顶栏();
   return true;
 }
 
@@ -110,7 +110,7 @@ bool 消耗元宝(int num) { return 扣除(元宝, num); }
 
 void use体力(int num) {
   扣除并计时(体力, 体力Max, 上次恢复体力时间戳, num);
-  刷新();
+  刷新顶栏();
 }
 
 void use元气(int num) { 扣除并计时(元气, 元气Max, 上次恢复元气时间戳, num); }
@@ -122,7 +122,7 @@ bool 消耗金叶子与元宝(int num) {
   const int 金叶子部分 = std::min(金叶子, num);
   金叶子 -= 金叶子部分;
   元宝 -= num - 金叶子部分;
-  刷新();
+  刷新顶栏();
   return true;
 }
 

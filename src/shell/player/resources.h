@@ -79,6 +79,9 @@ void 体力元气精力恢复返回处理(Reply reply);
 // Asks for each pool that is short and whose interval has passed.
 void 恢复到期的资源();
 
+// Nothing until the main page exists.
+void 刷新顶栏();
+
 // For the totals that replies carry. What changes a number of the top bar repaints it, unless noted.
 void 更新元宝(int num);
 void 更新金叶子(int num);
