@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "core/ui/data_source.h"
 
@@ -30,5 +31,32 @@ void 注册固定列表(int ID, Rows rows) {
 // An unknown number has no rows. An index outside a list throws.
 int 获取对应数据源数量(int ID);
 std::shared_ptr<const engine::Record> 获取单行数据(int 数据源, int 序号);
+
+// A source class states its number as `编号` and its row class as `运行data_`. Before its first load it has no rows.
+template <class Source>
+std::vector<std::shared_ptr<typename Source::运行data_>> 所有行() {
+  std::vector<std::shared_ptr<typename Source::运行data_>> rows;
+  if (!数据源列表.contains(Source::编号)) return rows;
+  for (const auto& row : 数据源列表.at(Source::编号)->返回列表())
+    rows.push_back(std::static_pointer_cast<typename Source::运行data_>(row));
+  return rows;
+}
+
+template <class Source>
+std::shared_ptr<typename Source::运行data_> 行(int 序号) {
+  return 所有行<Source>().at(序号);
+}
+
+// What every loader does: fills a fresh source, which replaces the registered one only if that succeeds.
+template <class Source>
+bool 加载() {
+  return std::make_shared<Source>()->从服务器获取对应数据源数据();
+}
+
+bool 传书初始化数据();
+bool 每日任务初始化数据();
+
+// The letters, then the daily tasks; the first failure ends it.
+bool 登录后加载的数据();
 
 }  // namespace GameMainData

@@ -1,4 +1,5 @@
 // The daily flip cards: one flip, and one more for each of up to two days in a row before today.
+#include "monetisation/notices/flip_cards_screen.h"
 #include "standin/server/calendar.h"
 #include "standin/server/dice.h"
 #include "standin/server/routes.h"
@@ -10,24 +11,7 @@ namespace {
 constexpr int cardCount = 9;
 constexpr int mostFlips = 3;
 
-// TODO(登录翻牌C): read the pool from the client's table, whose indices these are.
-const Rewards prizePool = {item(3, 50),
-                           item(6, 50),
-                           item(7, 50),
-                           silver(90'000),
-                           {Kind::equipment, 1022, 1},
-                           {Kind::disciple, 2029, 1},
-                           {Kind::disciple, 3037, 1},
-                           {Kind::disciple, 2015, 1},
-                           {Kind::disciple, 3013, 1},
-                           {Kind::disciple, 3015, 1},
-                           {Kind::equipment, 2200, 1},
-                           {Kind::equipment, 2000, 1},
-                           item(51, 1),
-                           item(3, 30),
-                           item(3, 60),
-                           silver(110'000),
-                           item(59, 2)};
+const auto& prizePool = 登录翻牌C::登录翻牌奖池配置;
 
 struct Board {
   int day = 0;
@@ -60,7 +44,7 @@ Reply flip(Player& player, Request& in) {
   auto& own = board(player);
   auto& turned = own.turned.at(in.index(cardCount));
   require(!own.over() && !turned);
-  const auto& prize = prizePool.at(own.prizes.at(own.flips()));
+  const auto prize = fromTable(prizePool.at(own.prizes.at(own.flips())));
   turned = true;
   grant(player, prize);
   return Reply::ok().reward(prize).u8(!own.over());

@@ -22,6 +22,7 @@
 #include "equipment/arts/art_table.h"
 #include "lists/blacksmith/recipe_table.h"
 #include "lists/merchant/goods_table.h"
+#include "monetisation/notices/flip_cards_screen.h"
 #include "qi/qi_table.h"
 
 // The bonds read the disciples, equipment and arts; the arena shop reads the equipment and items.
@@ -59,7 +60,7 @@ void 配置管理器::初始化全部配置() {
   GameConfig::初始化可选择道具();
   GameConfig::初始化神器配置();
   成就数据::初始化成就配置();
-  // TODO(登录翻牌C): 登录翻牌C::初始化();
+  登录翻牌C::初始化();
   主副本Config::初始化();
   参拜Config::初始化果实配置();
   主线副本Config::初始化();
