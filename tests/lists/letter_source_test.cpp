@@ -9,7 +9,6 @@
 #include "lists/source_registry.h"
 #include "monetisation/notices/letter_archive.h"
 #include "shell/account/account.h"
-#include "shell/startup/table_loader.h"
 
 namespace {
 
@@ -29,7 +28,6 @@ constexpr std::int64_t giftId = 0x1'0000'0005;
 class Letters : public testing::Test {
  protected:
   void SetUp() override {
-    配置管理器::初始化全部配置();
     存档控制器::Instance().存档文件_.角色信息 = {{.账号 = "13000000001", .密码 = "", .区服 = 1}};
     engine::calendar::set(start);
   }

@@ -4,7 +4,6 @@
 
 #include "activities/tasks/task_store.h"
 #include "lists/source_registry.h"
-#include "shell/startup/table_loader.h"
 
 namespace {
 
@@ -22,7 +21,6 @@ const engine::Bytes tasks = {
 bool load(engine::Bytes bytes) { return std::make_shared<每日任务数据>()->信息返回处理(Reply(std::move(bytes))); }
 
 TEST(TaskSource, TheTailGoesToTheStoreOnlyWhenItIsWhole) {
-  配置管理器::初始化全部配置();
   EXPECT_ANY_THROW(load({tasks.begin(), tasks.end() - 1}));
   EXPECT_EQ(每日任务Data::今日积分, 0);
 
@@ -35,7 +33,6 @@ TEST(TaskSource, TheTailGoesToTheStoreOnlyWhenItIsWhole) {
 }
 
 TEST(TaskSource, ARowShowsWhereItsTaskStands) {
-  配置管理器::初始化全部配置();
   load(tasks);
   const auto rows = GameMainData::所有行<每日任务数据>();
   ASSERT_EQ(rows.size(), 3u);
