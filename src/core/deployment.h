@@ -12,6 +12,7 @@ struct Deployment {
   std::string cipherVector;
   std::string sponsorUrl;    // Empty opens nothing.
   std::string chatGroupUrl;  // Empty opens nothing.
+  std::string mysteryCode;
 
   // The values of the CMake cache.
   static Deployment fromBuild();

@@ -1,0 +1,68 @@
+// The main page's red dots.
+#include <array>
+
+#include "activities/tasks/task_store.h"
+#include "core/net/gateway.h"
+#include "core/util/math_tools.h"
+#include "disciples/disciple_store.h"
+#include "lists/source_registry.h"
+#include "shell/home/home_screen.h"
+
+namespace {
+
+constexpr int 传书数据编号 = 7701;
+constexpr std::int64_t 读取间隔 = 120;
+
+// In the order of the server's flags.
+constexpr std::array 服务器红点{"签到红点", "任务红点", "成就红点", "主线副本红点", "奇遇红点"};
+
+std::int64_t 现在() { return QRTM::数学工具::获取系统时间戳(); }
+
+}  // namespace
+
+void 主页面C::刷新界面红点(bool 强制刷新) {
+  刷新传书红点();
+  刷新基金红点();
+  if (强制刷新 || std::exchange(每日任务Data::进行了还没有完成的任务, false)) {
+    读取主页红点信息();
+  } else if (现在() - 上次读取主页红点时间戳 > 读取间隔) {
+    读取主页红点信息();
+    上次读取主页红点时间戳 = 现在();
+  }
+}
+
+void 主页面C::读取主页红点信息() {
+  auto reply = 服务器请求C::提交byte(Frame(103, 70).u8(0));
+  if (!reply.ok()) return;
+  const auto 标志 = reply.list(engine::count(服务器红点), &Reply::u8);
+  for (int i = 0; i < engine::count(服务器红点); ++i) panel(服务器红点.at(i)).show(标志.at(i) == 1);
+}
+
+void 主页面C::传书定时加载() {
+  if (现在() - 上次读取传书时间戳 <= 读取间隔) return;
+  GameMainData::传书初始化数据();
+  上次读取传书时间戳 = 现在();
+}
+
+void 主页面C::刷新传书红点() {
+  传书定时加载();
+  panel("传书红点").show(GameMainData::有红点(传书数据编号));
+}
+
+void 主页面C::刷新基金红点() {
+  // TODO(基金C): show the child "红点" of the button "基金" when 主线基金C, 升级基金C or 血战基金C::是否有未领取的奖励().
+}
+
+void 主页面C::刷新背包红点() { panel("背包分页红点").show(新弟子数据C::是否有红点()); }
+
+void 主页面C::刷新奇遇红点() {
+  // TODO(奇遇C): show the panel "奇遇红点" when any of 参拜红点, 仙岛红点, 吃葡萄红点, 寻宝红点 and 闭关红点 is 1.
+}
+
+void 主页面C::刷新联盟红点(bool state) { button("联盟").child("红点").show(state); }
+
+void 主页面C::开关登录领奖活动(bool state) {
+  button("登录领奖活动").show(state);
+  // TODO(登录领奖活动C): when shown, 读取登录活动信息接口() unless 主页面读取过了, and show the button's child "红点"
+  // when 领取情况 at 活动第几天 is 0.
+}
