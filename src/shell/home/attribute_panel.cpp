@@ -17,6 +17,7 @@ void 主页属性面板::打开弟子属性面板(int index) {
   const int id = 阵容数据::阵容ID数组.at(index);
   if (id < 1) return;
   当前查看弟子_ = 新弟子数据C::根据唯一ID获取弟子(id);
+  if (!当前查看弟子_) return;
 
   node().show();
   node().image("怪物图").set(GameConfig::get弟子图(id));
@@ -34,20 +35,20 @@ void 主页属性面板::切换分页(std::string_view 分页) {
 
 void 主页属性面板::初始化弟子一级属性面板() {
   切换分页("一级");
-  node().text("T面板血量").set("{}", 当前查看弟子_->面板血量);
-  node().text("T面板攻击").set("{}", 当前查看弟子_->面板攻击);
-  node().text("T面板防御").set("{}", 当前查看弟子_->面板防御);
-  node().text("T面板法力").set("{}", 当前查看弟子_->面板内力);
+  node().text("T面板血量").set(当前查看弟子_->面板血量);
+  node().text("T面板攻击").set(当前查看弟子_->面板攻击);
+  node().text("T面板防御").set(当前查看弟子_->面板防御);
+  node().text("T面板法力").set(当前查看弟子_->面板内力);
 }
 
 void 主页属性面板::初始化弟子二级属性面板() {
   切换分页("二级");
-  node().text("T面板暴击").set("{}", 当前查看弟子_->面板暴击);
-  node().text("T面板防暴").set("{}", 当前查看弟子_->面板防暴);
-  node().text("T面板格挡").set("{}", 当前查看弟子_->面板格挡);
-  node().text("T面板破招").set("{}", 当前查看弟子_->面板破招);
-  node().text("T面板命中").set("{}", 当前查看弟子_->面板命中);
-  node().text("T面板闪避").set("{}", 当前查看弟子_->面板闪避);
+  node().text("T面板暴击").set(当前查看弟子_->面板暴击);
+  node().text("T面板防暴").set(当前查看弟子_->面板防暴);
+  node().text("T面板格挡").set(当前查看弟子_->面板格挡);
+  node().text("T面板破招").set(当前查看弟子_->面板破招);
+  node().text("T面板命中").set(当前查看弟子_->面板命中);
+  node().text("T面板闪避").set(当前查看弟子_->面板闪避);
 }
 
 // The server reports no values for this tab or the next.

@@ -5,6 +5,7 @@
 #include "activities/activity_registry.h"
 #include "activities/sign_in/sign_in_store.h"
 #include "battle/lineup/lineup_store.h"
+#include "core/ui/atlas.h"
 #include "core/ui/sound.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
@@ -17,6 +18,7 @@
 #include "shell/account/account.h"
 #include "shell/bag/bag_store.h"
 #include "shell/home/gift_code.h"
+#include "shell/home/scenery.h"
 #include "shell/player/resources.h"
 #include "shell/tutorial/guidance.h"
 
@@ -42,21 +44,21 @@ engine::Picture 天气图() {
 }
 
 void 填充显示位(const engine::Node& 显示位, int id) {
-  const auto 弟子 = 新弟子数据C::根据唯一ID获取弟子(id);
+  const auto& 弟子 = 新弟子数据C::已拥有弟子(id);
   const auto& 元数据 = GameConfig::get弟子元Data(id);
-  显示位.image("头像底").set(图集C::品质框(元数据.品质));
+  显示位.image("头像底").set(图集C::品质框图.at(弟子.品质()));
   显示位.image("头像").set(GameConfig::get弟子图(id));
 
-  显示位.text("名字").set(弟子->弟子名字());
+  显示位.text("名字").set(弟子.弟子名字());
   显示位.child("名字底1").setSize({70.f * engine::characters(元数据.名字).size(), 62});
 
-  显示位.image("经验条").setFill(弟子->弟子经验值 / 弟子->max经验());
-  显示位.text("弟子经验值").set("{}", 弟子->弟子经验值);
-  显示位.text("max经验").set(engine::toLong(弟子->max经验()));
-  显示位.text("弟子等级").set(弟子->弟子等级);
+  显示位.image("经验条").setFill(弟子.弟子经验值 / 弟子.max经验());
+  显示位.text("弟子经验值").set(弟子.弟子经验值);
+  显示位.text("max经验").set(engine::toLong(弟子.max经验()));
+  显示位.text("弟子等级").set(弟子.弟子等级);
 
   const auto 星父物体 = 显示位.descendant("星父物体");
-  for (int k = 0; k < 最多星数; ++k) 星父物体.child(k).child(0).show(k < 弟子->突破数);
+  for (int k = 0; k < 最多星数; ++k) 星父物体.child(k).child(0).show(k < 弟子.突破数);
 }
 
 }  // namespace
@@ -71,13 +73,13 @@ void 主页面C::created() {
   UI基类::created();
   instance = this;
   绑定操作();
-  音乐音效管理器::播放音乐(0);
+  音乐音效管理器::播放音乐(音乐音效管理器::主页音乐);
 }
 
 void 主页面C::绑定操作() {
-  operation("打开设置页面", [] { UIManager::instance->OpenUI_不关闭其他UI("设置", ""); });
-  operation("打开邮箱页面", [] { UIManager::instance->OpenUI_不关闭其他UI("赞助", ""); });
-  operation("打开基金页面", [] { UIManager::instance->OpenUI_不关闭其他UI("基金", ""); });
+  operation("打开设置页面", [] { UIManager::instance->OpenUI_不关闭其他UI("设置"); });
+  operation("打开邮箱页面", [] { UIManager::instance->OpenUI_不关闭其他UI("赞助"); });
+  operation("打开基金页面", [] { UIManager::instance->OpenUI_不关闭其他UI("基金"); });
   operation("打开觉醒特惠", [] { UIManager::instance->OpenUI("觉醒特惠"); });
   operation("打开登录领奖活动", [] { UIManager::instance->OpenUI("登录领奖活动"); });
   operation("打开cdk页面", [this] { panel("兑换码页面").show(); });
@@ -125,7 +127,7 @@ void 主页面C::资源读取完成初始化页面() {
   panel("日常").show(有日常入口());
   活动工具C::读取今日活动列表();
   if (Guidance::引导进度 != 0) UIManager::instance->OpenUI("公告");
-  UIManager::instance->OpenUI_不关闭其他UI("登录翻牌", "");  // The announcements wait beneath.
+  UIManager::instance->OpenUI_不关闭其他UI("登录翻牌");  // The announcements wait beneath.
   初始化主页阵容();
   刷新页面充值开放();
   刷新基金红点();
@@ -167,6 +169,7 @@ void 主页面C::刷新主页面() {
 }
 
 void 主页面C::初始化主页阵容() {
+  panel("景色").get<主页景色>().切到牧场();
   for (int i = 0; i < 显示位数量; ++i) {
     const int id = 阵容数据::阵容ID数组.at(i);
     const auto 显示位 = button(fmt::format("首页显示位{}", i));

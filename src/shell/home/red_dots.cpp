@@ -3,6 +3,7 @@
 
 #include "activities/tasks/task_store.h"
 #include "core/net/gateway.h"
+#include "core/ui/player_facts.h"
 #include "core/util/math_tools.h"
 #include "disciples/disciple_store.h"
 #include "lists/source_registry.h"
@@ -46,7 +47,7 @@ void 主页面C::传书定时加载() {
 
 void 主页面C::刷新传书红点() {
   传书定时加载();
-  panel("传书红点").show(GameMainData::有红点(传书数据编号));
+  panel("传书红点").show(玩家状况::红点亮着(传书数据编号));
 }
 
 void 主页面C::刷新基金红点() {

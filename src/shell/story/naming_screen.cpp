@@ -4,7 +4,6 @@
 #include "core/net/reward.h"
 #include "core/ui/sound.h"
 #include "core/ui/ui_manager.h"
-#include "data/disciple_table.h"
 #include "disciples/disciple_store.h"
 #include "shell/bag/bag_store.h"
 #include "shell/home/home_screen.h"
@@ -17,16 +16,9 @@ namespace {
 constexpr int 更名令 = 27;
 
 void 提示名字未通过(const Reply& reply, const std::string& 其他原因) {
-  if (reply.status() == 110) UIManager::instance->弹窗提示("该名称未通过检测或已被占用,请重新起名吧!");
-  else if (reply.status() == 101) UIManager::instance->弹窗提示("名称已被使用!");
+  if (reply.status() == 110) toast("该名称未通过检测或已被占用,请重新起名吧!");
+  else if (reply.status() == 101) toast("名称已被使用!");
   else UIManager::instance->弹窗提示(其他原因);
-}
-
-void 收下初始弟子(int id) {
-  const auto 品质_ = GameConfig::get弟子元Data(id).品质;
-  if (品质_ == 品质::金色) 新弟子数据C::新增甲级弟子(id);
-  else if (品质_ == 品质::紫色) 新弟子数据C::新增乙级弟子(id);
-  else 新弟子数据C::新增丙级弟子(id);
 }
 
 void 开始新手引导() {
@@ -57,8 +49,8 @@ void 门派起名C::点击按钮(Button button) {
 void 门派起名C::起名方法() {
   const auto 名字 = input("Inp_门派名字").get();
   const bool 改名 = !资源管理器::门派名字.empty();
-  if (改名 && 背包config::根据ID获取背包道具数量(更名令) < 1) UIManager::instance->弹窗提示("训练师更名令不足");
-  else if (名字.empty()) UIManager::instance->弹窗提示("训练师名字不能为空");
+  if (改名 && 背包config::根据ID获取背包道具数量(更名令) < 1) toast("训练师更名令不足");
+  else if (名字.empty()) toast("训练师名字不能为空");
   else if (改名) 改名接口(名字);
   else 起名接口(名字);
 }
@@ -70,7 +62,7 @@ void 门派起名C::起名接口(const std::string& 名字) {
 
 void 门派起名C::起名返回处理(Reply reply, const std::string& 名字) {
   if (!reply.ok()) return 提示名字未通过(reply, "网络波动,起名未成功,请稍后重试!");
-  收下初始弟子(reply.i16());
+  新弟子数据C::新增弟子(reply.i16());
 
   资源管理器::门派名字 = 名字;
   资源管理器::等级 = 1;
@@ -99,7 +91,7 @@ void 门派起名C::改名返回处理(Reply reply, const std::string& 名字) {
   if (!reply.ok()) return 提示名字未通过(reply, "网络波动,改名未成功,请稍后重试!");
   const int 剩余更名令 = reply.i32();
 
-  UIManager::instance->弹窗提示("更名成功!");
+  toast("更名成功!");
   资源管理器::门派名字 = 名字;
   主页面C::instance->刷新主页面();
   背包config::修改物品数量(更名令, 剩余更名令);
@@ -110,12 +102,12 @@ void 门派起名C::改名返回处理(Reply reply, const std::string& 名字) {
 void 门派起名C::初始选择方法(int index) { 初始选择返回处理(服务器请求C::提交byte(Frame(255, 51).u8(index).u8(0))); }
 
 void 门派起名C::初始选择返回处理(Reply reply) {
-  if (!reply.ok()) return UIManager::instance->弹窗提示("选择失败!");
+  if (!reply.ok()) return toast("选择失败!");
   const auto 奖励 = 解析返回字节工具::读取奖励(reply);
 
   panel("初始弟子选择页面").hide();
   panel("引导开关页面").show();
   UIManager::instance->通用奖励弹出({奖励});
   UIManager::instance->OpenUI_不关闭其他UI("主页面", "1");
-  音乐音效管理器::播放音乐(0);
+  音乐音效管理器::播放音乐(音乐音效管理器::主页音乐);
 }

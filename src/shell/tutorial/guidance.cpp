@@ -12,7 +12,7 @@ void 跳过新手引导() {
 
 void 向服务器更新引导进度() {
   if (服务器请求C::提交byte(Frame(255, 57).u8(引导进度).u8(0)).missing()) {
-    UIManager::instance->弹窗提示("引导进度更新失败!");
+    toast("引导进度更新失败!");
   }
 }
 
