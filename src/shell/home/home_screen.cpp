@@ -15,6 +15,8 @@
 #include "engine/scene.h"
 #include "lists/source_registry.h"
 #include "monetisation/cards/card_store.h"
+#include "monetisation/notices/announcements_screen.h"
+#include "monetisation/offers/awakening_offer.h"
 #include "shell/account/account.h"
 #include "shell/bag/bag_store.h"
 #include "shell/home/gift_code.h"
@@ -102,7 +104,7 @@ void 主页面C::初始化(int ID) {
 void 主页面C::数据填充() {
   if (新号 != 1) return 刷新界面红点(true);
 
-  登录注册C::instance->关闭页面();
+  // TODO(登录注册C): 登录注册C::instance->关闭页面();
   panel("日常").show(有日常入口());
   起名后读取();
   刷新主页面();
@@ -122,7 +124,7 @@ void 主页面C::资源读取完成初始化页面() {
   刷新主页面();
   if (资源管理器::门派名字.empty()) return UIManager::instance->OpenUI("开场剧情");
 
-  登录注册C::instance->关闭页面();
+  // TODO(登录注册C): 登录注册C::instance->关闭页面();
   执行填充();
   panel("日常").show(有日常入口());
   活动工具C::读取今日活动列表();
