@@ -7,11 +7,12 @@
 #include "core/ui/ui_manager.h"
 #include "data/item_table.h"
 #include "equipment/arts/art_table.h"
+#include "shell/home/home_screen.h"
 
 namespace 活动工具C {
 
 bool 读取今日活动列表() {
-  // TODO(主页面C): 主页面C::instance->开关登录领奖活动(false);
+  if (主页面C::instance) 主页面C::instance->开关登录领奖活动(false);
   return 今日活动列表返回处理(服务器请求C::提交byte(Frame(255, 32).u8(0)));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/save.h"
 #include "monetisation/cards/card_store.h"
 #include "shell/account/account.h"
+#include "shell/home/home_screen.h"
 #include "shell/player/resources.h"
 
 namespace {
@@ -33,13 +34,14 @@ void UIManager::点击主页() {
   刷新主页红点与每日数据();
   if (联盟Data::读取打开紫禁之巅报名面板方法() == 1) OpenUI("紫禁之巅报名面板");
   // TODO(Guidance): 打开引导 at progress 15, and then at 24.
-  // TODO(主页面C): 初始化主页阵容, then 刷新页面充值开放.
+  主页面C::instance->初始化主页阵容();
+  主页面C::instance->刷新页面充值开放();
   if (!主页推进引导()) 主页首次提示();
 }
 
 void UIManager::刷新主页红点与每日数据() {
   if (资源管理器::等级 > 2 && QRTM::数学工具::获取系统时间戳() - 上次获取成就时间戳 >= 强制刷新间隔) {
-    // TODO(主页面C): 刷新界面红点(true).
+    主页面C::instance->刷新界面红点(true);
     上次获取成就时间戳 = QRTM::数学工具::获取系统时间戳();
   }
 
@@ -51,7 +53,7 @@ void UIManager::刷新主页红点与每日数据() {
     活动工具C::读取今日活动列表();
     上次拉取服务器日 = 今日;
   }
-  // TODO(主页面C): 刷新界面红点(新的一天).
+  主页面C::instance->刷新界面红点(新的一天);
 }
 
 // True when the tutorial has taken over.

@@ -3,6 +3,7 @@
 #include "core/net/gateway.h"
 #include "lists/source_registry.h"
 #include "monetisation/notices/letter_archive.h"
+#include "shell/home/home_screen.h"
 
 void 传书C::数据填充() {
   for (const auto& 传书 : GameMainData::所有行<传书数据>()) 传书->是否已阅 = true;
@@ -25,5 +26,5 @@ void 传书C::领取传书奖励返回处理(const Reply& reply, 传书数据::�
   UIManager::instance->通用奖励弹出(传书.传书奖励List);
   传书Data::存储传书(传书);
   // Last, because it may read the letters again, and by then only the archive has this one.
-  // TODO(主页面C): 主页面C::instance->刷新界面红点(true);
+  主页面C::instance->刷新界面红点(true);
 }

@@ -36,15 +36,9 @@ constexpr std::array 跑马灯List{
 
 // How a piece of equipment or an art was come by.
 const std::map<int, std::string> 来源表{
-    {1, "训练师通过合成碎片获得"},
-    {3, "训练师在大理皇宫活动中获得"},
-    {4, "训练师挑战澜墟掉落"},
-    {5, "训练师在签到活动中获得"},
-    {6, "训练师通过打开礼包获得"},
-    {7, "训练师开启玄兵机甲盒获得"},
-    {8, "训练师开启光明宝匣获得"},
-    {9, "训练师开启金箱子获得"},
-    {10, "训练师在累计消费活动中获得"},
+    {1, "训练师通过合成碎片获得"},    {3, "训练师在大理皇宫活动中获得"}, {4, "训练师挑战澜墟掉落"},
+    {5, "训练师在签到活动中获得"},    {6, "训练师通过打开礼包获得"},     {7, "训练师开启玄兵机甲盒获得"},
+    {8, "训练师开启光明宝匣获得"},    {9, "训练师开启金箱子获得"},       {10, "训练师在累计消费活动中获得"},
     {11, "训练师在天梯商店兑换获得"},
 };
 
@@ -63,28 +57,17 @@ std::string 仙岛收获(int 种类, int id) {
 std::string 事迹(int 类型, int 值, int id) {
   const std::string 结语 = ",即将笑傲澜墟!";
   switch (类型) {
-    case 0:
-      return "训练师捕捉到灵兽" + GameConfig::获取弟子元数据_名字带颜色(值) + 结语;
-    case 1:
-      return 来源表.contains(id) ? 来源表.at(id) + "装备" + GameConfig::获取装备_名字带颜色(值) + 结语 : "";
-    case 2:
-      return 来源表.contains(id) ? 来源表.at(id) + "仙法" + 武功Config::获取武功_名字带颜色(值) + 结语 : "";
-    case 3:
-      return "训练师购买" + GameConfig::get道具元Data(值).名字 + 结语;
-    case 4:
-      return 祈福收获(值, id) + 结语;
-    case 5:
-      return "训练师在闯王宝库中获得闭关卷轴，即将笑傲澜墟!";
-    case 9:
-      return "训练师通过拼合残章获得仙法" + 武功Config::获取武功_名字带颜色(值) + 结语;
-    case 10:
-      return fmt::format("训练师迎财神获得了{}碧玉,即将笑傲澜墟!", 值);
-    case 12:
-      return "训练师在仙岛领取了" + 仙岛收获(值, id) + 结语;
-    case 13:
-      return "在本次大师赛中获得个人榜冠军,笑傲三界!";
-    default:
-      return "";
+    case 0: return "训练师捕捉到灵兽" + GameConfig::获取弟子元数据_名字带颜色(值) + 结语;
+    case 1: return 来源表.contains(id) ? 来源表.at(id) + "装备" + GameConfig::获取装备_名字带颜色(值) + 结语 : "";
+    case 2: return 来源表.contains(id) ? 来源表.at(id) + "仙法" + 武功Config::获取武功_名字带颜色(值) + 结语 : "";
+    case 3: return "训练师购买" + GameConfig::get道具元Data(值).名字 + 结语;
+    case 4: return 祈福收获(值, id) + 结语;
+    case 5: return "训练师在闯王宝库中获得闭关卷轴，即将笑傲澜墟!";
+    case 9: return "训练师通过拼合残章获得仙法" + 武功Config::获取武功_名字带颜色(值) + 结语;
+    case 10: return fmt::format("训练师迎财神获得了{}碧玉,即将笑傲澜墟!", 值);
+    case 12: return "训练师在仙岛领取了" + 仙岛收获(值, id) + 结语;
+    case 13: return "在本次大师赛中获得个人榜冠军,笑傲三界!";
+    default: return "";
   }
 }
 

@@ -51,7 +51,8 @@ void 主页面C::刷新传书红点() {
 }
 
 void 主页面C::刷新基金红点() {
-  // TODO(基金C): show the child "红点" of the button "基金" when 主线基金C, 升级基金C or 血战基金C::是否有未领取的奖励().
+  // TODO(基金C): show the child "红点" of the button "基金" when 主线基金C, 升级基金C or
+  // 血战基金C::是否有未领取的奖励().
 }
 
 void 主页面C::刷新背包红点() { panel("背包分页红点").show(新弟子数据C::是否有红点()); }

@@ -7,6 +7,7 @@
 #include "core/util/time_tools.h"
 #include "engine/checked.h"
 #include "engine/properties.h"
+#include "shell/home/home_screen.h"
 
 namespace 资源管理器 {
 namespace {
@@ -37,7 +38,7 @@ std::string 总倒计时(const std::vector<engine::DateTime>& 时间) {
 }  // namespace
 
 void 刷新顶栏() {
-  // TODO(主页面C): 主页面C::刷新主页面();
+  if (主页面C::instance) 主页面C::instance->刷新主页面();
 }
 
 void 更新元宝(int num) {
@@ -70,7 +71,7 @@ void 更新功力(int num) { 功力num = num; }
 void 更新门派等级(int num) {
   等级 = num;
   刷新顶栏();
-  // TODO(主页面C): 初始主页面按钮显示();
+  if (主页面C::instance) 主页面C::instance->初始主页面按钮显示();
   // TODO(世界消息C): 升级后打造装备提示(), then 升级后打开礼包提示().
 }
 

@@ -1,4 +1,5 @@
 #include "core/ui/registry.h"
+#include "shell/home/home_screen.h"
 #include "shell/player/resources.h"
 
 namespace screens {
@@ -7,7 +8,7 @@ namespace {
 // Idle until the main page exists: before that the loader's worker owns the stores.
 class 资源恢复 : public engine::Component {
   void frame() override {
-    // TODO(主页面C): only once its instance exists.
+    if (!主页面C::instance) return;
     if (!资源管理器::开场剧情中) 资源管理器::恢复到期的资源();
   }
 };
