@@ -25,9 +25,9 @@ TEST_F(Bag, AReadMergesIntoWhatIsHeld) {
   修改物品数量(4, 9);
   修改物品数量(5, 2);
   修改物品数量(6, 1);
-  EXPECT_TRUE(背包道具列表返回处理(Reply({1, 3,    0, 0, 0,           //
-                                          4, 0,    0, 0, 0, 0,        // A count of 0 is skipped.
-                                          5, 0,    7, 0, 0, 0,        //
+  EXPECT_TRUE(背包道具列表返回处理(Reply({1, 3,    0, 0, 0,     //
+                                          4, 0,    0, 0, 0, 0,  // A count of 0 is skipped.
+                                          5, 0,    7, 0, 0, 0,  //
                                           7, 0x01, 0, 1, 0, 0})));
   EXPECT_THAT(ids(背包列表), ElementsAre(4, 5, 6, 263));
   EXPECT_EQ(获取道具数量(4), 9);

@@ -1,5 +1,5 @@
 // What every screen about one disciple paints alike: its story, first values, talent art and bonds. The templates
-// share DiscipleSheet.qml and BondDialogs.qml, which hold the controls.
+// share DetailHeader.qml and DiscipleSheet.qml, which hold the controls.
 #pragma once
 
 #include <string_view>

@@ -48,7 +48,7 @@ void 弹出(const Node& 格, int 序号) {
 
 void 展示奖励面板::数据填充() {
   panel("道具奖励父物体").destroyChildren();
-  node().descendant("奖励滚动区").scrollView().setOffset(0);
+  panel("奖励展示页面").scrollView().setOffset(0);
 }
 
 void 展示奖励面板::初始奖励(const 奖励列表& list) {
@@ -58,7 +58,6 @@ void 展示奖励面板::初始奖励(const 奖励列表& list) {
     标记真气过期(奖励.类型());
     弹出(生成格子(奖励), 序号++);
   }
-  node().setLook("count", panel("道具奖励父物体").childCount());
 }
 
 Node 展示奖励面板::生成格子(const 奖励展示Data& 奖励) const {
