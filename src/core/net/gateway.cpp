@@ -21,6 +21,7 @@ engine::Bytes 封包(const Frame& 请求) {
 }
 
 Reply 交换(const Frame& 请求, const std::string& 地址) {
+  if (beforeExchange) beforeExchange();
   Reply reply;
   try {
     std::optional<engine::Bytes> content;

@@ -31,7 +31,8 @@ Reply 提交byte(const Frame& 请求);
 // The same with another server, for the operator's tools.
 Reply 提交byte(const Frame& 请求, const std::string& 地址);
 
-// Told of every exchange, with the reply as the server sent it.
+// For the driver: told before every exchange, and after it with the reply as the server sent it.
+inline std::function<void()> beforeExchange;
 inline std::function<void(const Frame&, const Reply&)> onExchange;
 
 }  // namespace 服务器请求C

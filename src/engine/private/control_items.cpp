@@ -122,6 +122,14 @@ QString TextItem::styled() const {
   return html;
 }
 
+void TextItem::geometryChange(const QRectF& now, const QRectF& before) {
+  DrawnItem::geometryChange(now, before);
+  if (hasWidth_ == widthValid() && hasHeight_ == heightValid()) return;
+  hasWidth_ = widthValid();
+  hasHeight_ = heightValid();
+  Q_EMIT boxChanged();
+}
+
 QColor TextItem::readable(const QColor& color) const {
   constexpr float kDarkest = 0.56f;
   const auto luma = [](const QColor& c) { return 0.3f * c.redF() + 0.59f * c.greenF() + 0.11f * c.blueF(); };

@@ -29,10 +29,10 @@ class DrawnItem : public NodeItem {
   virtual Drawing draw(qreal /*pixelsPerUnit*/) { return {}; }
 
   void redraw();
+  void geometryChange(const QRectF& now, const QRectF& before) override;
 
  private:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-  void geometryChange(const QRectF& now, const QRectF& before) override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;
 
   qint64 shownImage_ = 0;
@@ -51,6 +51,9 @@ class TextItem : public DrawnItem {
   // For the kit's Text item, in StyledText format.
   Q_PROPERTY(QString styled READ styled NOTIFY changed)
   Q_PROPERTY(QColor ink READ ink NOTIFY changed)
+  // Whether the template has given it that dimension, so that the text must fit the box and not the box the text.
+  Q_PROPERTY(bool hasWidth MEMBER hasWidth_ NOTIFY boxChanged)
+  Q_PROPERTY(bool hasHeight MEMBER hasHeight_ NOTIFY boxChanged)
 
  public:
   std::string kind() const override { return "text"; }
@@ -63,11 +66,15 @@ class TextItem : public DrawnItem {
 
  Q_SIGNALS:
   void changed();
+  void boxChanged();
 
  protected:
   QColor readable(const QColor& color) const;
 
  private:
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+
+  bool hasWidth_ = false, hasHeight_ = false;
   bool literal_ = false, onDark_ = true;
   QColor bright_ = Qt::white, dim_ = Qt::lightGray;
 };

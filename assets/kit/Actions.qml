@@ -1,0 +1,12 @@
+import QtQuick
+
+// A centred row, usually of buttons.
+Item {
+    default property alias content: row.data
+    property alias spacing: row.spacing
+
+    implicitWidth: parent.width
+    implicitHeight: row.height
+
+    Row { id: row; anchors.centerIn: parent; spacing: 32 }
+}

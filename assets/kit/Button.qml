@@ -1,0 +1,35 @@
+import QtQuick
+
+// Cinnabar, for the one main action of a page; `quiet` is jade, for the others; `plain` is stone, for ways back.
+// A picture that the screen sets takes the place of the plate.
+Pressable {
+    id: button
+    property string label
+    // Makes the label a text of the screen, and the button's first child.
+    property alias labelName: words.name
+    property alias size: words.size
+    property bool quiet: false
+    property bool plain: false
+    readonly property color face: disabled || plain ? Theme.stone : quiet ? Theme.jade : Theme.cinnabar
+
+    implicitWidth: Math.max(220, label.length * size + 64)
+    fit: "stretch"
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !button.source
+        radius: 16
+        border { width: Theme.edge; color: button.disabled || button.plain ? Theme.hairline : Theme.gold }
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.lighter(button.face, 0.2 + 0.95 * button.tint.hsvValue) }
+            GradientStop { position: 1; color: Qt.lighter(button.face, 0.8 * button.tint.hsvValue) }
+        }
+    }
+    Label {
+        id: words
+        anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
+        centred: true
+        text: button.label
+        opacity: button.disabled ? 0.5 : 1
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+
+// The ground of cards and dialogs. It fills what it stands in, behind everything else there.
+Rectangle {
+    anchors.fill: parent
+    z: -1
+    radius: Theme.radius
+    border { width: Theme.edge; color: Theme.gold }
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.lacquer }
+        GradientStop { position: 1; color: Theme.lacquerDeep }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// Running text, as wide as what it stands in.
+Label {
+    width: parent.width
+    wrap: true
+}

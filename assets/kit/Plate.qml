@@ -1,0 +1,11 @@
+import QtQuick
+import Engine
+
+// A card whose content is placed by hand.
+Node {
+    tag: "UI面板"
+    implicitWidth: parent.width
+    implicitHeight: 200
+
+    Lacquer {}
+}

@@ -1,0 +1,9 @@
+import QtQuick
+
+// One of a row of tabs. The screen marks the current one with setLook("selected", …), or sets a picture.
+Button {
+    property bool selected: false
+
+    plain: !selected
+    implicitWidth: Math.max(180, label.length * size + 56)
+}

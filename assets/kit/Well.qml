@@ -1,0 +1,8 @@
+import QtQuick
+
+// A darker hollow within a card. With `color: Theme.shade` it is a plate for text on a landscape.
+Rectangle {
+    implicitWidth: parent.width
+    radius: Theme.smallRadius
+    color: Theme.well
+}

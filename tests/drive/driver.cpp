@@ -1,0 +1,260 @@
+#include "drive/driver.h"
+
+#include "app/game.h"
+#include "core/net/gateway.h"
+#include "core/ui/ui_manager.h"
+#include "engine/calendar.h"
+#include "engine/log.h"
+#include "engine/markup.h"
+#include "engine/random.h"
+#include "engine/save.h"
+
+using engine::fail;
+using nlohmann::json;
+
+namespace {
+
+// The screens that are shown, back to front within each layer.
+std::vector<std::string> shownScreens(std::initializer_list<UI层级> layers) {
+  std::vector<std::string> names;
+  for (const auto layer : layers) {
+    for (const auto& screen : UIManager::instance->获取层级父物体(layer).children()) {
+      if (UIManager::instance->页面显示中(screen.name())) names.push_back(screen.name());
+    }
+  }
+  return names;
+}
+
+// From the screen down: the scene and the layer say nothing to a reader.
+std::string pathOf(const engine::Node& node) {
+  std::string path;
+  const auto steps = engine::split(node.path(), "/");
+  for (const auto& step : steps | std::views::drop(2)) {
+    path += (path.empty() ? "" : "/") + step;
+  }
+  return path;
+}
+
+}  // namespace
+
+std::string Words::next() {
+  rest_ = rest();
+  if (rest_.empty()) fail("the command lacks an argument");
+  const auto word = rest_.substr(0, rest_.find(' '));
+  rest_.erase(0, word.size());
+  return word;
+}
+
+double Words::number() {
+  const auto word = next();
+  const auto value = json::parse(word, nullptr, false);
+  if (!value.is_number()) fail("{} is not a number", word);
+  return value;
+}
+
+std::string Words::rest() { return rest_.substr(std::min(rest_.size(), rest_.find_first_not_of(' '))); }
+
+Driver::Driver(DriveState& state) : state_(state) {
+  if (!state.trace.empty()) trace_.open(state.trace, state.restarted ? std::ios::app : std::ios::trunc);
+  服务器请求C::beforeExchange = [this] { syncClock(); };
+  服务器请求C::onExchange = [this](const Frame& frame, const Reply& reply) {
+    requests_.push_back(frame.redacted());
+    trace_ << engine::toHex(frame.redacted()) << ' ' << (reply.missing() ? "-" : engine::toHex(reply.bytes())) << std::endl;
+  };
+}
+
+Driver::~Driver() { state_.clock = engine::calendar::now().sinceEpoch.count(); }
+
+json Driver::startGame() {
+  return checked([&] {
+    engine::random() = engine::Random(1);
+    engine::calendar::set({std::chrono::milliseconds(state_.clock)});
+    engine::save::open(state_.data);
+
+    auto settings = Deployment::fromBuild();
+    const auto colon = state_.server.rfind(':');
+    settings.server = state_.server.empty() ? "127.0.0.1" : state_.server.substr(0, colon);
+    settings.port = state_.server.empty() ? state_.standin.port : engine::parseInt(state_.server.substr(colon + 1));
+    settings.sponsorUrl = "https://sponsor.invalid/order";
+    settings.chatGroupUrl = "https://chat.invalid/join";
+    game::start(settings);
+    finger_.settle();
+  });
+}
+
+json Driver::run(const std::string& line) {
+  return checked([&] {
+    Words words(line);
+    const auto name = words.next();
+    const auto all = commands();
+    if (!all.contains(name)) fail("there is no command {}", name);
+    all.at(name)(words);
+  });
+}
+
+json Driver::checked(const std::function<void()>& action) {
+  answer_ = {{"ok", true}};
+  const bool errorAllowed = std::exchange(errorExpected_, false);
+  try {
+    const int faults = engine::faultCount(), unknown = unknownRequests();
+    action();
+    if (errorAllowed) return answer_;
+    if (engine::faultCount() > faults) fail("{}", engine::lastFault());
+    if (unknownRequests() > unknown) fail("the stand-in met a request that it does not know");
+    return answer_;
+  } catch (const std::exception& error) {
+    return {{"ok", false}, {"error", error.what()}};
+  }
+}
+
+std::map<std::string, Driver::Command> Driver::commands() {
+  const auto point = [](Words& words) { return engine::Vec2{float(words.number()), float(words.number())}; };
+  const auto seconds = [](Words& words) { return engine::Seconds(words.number()); };
+  const auto named = [](auto action) {
+    return [action](Words& words) {
+      const auto name = words.next();
+      action(name, words);
+    };
+  };
+  const auto forStandin = [this](std::string verb) {
+    return [this, verb](Words& words) {
+      syncClock();
+      state_.standin.control(verb + ' ' + words.rest());
+    };
+  };
+
+  // clang-format off
+  return {
+      {"tap", [this](Words& words) { finger_.tap(words.rest()); }},
+      {"tap-at", [=, this](Words& words) { finger_.tapAt(point(words)); }},
+      {"hold", named([=, this](auto name, Words& words) { finger_.hold(name, seconds(words)); })},
+      {"drag", named([this](auto from, Words& words) { finger_.drag(from, words.next()); })},
+      {"swipe", named([=, this](auto name, Words& words) { finger_.swipe(name, point(words)); })},
+      {"key", [this](Words& words) { finger_.key(words.next()); }},
+      {"type", named([this](auto name, Words& words) { finger_.type(name, words.rest()); })},
+      {"wait", [=, this](Words& words) { harness_.wait(seconds(words)); }},
+      {"see", [this](Words& words) { see(words.rest()); }},
+      {"gone", [this](Words& words) { gone(words.rest()); }},
+      {"shown", [this](Words& words) { finger_.find(words.rest()); }},
+      {"hidden", [this](Words& words) { if (!finger_.findAll(words.rest()).empty()) fail("{} can be seen", words.rest()); }},
+      {"sent", named([this](auto request, Words& words) { sent(request, words.number()); })},
+      {"opened", [this](Words& words) {
+         if (harness_.openedUrl.find(words.rest()) == std::string::npos) fail("the last page was \"{}\"", harness_.openedUrl);
+       }},
+      {"ended", [this](Words&) { if (!harness_.quitAsked) fail("the game has not quit"); }},
+      {"login", named([this](auto account, Words& words) { login(account, words.rest()); })},
+      {"open", named([this](auto name, Words& words) {
+         engine::guarded("open", [&] {
+           words.rest().empty() ? UIManager::instance->OpenUI(name) : UIManager::instance->OpenUI(name, words.rest());
+         });
+         finger_.settle();
+       })},
+      {"reply", forStandin("reply")},
+      {"given", forStandin("given")},
+      {"clock", [this](Words& words) { setClock(words.next()); }},
+      {"server", [this](Words& words) { server(words.next()); }},
+      {"restart", [this](Words&) { wantsRestart_ = true; }},
+      {"shot", [this](Words& words) { harness_.shot(words.rest()); }},
+      {"dump", [this](Words&) { dump(); }},
+      {"expect-error", [this](Words&) { errorExpected_ = true; }},
+  };
+  // clang-format on
+}
+
+void Driver::see(const std::string& claim) {
+  const auto wanted = [&](std::size_t from) {
+    return engine::replaced(claim.substr(std::min(from, claim.size())), "\\n", "\n");
+  };
+  if (const auto equals = (claim + ' ').find(" = "); equals != claim.npos) {
+    const auto sight = finger_.find(claim.substr(0, equals));
+    if (sight.text != wanted(equals + 3)) fail("{} reads \"{}\"", sight.node.name(), sight.text);
+    return;
+  }
+
+  const auto within = claim.find(" ~ ");
+  const bool anywhere = within == claim.npos;
+  const auto text = finger_.visibleText(anywhere ? engine::Node() : finger_.find(claim.substr(0, within)).node);
+  if (text.find(wanted(anywhere ? 0 : within + 3)) == text.npos) {
+    fail("not among what can be seen: {}", engine::replaced(text, "\n", " | "));
+  }
+}
+
+void Driver::gone(const std::string& text) {
+  if (finger_.visibleText().find(text) != text.npos) fail("\"{}\" can be seen", text);
+}
+
+// Counts the requests of that kind since the last count of them.
+void Driver::sent(const std::string& request, int times) {
+  const auto numbers = engine::split(request, "/");
+  const int found = std::erase_if(requests_, [&](const engine::Bytes& frame) {
+    return frame.front() == engine::parseInt(numbers[0]) &&
+           (numbers.size() == 1 || (frame.size() > 9 && frame[9] == engine::parseInt(numbers[1])));
+  });
+  if (found != times) fail("{} was sent {} times", request, found);
+}
+
+void Driver::login(const std::string& account, const std::string& password) {
+  for (const auto* way : {"切换账号", "关闭注册面板", "打开登录面板"}) {
+    if (!finger_.findAll(way).empty()) finger_.tap(way);
+  }
+  finger_.type("登录账号", account);
+  finger_.type("登录密码", password);
+  harness_.wait(3s);  // The screen refuses presses that come sooner.
+  finger_.tap("提交登录");
+  finger_.tap("进入江湖按钮");
+  if (!UIManager::instance->页面显示中("主页面")) fail("the main page did not open");
+
+  // A newcomer's story has no such button, and stays.
+  for (auto screens = shownScreens({UI层级::默认}); !screens.empty(); screens.pop_back()) {
+    const auto close = screens.back() + "/关闭按钮";
+    if (!finger_.findAll(close).empty()) finger_.tap(close);
+  }
+}
+
+void Driver::setClock(const std::string& time) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+  if (std::sscanf(time.c_str(), "%4d-%2d-%2dT%2d:%2d", &year, &month, &day, &hour, &minute) != 5) {
+    fail("{} is not YYYY-MM-DDTHH:MM", time);
+  }
+  engine::calendar::set(engine::DateTime::of(year, month, day, hour, minute));
+}
+
+void Driver::server(const std::string& action) {
+  if (!state_.server.empty()) fail("the server is not the driver's own");
+  if (action != "stop" && action != "start" && action != "restart") fail("the server can stop, start or restart");
+  state_.standin.stop();
+  standinSecond_ = -1;
+  if (action != "stop") state_.standin.start(state_.scratch + "/standin.db");
+}
+
+void Driver::dump() {
+  using enum UI层级;
+  answer_["screens"] = shownScreens({顶部, 默认, 弹出顶部, 引导, 系统});
+  answer_["errors"] = engine::faultCount();
+  answer_["url"] = harness_.openedUrl;
+  answer_["quit"] = harness_.quitAsked;
+  auto& nodes = answer_["nodes"] = json::array();
+  for (const auto& [node, kind, text, centre, size] : harness_.sights()) {
+    if (pathOf(node).empty()) continue;
+    const bool takesTouches = kind == "button" || kind == "input" || kind == "slider";
+    nodes.push_back({{"path", pathOf(node)},
+                     {"kind", kind},
+                     {"text", text},
+                     {"x", std::lround(centre.x)},
+                     {"y", std::lround(centre.y)},
+                     {"w", std::lround(size.x)},
+                     {"h", std::lround(size.y)},
+                     {"pressable", takesTouches && harness_.obstacle(node).empty()}});
+  }
+}
+
+void Driver::syncClock() {
+  const auto second = std::chrono::floor<std::chrono::seconds>(engine::calendar::now().sinceEpoch).count();
+  if (state_.standin.running() && std::exchange(standinSecond_, second) != second) {
+    state_.standin.control(fmt::format("clock {}", second));
+  }
+}
+
+int Driver::unknownRequests() const {
+  return state_.standin.running() ? engine::parseInt(state_.standin.control("unknown")) : 0;
+}

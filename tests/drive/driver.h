@@ -1,0 +1,75 @@
+// Plays the game from command lines. tests/tours/README.md lists them.
+#pragma once
+
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/standin_process.h"
+#include "support/finger.h"
+
+// All that a restarted driver must know.
+struct DriveState {
+  std::string server;  // HOST:PORT, when it is not a stand-in of the driver's own.
+  std::string data, trace, tour;
+  std::string scratch;  // Removed at the end.
+  StandinProcess standin;
+  int commands = 0;  // The descriptor that they are read from.
+  int lineNumber = 0;
+  std::int64_t clock = 0;  // Milliseconds.
+  bool restarted = false;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StandinProcess, pid, port, input, output)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DriveState, server, data, trace, tour, scratch, standin, commands, lineNumber, clock,
+                                   restarted)
+
+// The words of a command line, taken one by one.
+class Words {
+ public:
+  explicit Words(std::string line) : rest_(std::move(line)) {}
+  std::string next();  // Throws when there is none.
+  double number();
+  std::string rest();
+
+ private:
+  std::string rest_;
+};
+
+class Driver {
+ public:
+  explicit Driver(DriveState& state);
+  ~Driver();
+
+  // Each gives the answer to print.
+  nlohmann::json startGame();
+  nlohmann::json run(const std::string& line);
+
+  bool wantsRestart() const { return wantsRestart_; }
+
+ private:
+  using Command = std::function<void(Words&)>;
+  std::map<std::string, Command> commands();
+  nlohmann::json checked(const std::function<void()>& action);
+
+  void see(const std::string& claim);
+  void gone(const std::string& text);
+  void sent(const std::string& request, int times);
+  void login(const std::string& account, const std::string& password);
+  void setClock(const std::string& time);
+  void server(const std::string& action);
+  void dump();
+
+  void syncClock();
+  int unknownRequests() const;
+
+  DriveState& state_;
+  engine::Harness harness_;
+  Finger finger_{harness_};
+  std::ofstream trace_;
+  std::vector<engine::Bytes> requests_;
+  nlohmann::json answer_;
+  std::int64_t standinSecond_ = -1;
+  bool errorExpected_ = false, wantsRestart_ = false;
+};

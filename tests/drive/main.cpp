@@ -1,0 +1,91 @@
+// build/drive [--server HOST:PORT] [--data DIR] [--trace FILE] [TOUR]
+
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "drive/driver.h"
+#include "engine/calendar.h"
+#include "engine/log.h"
+
+namespace {
+
+using nlohmann::json;
+
+// A restart is a new process that is handed the old one's state.
+constexpr auto kResume = "--resume";
+
+DriveState freshState(const std::vector<std::string>& arguments) {
+  DriveState state;
+  const std::map<std::string, std::string*> options{
+      {"--server", &state.server}, {"--data", &state.data}, {"--trace", &state.trace}};
+  for (auto word = arguments.begin(); word != arguments.end(); ++word) {
+    if (const auto option = options.find(*word); option != options.end() && word + 1 != arguments.end()) {
+      *option->second = *++word;
+    } else if (!word->starts_with("-") && state.tour.empty()) {
+      state.tour = *word;
+    } else {
+      engine::fail("usage: drive [--server HOST:PORT] [--data DIR] [--trace FILE] [TOUR]");
+    }
+  }
+  if (!state.tour.empty()) state.commands = open(state.tour.c_str(), O_RDONLY);
+  if (state.commands < 0) engine::fail("cannot read {}", state.tour);
+
+  state.scratch = std::filesystem::temp_directory_path() / "dremaunt-XXXXXX";
+  if (!mkdtemp(state.scratch.data())) engine::fail("cannot make a temporary folder");
+  if (state.data.empty()) state.data = state.scratch;
+  if (state.server.empty()) state.standin.start(state.scratch + "/standin.db");
+  state.clock = engine::DateTime::of(2025, 6, 11, 10).sinceEpoch.count();
+  return state;
+}
+
+// False when the run must stop.
+bool report(const DriveState& state, const std::string& line, const json& answer) {
+  std::cout << answer.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+  if (answer.at("ok") || state.tour.empty()) return true;
+  std::cerr << fmt::format("{}:{}: {}: {}\n", state.tour, state.lineNumber, line, answer.value("error", ""));
+  return false;
+}
+
+enum class Ending { Passed, Failed, Restart };
+
+Ending play(DriveState& state) {
+  Driver driver(state);
+  // The answer to "restart" is that of the new start.
+  const auto started = driver.startGame();
+  if ((state.restarted || !started.at("ok")) && !report(state, "start", started)) return Ending::Failed;
+
+  for (std::string line; readLine(state.commands, line);) {
+    ++state.lineNumber;
+    line.erase(line.find_last_not_of(" \r") + 1);
+    if (line.empty() || line.starts_with('#')) continue;
+    const auto answer = driver.run(line);
+    if (driver.wantsRestart()) return Ending::Restart;
+    if (!report(state, line, answer)) return Ending::Failed;
+  }
+  return Ending::Passed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  std::signal(SIGPIPE, SIG_IGN);
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const bool resuming = arguments.size() == 2 && arguments[0] == kResume;
+  auto state = resuming ? json::parse(arguments[1]).get<DriveState>() : freshState(arguments);
+
+  const auto ending = play(state);
+  if (ending == Ending::Restart) {
+    state.restarted = true;
+    execl("/proc/self/exe", argv[0], kResume, json(state).dump().c_str(), nullptr);
+  }
+  state.standin.stop();
+  std::filesystem::remove_all(state.scratch);
+  return ending == Ending::Passed ? 0 : 1;
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 2;
+}
