@@ -4,6 +4,7 @@
 #include "engine/private/control_items.h"
 #include "engine/private/picture_library.h"
 #include "engine/private/stage.h"
+#include "engine/private/text_item.h"
 #include "engine/private/tween_task.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ std::string Text::get() const { return itemOf<TextItem>(*this)->text.toStdString
 void Text::set(std::string_view markup) const { item().setProperty("text", QString::fromUtf8(markup)); }
 Color Text::color() const { return fromQt(itemOf<TextItem>(*this)->color); }
 void Text::setColor(Color color) const { item().setProperty("color", toQt(color)); }
-bool Text::hasGradient() const { return itemOf<GradientTextItem>(*this); }
+bool Text::hasGradient() const { return itemOf<TextItem>(*this)->gradientFrom.isValid(); }
 
 void Text::setGradient(Color top, Color bottom) const {
   setLook("from", top);

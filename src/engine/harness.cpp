@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QQuickRenderControl>
+#include <QTemporaryDir>
 
 #include "engine/private/control_items.h"
 #include "engine/private/host.h"
@@ -32,8 +33,10 @@ struct Headless {
   Headless() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "1");
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());  // Qt grumbles on a machine that has none.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   }
+  QTemporaryDir runtimeFolder;
   std::string program = "harness";
   std::array<char*, 2> arguments{program.data(), nullptr};
   int argumentCount = 1;
@@ -74,8 +77,8 @@ struct Harness::Parts {
 
 Harness::Harness() : parts_(std::make_unique<Parts>()) {
   host = {.openUrl = [this](const std::string& url) { openedUrl = url; }, .quit = [this] { quitAsked = true; }};
-  parts_->window.resize(540, 960);
-  parts_->window.contentItem()->setSize({540, 960});
+  parts_->window.resize(kCanvas.x, kCanvas.y);
+  parts_->window.contentItem()->setSize({kCanvas.x, kCanvas.y});
   parts_->stage.fit();
   parts_->send(QFocusEvent(QEvent::FocusIn));
 }
@@ -155,7 +158,8 @@ void Harness::scrollIntoView(const Node& node) {
 void Harness::shot(const std::string& file) {
   parts_->control.polishItems();
   parts_->control.sync();
-  if (!parts_->window.grabWindow().save(QString::fromStdString(file), "PNG")) fail("cannot write {}", file);
+  const auto picture = parts_->window.grabWindow().scaled(540, 960, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (!picture.save(QString::fromStdString(file), "PNG")) fail("cannot write {}", file);
 }
 
 }  // namespace engine

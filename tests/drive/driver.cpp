@@ -59,7 +59,8 @@ Driver::Driver(DriveState& state) : state_(state) {
   服务器请求C::beforeExchange = [this] { syncClock(); };
   服务器请求C::onExchange = [this](const Frame& frame, const Reply& reply) {
     requests_.push_back(frame.redacted());
-    trace_ << engine::toHex(frame.redacted()) << ' ' << (reply.missing() ? "-" : engine::toHex(reply.bytes())) << std::endl;
+    trace_ << engine::toHex(frame.redacted()) << ' ' << (reply.missing() ? "-" : engine::toHex(reply.bytes()))
+           << std::endl;
   };
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/standin_process.h"
+#include "engine/codecs.h"
 #include "support/finger.h"
 
 // All that a restarted driver must know.

@@ -43,7 +43,8 @@ void StandinProcess::start(const std::string& database) {
   for (const int end : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(end);
 
   std::string line;
-  if (failure != 0 || !readLine(output, line) || !line.starts_with("listening ")) engine::fail("{} did not start", program);
+  if (failure != 0 || !readLine(output, line) || !line.starts_with("listening "))
+    engine::fail("{} did not start", program);
   port = engine::parseInt(line.substr(line.find(' ')));
 }
 

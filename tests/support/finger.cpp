@@ -34,11 +34,13 @@ std::vector<Finger::Sight> Finger::findAll(const std::string& name) const {
       });
     };
     collect([&](const Sight& sight) { return sight.node.name() == parts.front(); });
-    if (found.empty()) collect([&](const Sight& sight) { return sight.kind == "button" && sight.text == parts.front(); });
+    if (found.empty())
+      collect([&](const Sight& sight) { return sight.kind == "button" && sight.text == parts.front(); });
     if (found.empty()) return {};
 
     if (parts.size() > 1 || &step == &steps.back()) {
-      std::erase_if(found, [front = stageOf(found.back().node)](const Sight& sight) { return stageOf(sight.node) != front; });
+      std::erase_if(found,
+                    [front = stageOf(found.back().node)](const Sight& sight) { return stageOf(sight.node) != front; });
     }
     if (parts.size() > 1) {
       const int index = engine::parseInt(parts[1]);
@@ -71,7 +73,8 @@ Vec2 Finger::aim(const std::string& name) const {
   const auto node = found.empty() ? find(name).node : found.front().node;
   harness_.scrollIntoView(node);
   harness_.step();
-  if (const auto obstacle = harness_.obstacle(node); !obstacle.empty()) engine::fail("cannot touch {}: {}", name, obstacle);
+  if (const auto obstacle = harness_.obstacle(node); !obstacle.empty())
+    engine::fail("cannot touch {}: {}", name, obstacle);
   return node.worldPosition();
 }
 

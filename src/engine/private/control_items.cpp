@@ -1,14 +1,11 @@
 #include "engine/private/control_items.h"
 
 #include <QCache>
-#include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRegularExpression>
 #include <QSGImageNode>
 
 #include "engine/log.h"
-#include "engine/markup.h"
 #include "engine/private/picture_library.h"
 #include "engine/private/stage.h"
 #include "engine/private/turns.h"
@@ -16,27 +13,10 @@
 namespace engine {
 namespace {
 
-QImage blank(QSize pixels) {
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  return image;
-}
-
-QImage multiplied(QImage image, const QColor& tint) {
-  const int a = tint.alpha(), r = tint.red() * a, g = tint.green() * a, b = tint.blue() * a;
-  for (int y = 0; y < image.height(); ++y) {
-    for (auto& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
-      pixel =
-          qRgba(qRed(pixel) * r / 65025, qGreen(pixel) * g / 65025, qBlue(pixel) * b / 65025, qAlpha(pixel) * a / 255);
-    }
-  }
-  return image;
-}
-
 QImage withOutline(const QImage& image) {
   const auto shadow = multiplied(image, Qt::black);
   const int width = std::max(1, image.width() / 64);
-  auto result = blank(image.size());
+  auto result = blankImage(image.size());
   QPainter painter(&result);
   for (const auto direction : {QPoint(1, 1), QPoint(1, -1), QPoint(-1, 1), QPoint(-1, -1)}) {
     painter.drawImage(direction * width, shadow);
@@ -58,19 +38,29 @@ QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool
   return image;
 }
 
-// StyledText would swallow line breaks and runs of spaces.
-QString escaped(const std::string& text) {
-  auto html = QString::fromStdString(text).toHtmlEscaped().replace('\n', "<br>").replace("  ", "&nbsp;&nbsp;");
-  if (html.startsWith(' ')) html.replace(0, 1, "&nbsp;");
-  return html;
-}
-
 void layOutBelow(QQuickItem& item) {
   for (auto* child : item.childItems()) layOutBelow(*child);
   item.ensurePolished();
 }
 
 }  // namespace
+
+QImage blankImage(QSize pixels) {
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+QImage multiplied(QImage image, const QColor& tint) {
+  const int a = tint.alpha(), r = tint.red() * a, g = tint.green() * a, b = tint.blue() * a;
+  for (int y = 0; y < image.height(); ++y) {
+    for (auto& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
+      pixel =
+          qRgba(qRed(pixel) * r / 65025, qGreen(pixel) * g / 65025, qBlue(pixel) * b / 65025, qAlpha(pixel) * a / 255);
+    }
+  }
+  return image;
+}
 
 void DrawnItem::redraw() {
   setFlag(ItemHasContents);
@@ -104,95 +94,6 @@ void DrawnItem::geometryChange(const QRectF& now, const QRectF& before) {
 void DrawnItem::itemChange(ItemChange change, const ItemChangeData& data) {
   NodeItem::itemChange(change, data);
   if (change == ItemVisibleHasChanged && flags() & ItemHasContents) update();
-}
-
-std::string TextItem::drawnText() const {
-  return withoutMarkup(literal_ ? literal(text.toStdString()) : text.toStdString());
-}
-
-QString TextItem::styled() const {
-  QString html;
-  for (const auto& run : parseMarkup(literal_ ? literal(text.toStdString()) : text.toStdString())) {
-    auto piece = escaped(run.text);
-    if (run.bold) piece = "<b>" + piece + "</b>";
-    if (run.color)
-      piece = "<font color='" + readable(toQt(*run.color)).name(QColor::HexArgb) + "'>" + piece + "</font>";
-    html += piece;
-  }
-  return html;
-}
-
-void TextItem::geometryChange(const QRectF& now, const QRectF& before) {
-  DrawnItem::geometryChange(now, before);
-  if (hasWidth_ == widthValid() && hasHeight_ == heightValid()) return;
-  hasWidth_ = widthValid();
-  hasHeight_ = heightValid();
-  Q_EMIT boxChanged();
-}
-
-QColor TextItem::readable(const QColor& color) const {
-  constexpr float kDarkest = 0.56f;
-  const auto luma = [](const QColor& c) { return 0.3f * c.redF() + 0.59f * c.greenF() + 0.11f * c.blueF(); };
-  if (!onDark_ || luma(color) >= kDarkest) return color;
-
-  auto lighter = color;
-  if (color.valueF() * color.hsvSaturationF() < 0.12f) {
-    lighter = luma(color) < 0.25f ? bright_ : dim_;
-  } else {
-    // Full brightness first, then towards white only as far as it takes.
-    lighter = QColor::fromHsvF(color.hsvHueF(), color.hsvSaturationF(), std::max(color.valueF(), 0.85f));
-    const float white = std::max(0.f, (kDarkest - luma(lighter)) / (1 - luma(lighter)));
-    lighter.setRgbF(std::lerp(lighter.redF(), 1.f, white), std::lerp(lighter.greenF(), 1.f, white),
-                    std::lerp(lighter.blueF(), 1.f, white));
-  }
-  lighter.setAlphaF(color.alphaF());
-  return lighter;
-}
-
-GradientTextItem::GradientTextItem() {
-  connect(this, &TextItem::changed, this, [this] {
-    const auto size = lineSize();
-    setImplicitSize(size.width(), size.height());
-    redraw();
-  });
-}
-
-QSizeF GradientTextItem::lineSize() const {
-  const QFontMetricsF metrics(font_);
-  return {metrics.horizontalAdvance(QString::fromStdString(drawnText())) + 2 * outlineWidth(), metrics.height()};
-}
-
-DrawnItem::Drawing GradientTextItem::draw(qreal pixelsPerUnit) {
-  const auto line = lineSize();
-  const qreal shrink = std::min(1.0, width() / line.width());
-  if (text.isEmpty() || !(shrink > 0)) return {};
-  QRectF area({}, line * shrink);
-  area.moveCenter(centreOf(*this));
-
-  const qreal sharpness = 1.5 * pixelsPerUnit * shrink;  // These words are often shown enlarged.
-  auto image = blank((line * sharpness).toSize().expandedTo({1, 1}));
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(sharpness, sharpness);
-  QLinearGradient gradient(QPointF(0, line.height() * 0.2),
-                           horizontal_ ? QPointF(line.width(), line.height() * 0.2) : QPointF(0, line.height() * 0.85));
-  gradient.setStops({{0, from_}, {1, to_}});
-
-  const QFontMetricsF metrics(font_);
-  QPointF pen(outlineWidth(), metrics.ascent());
-  for (const auto& run : parseMarkup(text.toStdString())) {
-    const auto piece = QString::fromStdString(run.text);
-    const auto brush = run.color ? QBrush(readable(toQt(*run.color))) : QBrush(gradient);
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    path.addText(pen, font_, piece);
-    painter.strokePath(path, QPen(outline_, outlineWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.strokePath(path, QPen(brush, outlineWidth() / 5));
-    painter.fillPath(path, brush);
-    pen.rx() += metrics.horizontalAdvance(piece);
-  }
-  painter.end();
-  return {color == Qt::white ? image : multiplied(image, color), area};
 }
 
 ImageItem::ImageItem() {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 
 #include "engine/private/node_item.h"
@@ -15,6 +14,9 @@ inline QColor toQt(Color color) {
 }
 
 inline Color fromQt(const QColor& color) { return {color.redF(), color.greenF(), color.blueF(), color.alphaF()}; }
+
+QImage blankImage(QSize pixels);
+QImage multiplied(QImage image, const QColor& tint);
 
 // An item that draws one image, made for the pixels that it has on the screen.
 class DrawnItem : public NodeItem {
@@ -36,69 +38,6 @@ class DrawnItem : public NodeItem {
   void itemChange(ItemChange change, const ItemChangeData& data) override;
 
   qint64 shownImage_ = 0;
-};
-
-class TextItem : public DrawnItem {
-  Q_OBJECT
-  Q_PROPERTY(QString text MEMBER text NOTIFY changed)
-  Q_PROPERTY(QColor color MEMBER color NOTIFY changed)
-  // Shows tags as they are written: for a label that holds nothing but what another player wrote.
-  Q_PROPERTY(bool literal MEMBER literal_ NOTIFY changed)
-  // On a dark ground black is drawn as `bright`, grey as `dim`, and other dark shades are lightened.
-  Q_PROPERTY(bool onDark MEMBER onDark_ NOTIFY changed)
-  Q_PROPERTY(QColor bright MEMBER bright_ NOTIFY changed)
-  Q_PROPERTY(QColor dim MEMBER dim_ NOTIFY changed)
-  // For the kit's Text item, in StyledText format.
-  Q_PROPERTY(QString styled READ styled NOTIFY changed)
-  Q_PROPERTY(QColor ink READ ink NOTIFY changed)
-  // Whether the template has given it that dimension, so that the text must fit the box and not the box the text.
-  Q_PROPERTY(bool hasWidth MEMBER hasWidth_ NOTIFY boxChanged)
-  Q_PROPERTY(bool hasHeight MEMBER hasHeight_ NOTIFY boxChanged)
-
- public:
-  std::string kind() const override { return "text"; }
-  std::string drawnText() const override;
-  QString styled() const;
-  QColor ink() const { return readable(color); }
-
-  QString text;
-  QColor color = Qt::white;
-
- Q_SIGNALS:
-  void changed();
-  void boxChanged();
-
- protected:
-  QColor readable(const QColor& color) const;
-
- private:
-  void geometryChange(const QRectF& now, const QRectF& before) override;
-
-  bool hasWidth_ = false, hasHeight_ = false;
-  bool literal_ = false, onDark_ = true;
-  QColor bright_ = Qt::white, dim_ = Qt::lightGray;
-};
-
-// One outlined line, filled with a gradient and shrunk to fit.
-class GradientTextItem : public TextItem {
-  Q_OBJECT
-  Q_PROPERTY(QFont font MEMBER font_ NOTIFY changed)
-  Q_PROPERTY(QColor from MEMBER from_ NOTIFY changed)
-  Q_PROPERTY(QColor to MEMBER to_ NOTIFY changed)
-  Q_PROPERTY(QColor outline MEMBER outline_ NOTIFY changed)
-  Q_PROPERTY(bool horizontal MEMBER horizontal_ NOTIFY changed)
-
- public:
-  GradientTextItem();
-
- private:
-  Drawing draw(qreal pixelsPerUnit) override;
-  qreal outlineWidth() const { return font_.pixelSize() / 7.0; }
-  QSizeF lineSize() const;
-
-  QFont font_;
-  QColor from_ = Qt::white, to_ = Qt::white, outline_ = Qt::black;
-  bool horizontal_ = false;
 };
 
 class ImageItem : public DrawnItem {

@@ -106,6 +106,7 @@ bool NodeItem::contains(const QPointF& point) const {
 void NodeItem::setTouchFlag(bool& flag, bool on) {
   flag = on;
   setAcceptedMouseButtons(pressable || draggable || blocks || !listeners.empty() ? Qt::LeftButton : Qt::NoButton);
+  Q_EMIT touchChanged();
 }
 
 void NodeItem::setPressed(bool on) {

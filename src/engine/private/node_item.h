@@ -40,8 +40,8 @@ class NodeItem : public QQuickItem {
   // The point that scaling and rotation leave in place, in fractions of the size.
   Q_PROPERTY(QPointF pivot MEMBER pivot)
 
-  Q_PROPERTY(bool pressable MEMBER pressable WRITE setPressable)
-  Q_PROPERTY(bool draggable MEMBER draggable WRITE setDraggable)
+  Q_PROPERTY(bool pressable MEMBER pressable WRITE setPressable NOTIFY touchChanged)
+  Q_PROPERTY(bool draggable MEMBER draggable WRITE setDraggable NOTIFY touchChanged)
   Q_PROPERTY(bool disabled MEMBER disabled NOTIFY disabledChanged)
   Q_PROPERTY(bool pressed MEMBER pressed NOTIFY pressedChanged)
   // A click runs this operation of `target`, or of the nearest component at or above this item that has it.
@@ -105,6 +105,7 @@ class NodeItem : public QQuickItem {
   void shownChanged();
   void disabledChanged();
   void pressedChanged();
+  void touchChanged();
   void triggered(const QString& name);
 
  protected:

@@ -8,6 +8,7 @@
 #include "engine/private/control_items.h"
 #include "engine/private/lifecycle.h"
 #include "engine/private/task.h"
+#include "engine/private/text_item.h"
 #include "engine/private/turns.h"
 #include "engine/scene.h"
 
@@ -21,7 +22,6 @@ void registerTypes() {
   qmlRegisterType<PrototypeItem>("Engine", 1, 0, "Prototype");
   qmlRegisterType<MotionItem>("Engine", 1, 0, "Motion");
   qmlRegisterType<TextItem>("Engine", 1, 0, "TextNode");
-  qmlRegisterType<GradientTextItem>("Engine", 1, 0, "GradientTextNode");
   qmlRegisterType<ImageItem>("Engine", 1, 0, "ImageNode");
   qmlRegisterType<SliderItem>("Engine", 1, 0, "SliderNode");
   qmlRegisterType<InputItem>("Engine", 1, 0, "InputNode");

@@ -128,7 +128,8 @@ void 记录登录区(int 区) {
 
 std::string 通过区数获得区名(int 区) {
   区 = std::max(区, 0);
-  return fmt::format("{}区{}", 区, 区 == 已开放区数 ? " <color=#00D40F>最新推荐</color>" : " <color=#FF0000>火爆</color>");
+  return fmt::format("{}区{}", 区,
+                     区 == 已开放区数 ? " <color=#00D40F>最新推荐</color>" : " <color=#FF0000>火爆</color>");
 }
 
 }  // namespace 登录数据

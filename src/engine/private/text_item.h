@@ -1,0 +1,77 @@
+// The item behind a Text. It lays out and draws our own markup, so Qt's rich text never sees a string.
+#pragma once
+
+#include <QTextLayout>
+
+#include "engine/private/control_items.h"
+
+namespace engine {
+
+// Without a size of its own it is as large as its text. Given a width, and a height if it wraps, the text shrinks
+// as far as `smallest` to fit, and what still does not fit ends in an ellipsis.
+class TextItem : public DrawnItem {
+  Q_OBJECT
+  Q_PROPERTY(QString text MEMBER text NOTIFY changed)
+  // Shows tags as they are written: for a label that holds nothing but what another player wrote.
+  Q_PROPERTY(bool literal MEMBER literal_ NOTIFY changed)
+
+  Q_PROPERTY(QString typeface MEMBER typeface_ NOTIFY changed)
+  Q_PROPERTY(int size MEMBER size_ NOTIFY changed)
+  Q_PROPERTY(int smallest MEMBER smallest_ NOTIFY changed)
+  Q_PROPERTY(bool bold MEMBER bold_ NOTIFY changed)
+  Q_PROPERTY(bool wrap MEMBER wrap_ NOTIFY changed)
+  Q_PROPERTY(int align MEMBER align_ NOTIFY lookChanged)  // Text.AlignRight and so on.
+  Q_PROPERTY(bool centred MEMBER centred_ NOTIFY lookChanged)
+
+  Q_PROPERTY(QColor color MEMBER color NOTIFY lookChanged)
+  // With `from` set, what markup does not colour is filled with a gradient, and `color` tints the whole.
+  Q_PROPERTY(QColor from MEMBER gradientFrom NOTIFY lookChanged)
+  Q_PROPERTY(QColor to MEMBER gradientTo_ NOTIFY lookChanged)
+  Q_PROPERTY(bool horizontal MEMBER horizontal_ NOTIFY lookChanged)
+  Q_PROPERTY(bool rimmed MEMBER rimmed_ NOTIFY lookChanged)
+  Q_PROPERTY(QColor outline MEMBER outline_ NOTIFY lookChanged)
+
+  // On a dark ground black is drawn as `bright`, grey as `dim`, and other dark shades are lightened.
+  Q_PROPERTY(bool onDark MEMBER onDark_ NOTIFY lookChanged)
+  Q_PROPERTY(QColor bright MEMBER bright_ NOTIFY lookChanged)
+  Q_PROPERTY(QColor dim MEMBER dim_ NOTIFY lookChanged)
+
+ public:
+  TextItem();
+  std::string kind() const override { return "text"; }
+  std::string drawnText() const override;
+
+  QString text;
+  QColor color = Qt::white, gradientFrom;
+
+ Q_SIGNALS:
+  void changed();
+  void lookChanged();
+
+ private:
+  // Lines of text, one under another from the origin, each starting at x = 0.
+  struct Block {
+    std::unique_ptr<QTextLayout> layout;
+    QSizeF size;
+  };
+
+  void componentComplete() override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  Drawing draw(qreal pixelsPerUnit) override;
+
+  void measure();
+  std::string markup() const;
+  Block layOut(const std::string& markup, int size) const;
+  bool fits(const Block& block) const;
+  Block fitted() const;
+  void paint(QPainter& painter, const Block& block, qreal rim) const;
+  QColor readable(const QColor& color) const;
+
+  QString typeface_;
+  int size_ = 34, smallest_ = 1, align_ = Qt::AlignLeft;
+  bool literal_ = false, bold_ = false, wrap_ = false, centred_ = false;
+  bool horizontal_ = false, rimmed_ = false, onDark_ = true;
+  QColor gradientTo_, outline_ = Qt::black, bright_ = Qt::white, dim_ = Qt::lightGray;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// A running game with no screen open, for account 13000000060 in zone 1, against a scripted server.
+// A fault that the test does not claim with `takeFaults` fails it.
+#pragma once
+
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "engine/component.h"
+#include "support/finger.h"
+#include "support/scripted_server.h"
+
+class GameTest : public testing::Test {
+ protected:
+  // Bytes 1 to 8 of every frame, in hex.
+  static constexpr std::string_view kAccount = "61ba62ccd20b0000";
+
+  GameTest();
+  ~GameTest() override;
+
+  // A template written in the test, with QtQuick, Engine and the kit imported, shown in the default layer.
+  engine::Node show(const std::string& qml, std::shared_ptr<engine::Component> own = nullptr);
+
+  // The toast's text, which is then taken off the screen. Empty if there is none.
+  std::string takeToast();
+  int takeFaults();
+
+  engine::Harness harness;
+  Finger finger{harness};
+  ScriptedServer server;
+
+ private:
+  int claimedFaults_ = 0;
+};
