@@ -2,6 +2,7 @@
 
 #include "data/bond_table.h"
 #include "disciples/fruits/fruit_table.h"
+#include "equipment/manuals/manual_bonus.h"
 #include "standin/state/kinds.h"
 #include "standin/state/lineup.h"
 
@@ -51,6 +52,23 @@ Stats wornStats(const auto& places, auto& pieces) {
     if (id != 0) sum += statsOf(byId(pieces, id));
   }
   return sum;
+}
+
+// Bonus kinds 0 to 3 add a share of a primary value and 4 to 7 a flat amount. The panel shows none of the others.
+Stats manualBonus(Player& player, const Slot& worn, Stats before) {
+  Stats bonus;
+  for (const Id art : worn.arts) {
+    if (art == 0) continue;
+    for (const Id id : byId(arts(player), art).manuals) {
+      if (id <= 0) continue;
+      const auto& manual = byId(manuals(player), id);
+      const int type = manual.bonusKind % 4;
+      if (manual.bonusKind < 4)
+        bonus.primary(type) += before.primary(type) * 秘诀数据C::极基础值.at(manual.quality) / 100;
+      else if (manual.bonusKind < 8) bonus.primary(type) += 秘诀数据C::增基础值.at(manual.quality);
+    }
+  }
+  return bonus;
 }
 
 Stats fruitBonus(const Disciple& disciple) {
@@ -128,7 +146,7 @@ Stats panelOf(Player& player, int slot) {
   stats += wornStats(worn.equipment, equipment(player));
   stats += wornStats(worn.arts, arts(player));
   // TODO(真气数据): add the worn qi, from the client's table of qi kinds.
-  // TODO(秘诀数据C): add the manuals on the worn arts, from the client's base values.
+  stats += manualBonus(player, worn, stats);
   stats += yangBonus(player);
   stats += bondBonus(player, worn.disciple, stats);
   return stats;
