@@ -1,0 +1,1 @@
+NamingPages { closable: true }
