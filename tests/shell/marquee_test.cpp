@@ -5,7 +5,6 @@
 #include "core/net/frame.h"
 #include "engine/markup.h"
 #include "shell/home/home_screen.h"
-#include "shell/startup/table_loader.h"
 
 namespace {
 
@@ -25,7 +24,6 @@ Reply replyWith(const std::vector<News>& news) {
 std::string next(跑马灯& marquee) { return engine::withoutMarkup(marquee.下一条().value_or("(again)")); }
 
 TEST(Marquee, WordsEachKindOfNews) {
-  配置管理器::初始化全部配置();
   const std::pair<News, std::string> cases[] = {
       {{"青云", 0, 2012, 0}, "青云训练师捕捉到灵兽旋龟,即将笑傲澜墟!"},
       {{"青云", 1, 1005, 9}, "青云训练师开启金箱子获得装备炎魔刀,即将笑傲澜墟!"},

@@ -83,8 +83,8 @@ FullScreen {
                     Column {
                         spacing: 14
                         Picture {
-                            x: 20; size: 220; source: "图集/抽卡品质框图/2"; variant: "round"
-                            Picture { anchors.centerIn: parent; size: 152; source: "pic/怪物/" + modelData[0] }
+                            x: 20; size: 220; source: "图集/抽卡品质框图/1"; variant: "round"
+                            Picture { anchors.centerIn: parent; size: 152; source: "pic/怪物/怪物_抠图/紫色怪/" + modelData[0] }
                         }
                         Caption { width: 260; centred: true; text: modelData[1] }
                         Button { name: "灵兽" + (index + 1); call: "打开门派起名"; argument: index + 1; label: modelData[0]; width: 260 }

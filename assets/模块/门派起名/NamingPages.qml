@@ -31,7 +31,7 @@ Group {
                 model: ["螭龙", "旋龟", "貔貅"]
                 Column {
                     spacing: Theme.gap
-                    Picture { size: 220; source: "pic/怪物/" + modelData }
+                    Picture { size: 220; source: "pic/怪物/怪物_抠图/紫色怪/" + modelData }
                     Button { name: "选择" + (index + 1) + "按钮"; argument: index + 1; label: modelData }
                 }
             }
