@@ -49,7 +49,7 @@ Item {
                 }
             }
         }
-        Gauge { name: "经验条"; tag: ""; now: "弟子经验值"; full: "max经验"; y: 314; height: 32; Well { z: -2; anchors.fill: parent; radius: height / 2; color: Theme.shade } }
+        Gauge { name: "经验条"; filed: false; now: "弟子经验值"; full: "max经验"; y: 314; height: 32; Well { z: -2; anchors.fill: parent; radius: height / 2; color: Theme.shade } }
         Well {
             x: -4; y: 198; width: level.width + 20; height: 40
             color: Theme.ink

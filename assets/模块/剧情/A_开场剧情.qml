@@ -20,7 +20,7 @@ FullScreen {
         Paragraph { id: words; centred: true; size: Theme.largeText; color: Theme.brightGold }
         Repeater {
             model: question.answers
-            Button { name: "回答" + (index + 1); call: question.operation; argument: index + 1; label: modelData; quiet: true; width: parent.width; height: 100 }
+            Button { name: "回答" + (index + 1); call: question.operation; argument: index + 1; label: modelData; quiet: true; width: words.width; height: 100 }
         }
     }
 
@@ -32,6 +32,7 @@ FullScreen {
         }
     }
     Stack {
+        id: narration
         name: "旁白"
         x: Theme.margin
         y: 1280
@@ -39,7 +40,7 @@ FullScreen {
         spacing: 28
         Repeater {
             model: 7
-            Label { name: "旁白" + index; width: parent.width; centred: true; size: Theme.largeText; color: index === 6 ? Theme.brightGold : Theme.paper }
+            Label { name: "旁白" + index; width: narration.width; centred: true; size: Theme.largeText; color: index === 6 ? Theme.brightGold : Theme.paper }
         }
     }
 

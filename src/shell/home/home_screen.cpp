@@ -21,6 +21,7 @@
 #include "shell/bag/bag_store.h"
 #include "shell/home/gift_code.h"
 #include "shell/home/scenery.h"
+#include "shell/login/login_screen.h"
 #include "shell/player/resources.h"
 #include "shell/tutorial/guidance.h"
 
@@ -104,7 +105,7 @@ void 主页面C::初始化(int ID) {
 void 主页面C::数据填充() {
   if (新号 != 1) return 刷新界面红点(true);
 
-  // TODO(登录注册C): 登录注册C::instance->关闭页面();
+  登录注册C::instance->关闭页面();
   panel("日常").show(有日常入口());
   起名后读取();
   刷新主页面();
@@ -124,7 +125,7 @@ void 主页面C::资源读取完成初始化页面() {
   刷新主页面();
   if (资源管理器::门派名字.empty()) return UIManager::instance->OpenUI("开场剧情");
 
-  // TODO(登录注册C): 登录注册C::instance->关闭页面();
+  登录注册C::instance->关闭页面();
   执行填充();
   panel("日常").show(有日常入口());
   活动工具C::读取今日活动列表();
