@@ -42,7 +42,8 @@ TEST_F(LineupStore, AChangeRereadsThePanelWhoseEmptySlotsAreShort) {
 
   变阵处理();
   const auto& 弟子 = 新弟子数据C::已拥有弟子(3009);
-  EXPECT_THAT((std::array{弟子.面板攻击, 弟子.面板内力, 弟子.面板闪避, 弟子.面板格挡, 弟子.面板破招}), ElementsAre(1, 4, 8, 9, 10));
+  EXPECT_THAT((std::array{弟子.面板攻击, 弟子.面板内力, 弟子.面板闪避, 弟子.面板格挡, 弟子.面板破招}),
+              ElementsAre(1, 4, 8, 9, 10));
   EXPECT_FALSE(阵容真气Ary.at(1).已读取);
   EXPECT_TRUE(需要重新读取阳七星数据);
 }
@@ -62,7 +63,8 @@ TEST_F(LineupStore, FindsSlotsAndWhoGainsExperience) {
   阵容ID数组 = {1000, 0, 0, 0, 0, 0, 1001};
   阳七星ID数组 = {2015, 1001};
   阴七星ID数组 = {0, 0, 3009};
-  for (const auto& [id, code] : {std::pair{1001, 6}, {2015, 10}, {3009, 22}, {1004, -1}}) EXPECT_EQ(获取弟子阵容位置(id), code);
+  for (const auto& [id, code] : {std::pair{1001, 6}, {2015, 10}, {3009, 22}, {1004, -1}})
+    EXPECT_EQ(获取弟子阵容位置(id), code);
   EXPECT_FALSE(弟子上阵中(2015));
   EXPECT_EQ(获取经验位阵容组().size(), 7);
 

@@ -15,7 +15,9 @@ constexpr auto kFlaky = "网络波动,请稍后重试!";
 Frame ok() { return Frame::withoutAccount(1); }
 
 // Level 2, potential 3, base stats 4.5 to 7.5, experience 8, 9 breakthroughs.
-Frame& basics(Frame& out, int id) { return out.i16(id).i16(2).i16(3).f32(4.5).f32(5.5).f32(6.5).f32(7.5).i32(8).i16(9); }
+Frame& basics(Frame& out, int id) {
+  return out.i16(id).i16(2).i16(3).f32(4.5).f32(5.5).f32(6.5).f32(7.5).i32(8).i16(9);
+}
 
 Frame& int32s(Frame& out, int first, int last) {
   for (int value = first; value <= last; ++value) out.i32(value);
@@ -39,7 +41,9 @@ std::vector<std::string> shown(const engine::Record& record, std::initializer_li
 
 class DiscipleReads : public GameTest {
  protected:
-  static std::string frame(std::string_view command, std::string_view rest) { return fmt::format("{}{}{}", command, kAccount, rest); }
+  static std::string frame(std::string_view command, std::string_view rest) {
+    return fmt::format("{}{}{}", command, kAccount, rest);
+  }
 
   void ownGold(int id) {
     server.reply(page({id}, 0));
@@ -57,12 +61,17 @@ TEST_F(DiscipleReads, GoldComesInPagesAndThenItsDetails) {
   server.reply(ok().i16(1).i16(1004).u8(1).bytes());
 
   ASSERT_TRUE(向服务器读取甲弟子列表());
-  EXPECT_THAT(server.frames(), ElementsAre(frame("8a", "000000000000"), frame("8a", "001100000000"), frame("c2", "0000"), frame("ff", "7b000000000000")));
+  EXPECT_THAT(server.frames(), ElementsAre(frame("8a", "000000000000"), frame("8a", "001100000000"),
+                                           frame("c2", "0000"), frame("ff", "7b000000000000")));
   ASSERT_EQ(弟子列表.size(), 3);
   const auto& 弟子 = *根据ID获取甲弟子(2);
-  EXPECT_THAT(shown(弟子, {"弟子等级", "弟子剩余潜力", "基础攻", "基础内", "弟子经验值", "突破数", "突破攻", "武学内"}), ElementsAre("2", "3", "4.5", "7.5", "8", "9", "10", "17"));
-  EXPECT_THAT(shown(弟子, {"已经激活大经脉num", "当前已经激活穴位num", "当前周天num", "经脉加攻", "经脉加格挡", "命力等级"}), ElementsAre("1", "3", "18", "20", "28", "200"));
-  EXPECT_THAT(shown(弟子, {"资历", "武学等级", "武学经验", "天赋武功等级", "闭关等级", "天赋武功经验", "天池转生状态"}), ElementsAre("31", "32", "33", "34", "35", "36", "1"));
+  EXPECT_THAT(shown(弟子, {"弟子等级", "弟子剩余潜力", "基础攻", "基础内", "弟子经验值", "突破数", "突破攻", "武学内"}),
+              ElementsAre("2", "3", "4.5", "7.5", "8", "9", "10", "17"));
+  EXPECT_THAT(
+      shown(弟子, {"已经激活大经脉num", "当前已经激活穴位num", "当前周天num", "经脉加攻", "经脉加格挡", "命力等级"}),
+      ElementsAre("1", "3", "18", "20", "28", "200"));
+  EXPECT_THAT(shown(弟子, {"资历", "武学等级", "武学经验", "天赋武功等级", "闭关等级", "天赋武功经验", "天池转生状态"}),
+              ElementsAre("31", "32", "33", "34", "35", "36", "1"));
 }
 
 TEST_F(DiscipleReads, AnIncompleteListIsAFailure) {
@@ -123,10 +132,12 @@ TEST_F(DiscipleReads, RecruitingSpendsSoulsAndReadsTheNewDisciple) {
   server.reply(int32s(basics(single, 1000).i16(6), 10, 17).bytes());
   招募弟子方法(1000);
   EXPECT_EQ(takeToast(), "招募成功!");
-  EXPECT_THAT(server.frames(), ElementsAre(frame("b5", "e80300"), frame("b5", "e80300"), frame("ff", "50e80300"), frame("ff", "7ce80300000000")));
+  EXPECT_THAT(server.frames(), ElementsAre(frame("b5", "e80300"), frame("b5", "e80300"), frame("ff", "50e80300"),
+                                           frame("ff", "7ce80300000000")));
   EXPECT_TRUE(弟子魂魄列表.empty());
   EXPECT_EQ(get已抽出甲弟子数量(), 1);
-  EXPECT_THAT(shown(*甲弟子容器.at(1000), {"天赋武功等级", "基础血", "已经激活大经脉num", "突破攻", "武学攻", "T类型"}), ElementsAre("1", "6.5", "6", "10", "14", "防御"));
+  EXPECT_THAT(shown(*甲弟子容器.at(1000), {"天赋武功等级", "基础血", "已经激活大经脉num", "突破攻", "武学攻", "T类型"}),
+              ElementsAre("1", "6.5", "6", "10", "14", "防御"));
   EXPECT_THAT(GameConfig::get弟子基础成长Data(1000), testing::FieldsAre(1, 2, 3, 4, 7, 5, 6, 8, 9, 100, 2));
 
   招募弟子方法(1000);
@@ -163,7 +174,8 @@ TEST_F(DiscipleReads, AResetPreviewReplacesTheLastOne) {
   server.reply(ok().i64(5'000'000'000).padTo(89).i64(6'000'000'000).i32(7).padTo(161).i32(8).bytes());
   ASSERT_TRUE(向服务器获取传功弟子(1003) && 向服务器获取传功弟子(1003));
   EXPECT_EQ(server.frames().back(), frame("eb", "eb0300"));
-  EXPECT_THAT(shown(*传功弟子容器.at(1003), {"弟子ID", "传功弟子贡献经验", "银两", "阅历", "获得参悟经验"}), ElementsAre("1003", "5000000000", "6000000000", "7", "8"));
+  EXPECT_THAT(shown(*传功弟子容器.at(1003), {"弟子ID", "传功弟子贡献经验", "银两", "阅历", "获得参悟经验"}),
+              ElementsAre("1003", "5000000000", "6000000000", "7", "8"));
 }
 
 }  // namespace
