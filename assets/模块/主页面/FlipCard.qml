@@ -7,7 +7,6 @@ Pressable {
     required property int index
 
     name: "翻牌" + index
-    tag: ""
     call: "翻牌方法"
     argument: index
     width: 260
