@@ -2,6 +2,7 @@
 #include "core/ui/older/item_row.h"
 #include "core/ui/older/list_frame.h"
 #include "core/ui/older/recycling_list.h"
+#include "core/ui/older/tip.h"
 #include "core/ui/registry.h"
 
 namespace screens {
@@ -12,6 +13,7 @@ void core_ui_older() {
   component<ItemRender>("ItemRender");
   component<AntTimer>("AntTimer");
   component<道具ItemC>("道具ItemC");
+  resident<UI提示C>("scene/Tip");
 }
 
 }  // namespace screens
