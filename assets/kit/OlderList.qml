@@ -18,6 +18,7 @@ ScrollView {
     readonly property real cellBreadth: ((horizontal ? height : width) + gap) / oneLineNum - gap
 
     components: ["AntScroll", "Scroll框架"]
+    spacing: 0
 
     Node {
         id: content

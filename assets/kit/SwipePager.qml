@@ -9,6 +9,7 @@ ScrollView {
     components: "滚动条控制"
     horizontal: true
     interactive: false
+    spacing: 0
 
     // The pages rest at 0, 0.4 and 0.8 of the way, so the way is two and a half pages long.
     content: Item {

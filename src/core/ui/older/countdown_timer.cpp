@@ -29,7 +29,7 @@ void AntTimer::frame() {
 void AntTimer::paused(bool paused) {
   const int now = engine::toInt(engine::time::real().count());
   if (paused) startHTtime = now;
-  else Refresh(now - startHTtime);
+  else Refresh(std::max(now - startHTtime, 0));
 }
 
 engine::Routine AntTimer::timerWorking() {
