@@ -1,14 +1,13 @@
 #include "standin/activities/daily_tasks.h"
 
+#include "activities/tasks/task_store.h"
 #include "standin/server/routes.h"
 
 namespace standin {
 namespace {
 
-// TODO(每日任务Data): read the tasks, their goals and the chests' thresholds from the client's tables.
-constexpr std::array taskIds = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11};
-int goalOf(int task) { return task == static_cast<int>(Task::arena) ? 5 : 1; }
-int pointsForDailyChest(int chest) { return 30 * (chest + 1); }
+int goalOf(int task) { return 每日任务Data::配置.at(task).进度max; }
+int pointsForDailyChest(int chest) { return 每日任务Data::每日宝箱配置.at(chest).所需积分; }
 
 struct Progress {
   int count = 0;
@@ -32,8 +31,8 @@ Tasks& tasks(Player& player) { return player.section<Tasks>("daily tasks"); }
 
 Reply readTasks(Player& player, Request&) {
   auto& own = tasks(player);
-  auto out = Reply::ok().i16(taskIds.size());
-  for (const int id : taskIds) out.i16(id).u8(own.progress[id].count).u8(own.progress[id].claimed);
+  auto out = Reply::ok().i16(每日任务Data::配置.size());
+  for (const auto& [id, task] : 每日任务Data::配置) out.i16(id).u8(own.progress[id].count).u8(own.progress[id].claimed);
   out.u8(own.day.points).i16(own.week.points).i16(own.month.points);
   return out.u8s(own.day.chestsClaimed).u8s(own.week.chestsClaimed).u8s(own.month.chestsClaimed);
 }
@@ -42,7 +41,7 @@ Reply readTasks(Player& player, Request&) {
 
 void countTask(Player& player, Task task, int times) {
   const int id = static_cast<int>(task);
-  require(std::ranges::count(taskIds, id) > 0);
+  require(每日任务Data::配置.contains(id));
   auto& count = tasks(player).progress[id].count;
   count = std::min(count + times, goalOf(id));
 }

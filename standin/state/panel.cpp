@@ -4,6 +4,7 @@
 #include "disciples/fruits/fruit_table.h"
 #include "equipment/manuals/manual_bonus.h"
 #include "standin/state/kinds.h"
+#include "qi/qi_record.h"
 #include "standin/state/lineup.h"
 
 namespace standin {
@@ -116,6 +117,21 @@ Stats statsOf(const Art& art) {
   return stats;
 }
 
+// The panel has no place for the types after 破招.
+Stats statsOf(const Qi& one) {
+  constexpr std::array byType = {&Stats::health,     &Stats::attack, &Stats::defence, &Stats::power, &Stats::crit,
+                                 &Stats::critResist, &Stats::hit,    &Stats::dodge,   &Stats::block, &Stats::guardBreak};
+  真气运行Data shown(one.id, one.kind, one.level, 真气运行Data::未装备);
+  shown.真气进阶等级 = one.advance;
+
+  Stats stats;
+  for (const auto& line : {shown.加成(0), shown.加成(1), shown.加成(2)}) {
+    const int type = static_cast<int>(line.类型);
+    if (type >= 1 && type <= std::ssize(byType)) stats.*byType.at(type - 1) += line.当前加成;
+  }
+  return stats;
+}
+
 // The slots lend attack, defence, health and power in turn.
 Stats yangBonus(Player& player, int slot) {
   const auto& star = lineup(player).yang.at(slot);
@@ -145,7 +161,7 @@ Stats panelOf(Player& player, int slot) {
   auto stats = ownStats(disciple(player, worn.disciple));
   stats += wornStats(worn.equipment, equipment(player));
   stats += wornStats(worn.arts, arts(player));
-  // TODO(真气数据): add the worn qi, from the client's table of qi kinds.
+  stats += wornStats(worn.qi, qi(player));
   stats += manualBonus(player, worn, stats);
   stats += yangBonus(player);
   stats += bondBonus(player, worn.disciple, stats);

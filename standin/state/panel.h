@@ -11,6 +11,7 @@ Stats ownStats(const Disciple& disciple);
 
 Stats statsOf(const Equipment& piece);
 Stats statsOf(const Art& art);
+Stats statsOf(const Qi& one);
 
 // What one yang slot gives every disciple of the lineup, and all seven together.
 Stats yangBonus(Player& player, int slot);
