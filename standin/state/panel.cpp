@@ -3,8 +3,8 @@
 #include "data/bond_table.h"
 #include "disciples/fruits/fruit_table.h"
 #include "equipment/manuals/manual_bonus.h"
-#include "standin/state/kinds.h"
 #include "qi/qi_record.h"
+#include "standin/state/kinds.h"
 #include "standin/state/lineup.h"
 
 namespace standin {
@@ -119,8 +119,9 @@ Stats statsOf(const Art& art) {
 
 // The panel has no place for the types after 破招.
 Stats statsOf(const Qi& one) {
-  constexpr std::array byType = {&Stats::health,     &Stats::attack, &Stats::defence, &Stats::power, &Stats::crit,
-                                 &Stats::critResist, &Stats::hit,    &Stats::dodge,   &Stats::block, &Stats::guardBreak};
+  constexpr std::array byType = {&Stats::health, &Stats::attack,     &Stats::defence, &Stats::power,
+                                 &Stats::crit,   &Stats::critResist, &Stats::hit,     &Stats::dodge,
+                                 &Stats::block,  &Stats::guardBreak};
   真气运行Data shown(one.id, one.kind, one.level, 真气运行Data::未装备);
   shown.真气进阶等级 = one.advance;
 

@@ -1,0 +1,55 @@
+// The client's own readers, against the stand-in's answers.
+#include <algorithm>
+
+#include "activities/activity_registry.h"
+#include "activities/sign_in/sign_in_store.h"
+#include "monetisation/cards/card_store.h"
+#include "qi/qi_store.h"
+#include "support/game_test.h"
+#include "tests/standin/session.h"
+
+namespace {
+
+struct ClientReads : GameTest {
+  ClientReads() {
+    session.setClock(standin::wednesdayMorning);
+    session.enter(standin::playerId(standin::veteranAccount, 1), "demo");
+    relayNext();
+  }
+
+  void relayNext() {
+    server.serve([this](int socket) {
+      relayNext();
+      const auto frame = engine::fromHex(server.frames().back());
+      const standin::Packet packet{{frame.begin(), frame.end()}, session.version, session.token};
+      const auto reply = session.server.answer(packet).value();
+      sendAll(socket, engine::gzip(engine::Bytes(reply.begin(), reply.end())));
+    });
+  }
+
+  standin::Session session;
+};
+
+TEST_F(ClientReads, TheVeteransQi) {
+  using namespace 真气数据;
+  ASSERT_EQ(获取真气数量(), 34);
+  EXPECT_EQ(真气列表.front()->装备的阵容位置, 0);
+  EXPECT_EQ(真气列表.back()->装备的阵容位置, 真气运行Data::未装备);
+  EXPECT_EQ(std::ranges::count(真气列表, 1, &真气运行Data::锁定状态), 1);
+  EXPECT_EQ(std::ranges::count(真气列表, 1, &真气运行Data::真气进阶等级), 1);
+  EXPECT_EQ(获取真气碎片数量(), 8);
+  EXPECT_EQ(根据ID获取真气碎片数量(72), 71);
+}
+
+TEST_F(ClientReads, SignInCardsAndEvents) {
+  session.given("monthly-card 12");
+  ASSERT_TRUE(签到数据::拉取签到服务器数据() && 月卡数据::向服务器读取资源() && 活动工具C::读取今日活动列表());
+  EXPECT_THAT(签到数据::今日前的签到情况, testing::ElementsAre(1, 1, 1, 0, 1, 1, 1, 0, 1, 1));
+  EXPECT_EQ(签到数据::补签日, 7);
+  EXPECT_EQ(月卡数据::月卡剩余天数, 12);
+  EXPECT_THAT(月卡数据::终身卡礼包奖励list, testing::SizeIs(2));
+  EXPECT_EQ(活动工具C::赞助开放状态, 1);
+  EXPECT_THAT(活动工具C::获取礼包活动标题(), testing::EndsWith("礼包"));
+}
+
+}  // namespace
