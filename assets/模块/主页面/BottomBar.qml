@@ -27,7 +27,7 @@ Group {
 
     Rectangle { anchors.fill: parent; color: Theme.ink }
     Row {
-        Way { name: "主页"; tag: "UI按钮"; label: "主页"; icon: "temple-gate"; current: bar.atHome }
+        Way { name: "主页"; tag: "UI按钮"; label: "主页"; icon: "pagoda"; current: bar.atHome }
         Way { name: "背包分页"; label: "我的"; icon: "knapsack"; dot: "背包分页红点" }
         Way { name: "酒楼"; label: "捕捉"; icon: "bug-net" }
         Way { name: "主线副本"; label: "主线"; icon: "mountains"; dot: "主线副本红点" }

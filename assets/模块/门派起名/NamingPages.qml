@@ -16,7 +16,7 @@ Group {
         titleName: "T标题"
         closeName: pages.closable ? "关闭按钮" : ""
 
-        Actions { Icon { size: 160; icon: "temple-gate"; tint: Theme.brightGold } }
+        Actions { Icon { size: 160; icon: "pagoda"; tint: Theme.brightGold } }
         Paragraph { centred: true; text: "开宗立派，先正其名。\n愿这个名号，有朝一日响彻澜墟。" }
         // 85 of these characters fill the request's length byte.
         Input { name: "Inp_门派名字"; hint: "请输入宗门名号（仅限汉字）"; allowed: "\u4e00-\u9fa5"; limit: 85 }
