@@ -1,0 +1,186 @@
+#include "engine/scene.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using Nodes = GameTest;
+
+MATCHER_P2(At, x, y, "") { return std::abs(arg.x - x) < 0.1 && std::abs(arg.y - y) < 0.1; }
+
+std::vector<std::string> names(const std::vector<Node>& nodes) {
+  std::vector<std::string> found;
+  for (const auto& node : nodes) found.push_back(node.name());
+  return found;
+}
+
+std::vector<std::string> steps;
+
+struct Recorder : Component {
+  void note(const char* step) { steps.push_back(node().name() + " " + step); }
+  void created() override {
+    note("created");
+    operation("add", [this](int amount) { total += amount; });
+  }
+  void enabled() override {
+    note("enabled");
+    if (node().setting<bool>("shy")) node().hide();
+  }
+  void started() override { note("started"); }
+  void disabled() override { note("disabled"); }
+  void destroyed() override { note("destroyed"); }
+  int total = 0;
+};
+
+TEST_F(Nodes, ChildrenAreTheNearestNamedDescendants) {
+  const auto root = show(R"(Group {
+    Row { Label { text: "decoration" } Group { name: "a"; Group { name: "inner" } } }
+    Card { Group { name: "b" } }
+    Group { name: "a" }
+  })");
+  EXPECT_THAT(names(root.children()), ElementsAre("a", "b", "a"));
+  EXPECT_EQ(root.child("a/inner").parent(), root.child(0));
+  EXPECT_ANY_THROW(root.child(3));
+  EXPECT_ANY_THROW(root.child("b").text());
+
+  root.child("b").raise();
+  root.child(0).setName("first");
+  EXPECT_THAT(names(root.children()), ElementsAre("first", "a", "b"));
+}
+
+TEST_F(Nodes, ComponentsAreAllCreatedBeforeAnyIsEnabled) {
+  registerComponent("Recorder", [] { return std::make_shared<Recorder>(); });
+  const auto root = show(R"(Group {
+    name: "outer"; components: "Recorder"
+    Group { name: "inner"; components: "Recorder" }
+    Group { name: "shy"; components: "Recorder"; property bool shy: true }
+  })");
+  EXPECT_THAT(std::exchange(steps, {}), ElementsAre("inner created", "shy created", "outer created", "outer enabled",
+                                                    "inner enabled", "shy enabled", "shy disabled"));
+  root.show();
+  harness.step();
+  EXPECT_THAT(std::exchange(steps, {}), ElementsAre("outer started", "inner started"));
+
+  const auto inner = root.child("inner");
+  root.destroyChildren();
+  EXPECT_EQ(root.childCount(), 0);
+  EXPECT_THAT(steps, ElementsAre("inner disabled", "inner destroyed", "shy destroyed"));
+  EXPECT_ANY_THROW(inner.show());
+}
+
+TEST_F(Nodes, ABoundCallSurvivesCloningAndTheRemovalOfListeners) {
+  const auto recorder = std::make_shared<Recorder>();
+  const auto root = show(R"(FullScreen {
+    Cells { name: "cells"; Prototype { Button { name: "button"; call: "add"; argument: 3 } } }
+  })", recorder);
+  const auto copy = root.child("cells/button").clone().button();
+  int clicks = 0;
+  copy.onClick([&] { clicks += 10; });
+  copy.setOnClick([&] { clicks += Button::lastPressed() == copy; });
+  finger.tap("button#1");
+  EXPECT_EQ(recorder->total, 3);
+  EXPECT_EQ(clicks, 1);
+
+  copy.setEnabled(false);
+  finger.tap("button#1");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Nodes, PositionsCountFromTheCentreWithYUpWhateverTheLayout) {
+  const auto root = show(R"(FullScreen {
+    Group { name: "corner"; width: 200; height: 100; Group { name: "dot"; anchors.centerIn: parent; width: 10; height: 10 } }
+    Group { name: "middle"; anchors.fill: parent }
+  })");
+  const auto corner = root.child("corner"), dot = corner.child("dot");
+  EXPECT_THAT(corner.position(), At(-440, 910));
+  dot.setPosition({10, 20});
+  corner.setScale({-2, 2});
+  EXPECT_THAT(dot.worldPosition(), At(-460, 950));
+  corner.setScale(0);
+  EXPECT_THAT(dot.position(), At(10, 20));
+  corner.setScale(1);
+  corner.setRotation(90);
+  EXPECT_THAT(dot.worldPosition(), At(-460, 920));
+
+  dot.setParent(root.child("middle"), Node::Keep::PlaceOnScreen);
+  EXPECT_THAT(dot.position(), At(-460, 920));
+}
+
+TEST_F(Nodes, AMaskStopsTouchesExceptInItsHole) {
+  const auto root = show(R"(FullScreen {
+    Button { name: "inside"; x: 100; y: 100 }
+    Button { name: "outside"; x: 100; y: 400 }
+    Group { name: "mask"; anchors.fill: parent; blocks: true; hole: gap; Item { id: gap; width: 400; height: 300 } }
+  })");
+  std::vector<std::string> clicked;
+  for (const auto* name : {"inside", "outside"}) {
+    root.button(name).onClick([&, name] { clicked.push_back(name); });
+    finger.tapAt(root.child(name).worldPosition());
+  }
+  EXPECT_THAT(clicked, ElementsAre("inside"));
+  EXPECT_ANY_THROW(finger.tap("outside"));
+  EXPECT_THAT(names(scene::hitTest(root.child("outside").worldPosition())), ElementsAre("mask", "outside", "Fixture"));
+}
+
+TEST_F(Nodes, DraggingDropsOnWhatLiesBeneathAndIsNoClick) {
+  const auto root = show(R"(FullScreen {
+    Button { name: "piece"; draggable: true }
+    Group { name: "slot"; y: 600; width: 200; height: 200 }
+  })");
+  Node dropped;
+  root.child("slot").on(Touch::Drop, [&](const TouchEvent& event) { dropped = event.source; });
+  root.button("piece").onClick([] { FAIL(); });
+  finger.drag("piece", "slot");
+  EXPECT_EQ(dropped, root.child("piece"));
+}
+
+TEST_F(Nodes, AScrollViewTakesTheSwipeFromItsButtons) {
+  const auto root = show(R"(FullScreen {
+    ScrollView { name: "view"; y: 500; height: 500; Repeater { model: 20; Button { name: "row"; width: 1080 } } }
+  })");
+  const auto view = root.child("view").scrollView();
+  int moves = 0, clicks = 0;
+  view.onMove([&] { ++moves; });
+  for (const auto& row : view.children()) row.button().onClick([&] { ++clicks; });
+  finger.swipe("view", {0, 200});
+  harness.wait(2s);
+  EXPECT_GT(view.offset(), 100);
+  EXPECT_GT(moves, 5);
+  EXPECT_EQ(clicks, 0);
+
+  finger.tap("row#19");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FLOAT_EQ(view.fraction(), 1);
+}
+
+TEST_F(Nodes, ControlsKeepTheirValuesInBounds) {
+  const auto root = show(R"(FullScreen {
+    Input { name: "field"; limit: 3 }
+    Slider { name: "slider"; y: 300; pressable: true; maximum: 10; wholeNumbers: true }
+    Bar { name: "bar"; y: 600 }
+  })");
+  finger.type("field", "青云宗门");
+  EXPECT_EQ(root.child("field").input().get(), "青云宗");
+  finger.tap("slider");
+  EXPECT_EQ(root.child("slider").slider().value(), 5);
+  EXPECT_FALSE(Input::typing());
+  root.image("bar").setFill(7);
+  EXPECT_EQ(root.image("bar").fill(), 1);
+  root.image("bar").set({"no/such/picture"});
+  EXPECT_EQ(takeFaults(), 1);
+}
+
+TEST_F(Nodes, MotionPausesUnderAPage) {
+  const auto beneath = show("Page { property bool moving: motion.seen; Motion { id: motion } }");
+  harness.step();
+  EXPECT_TRUE(beneath.setting<bool>("moving"));
+  const auto above = show("Page {}");
+  harness.step();
+  EXPECT_FALSE(beneath.setting<bool>("moving"));
+  above.hide();
+  harness.step();
+  EXPECT_TRUE(beneath.setting<bool>("moving"));
+}
+
+}  // namespace
