@@ -39,7 +39,8 @@ TEST_F(Gateway, ReadsALongReplyThatComesInPieces) {
 TEST_F(Gateway, GivesNothingForWhatIsNotAWholeReply) {
   auto cut = engine::gzip(Bytes(50, 1));
   cut.pop_back();
-  for (const auto& sent : {Bytes(), engine::toBytes("junk, not gzip"), cut, engine::gzip({}), engine::gzip(Bytes(50 << 20, 1))}) {
+  for (const auto& sent :
+       {Bytes(), engine::toBytes("junk, not gzip"), cut, engine::gzip({}), engine::gzip(Bytes(50 << 20, 1))}) {
     server.serve([&](int socket) { sendAll(socket, sent); });
     EXPECT_TRUE(提交byte(Frame(1)).missing()) << sent.size();
   }
@@ -83,7 +84,8 @@ TEST_F(Gateway, ANoticeLeavesTheHandlerOneZeroByte) {
 
 TEST(Replies, AreNeverReadPastTheirEnd) {
   Reply reply(engine::fromHex("01 02 04 0000 f4010000 00 ffff 03000000 ff"));
-  EXPECT_THAT(解析返回字节工具::通用奖励list返回处理(reply), testing::ElementsAre(奖励展示Data(4, 0, 500), 奖励展示Data(0, -1, 3)));
+  EXPECT_THAT(解析返回字节工具::通用奖励list返回处理(reply),
+              testing::ElementsAre(奖励展示Data(4, 0, 500), 奖励展示Data(0, -1, 3)));
   EXPECT_ANY_THROW(reply.i16());
   EXPECT_ANY_THROW(reply.text(-1));
   EXPECT_ANY_THROW(reply.text8());

@@ -79,7 +79,8 @@ TEST_F(Screens, BindByTagAndPutTheirPanelsBack) {
     Group { name: "别管"; tag: "UI不检查"; Label { name: "里面" } }
     Dialog { name: "甲" }
     Dialog { name: "乙" }
-  })", screen);
+  })",
+                         screen);
   screen->执行填充(Fish(3));
   EXPECT_EQ(screen->text("标题").get(), "4.5");
   EXPECT_EQ(screen->text("编号").get(), "3");
@@ -150,7 +151,8 @@ TEST_F(Screens, APagedListPagesItsSourceAndReportsItsRows) {
   const auto screen = std::make_shared<Probe>();
   show(R"(Page { PagedList { source: 1234; rows: 2; row: ListRow { Row {
     Label { name: "编号" } Panel { name: "偶数" } Button { name: "操作1" } Button { name: "放生" } CheckBox { name: "单行选中按钮" }
-  } } } })", screen);
+  } } } })",
+       screen);
   observe(*screen, "放生", [](int row) { Probe::calls.push_back(fmt::format("release {}", row)); });
   finger.settle();
   EXPECT_TRUE(finger.findAll("向左").empty());

@@ -73,7 +73,8 @@ TEST_F(Nodes, ABoundCallSurvivesCloningAndTheRemovalOfListeners) {
   const auto recorder = std::make_shared<Recorder>();
   const auto root = show(R"(FullScreen {
     Cells { name: "cells"; Prototype { Button { name: "button"; call: "add"; argument: 3 } } }
-  })", recorder);
+  })",
+                         recorder);
   const auto copy = root.child("cells/button").clone().button();
   int clicks = 0;
   copy.onClick([&] { clicks += 10; });

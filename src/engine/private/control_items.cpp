@@ -141,6 +141,7 @@ void SliderItem::setValue(qreal wanted) {
 }
 
 void SliderItem::mousePressEvent(QMouseEvent* event) {
+  Stage::current().canvas().forceActiveFocus();
   setKeepMouseGrab(true);
   mouseMoveEvent(event);
 }
