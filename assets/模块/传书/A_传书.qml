@@ -25,7 +25,7 @@ Page {
                 Picture { x: 24; y: 54; size: 120; source: "pic/传书/已读" }
                 Caption { x: 814; width: 170; anchors.verticalCenter: parent.verticalCenter; centred: true; text: "已收讫" }
             }
-            Label { name: "传书内容"; x: 168; y: 22; width: 626; height: 190; wrap: true; size: Theme.captionText + 2 }
+            Label { name: "传书内容"; x: 168; y: 16; width: 626; height: 196; wrap: true; middle: true }
             Panel {
                 name: "领取按钮开关"
                 x: 814; y: 70

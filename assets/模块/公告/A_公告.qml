@@ -30,7 +30,7 @@ Popup {
             Button { name: "Go"; tag: ""; x: parent.width - width - 24; y: 28; width: 180; label: "前往" }
             Caption { name: "活动时间"; tag: ""; x: 28; y: 134; width: parent.width - 56; color: Theme.good }
             Divider { x: 28; y: 184; width: parent.width - 56 }
-            Label { id: words; name: "活动文本"; tag: ""; x: 28; y: 200; width: parent.width - 56; height: 150; wrap: true; size: Theme.captionText + 2 }
+            Label { id: words; name: "活动文本"; tag: ""; x: 28; y: 200; width: parent.width - 56; height: 150; wrap: true }
         }
     }
 }

@@ -112,7 +112,7 @@ DrawnItem::Drawing TextItem::draw(qreal pixelsPerUnit) {
   if (!block.layout) return {};
 
   const qreal across = centred_ || align_ == Qt::AlignHCenter ? 0.5 : align_ == Qt::AlignRight ? 1 : 0;
-  const qreal down = wrap_ && !centred_ ? 0 : 0.5;
+  const qreal down = wrap_ && !centred_ && !middle_ ? 0 : 0.5;
   for (int i = 0; i < block.layout->lineCount(); ++i) {
     auto line = block.layout->lineAt(i);
     line.setPosition({(block.size.width() - line.naturalTextWidth()) * across, line.y()});

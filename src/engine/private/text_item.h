@@ -22,6 +22,7 @@ class TextItem : public DrawnItem {
   Q_PROPERTY(bool wrap MEMBER wrap_ NOTIFY changed)
   Q_PROPERTY(int align MEMBER align_ NOTIFY lookChanged)  // Text.AlignRight and so on.
   Q_PROPERTY(bool centred MEMBER centred_ NOTIFY lookChanged)
+  Q_PROPERTY(bool middle MEMBER middle_ NOTIFY lookChanged)  // Wrapped text stands midway down its box.
 
   Q_PROPERTY(QColor color MEMBER color NOTIFY lookChanged)
   // With `from` set, what markup does not colour is filled with a gradient, and `color` tints the whole.
@@ -69,7 +70,7 @@ class TextItem : public DrawnItem {
 
   QString typeface_;
   int size_ = 34, smallest_ = 1, align_ = Qt::AlignLeft;
-  bool literal_ = false, bold_ = false, wrap_ = false, centred_ = false;
+  bool literal_ = false, bold_ = false, wrap_ = false, centred_ = false, middle_ = false;
   bool horizontal_ = false, rimmed_ = false, onDark_ = true;
   QColor gradientTo_, outline_ = Qt::black, bright_ = Qt::white, dim_ = Qt::lightGray;
 };
