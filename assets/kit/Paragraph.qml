@@ -2,6 +2,6 @@ import QtQuick
 
 // Running text, as wide as what it stands in.
 Label {
-    width: parent.width
+    width: parent?.width ?? 0
     wrap: true
 }

@@ -59,7 +59,9 @@ void 弟子资料页::查看缘分详情() const {
   text("缘分标题").set("{}的{}", GameConfig::获取弟子元数据_名字(所示弟子ID), 缘分称呼());
   for (int 槽位 = 1; 槽位 <= 缘分槽位数; ++槽位) {
     const auto* 缘分 = 槽位缘分(所示弟子ID, 槽位);
-    text(fmt::format("缘分描述{}", 槽位)).set(缘分 ? fmt::format("【{}】:{}", 缘分->缘分名字, 缘分->缘分描述) : "");
+    const auto 行 = text(fmt::format("缘分描述{}", 槽位));
+    行.set(缘分 ? fmt::format("【{}】:{}", 缘分->缘分名字, 缘分->缘分描述) : "");
+    行.show(缘分 != nullptr);
   }
 }
 
