@@ -62,10 +62,21 @@ TEST_F(ArtDetail, NothingOfTheLastArtIsLeft) {
   open(查看武功详情C::已拥有);
   查看武功详情C::查看武功ID = 6;
   const auto& screen = open(查看武功详情C::图鉴);
-  for (const auto* name : {"T一级面板属性值", "T二级面板属性值", "T百分比属性值"}) EXPECT_FALSE(screen.text(name).shown());
+  for (const auto* name : {"T一级面板属性值", "T二级面板属性值", "T百分比属性值"})
+    EXPECT_FALSE(screen.text(name).shown());
 
   查看武功详情C::查看武功ID = 7;  // The server does not answer for its values.
   open(查看武功详情C::图鉴);
   EXPECT_EQ(takeFaults(), 1);
   EXPECT_EQ(screen.text("T基础属性值").get(), "");
+}
+
+TEST_F(ArtDetail, ATemplateCanOpenItFromAnyButton) {
+  show(R"(Button {
+    name: "看看"; x: 400; y: 900; components: "查看物品详情"; call: "查看详情"
+    property int detailKind: 1
+    property int detailId: 6
+  })");
+  finger.tap("看看");
+  EXPECT_EQ(查看武功详情C::instance->text("T基础属性值").get(), "7(每级+0)");
 }

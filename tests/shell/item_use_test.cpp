@@ -18,7 +18,9 @@ class ItemUse : public GameTest {
     return {.当前使用道具id = id, .使用道具num = 2, .选择的道具序号 = 1};
   }
 
-  static int cells() { return UIManager::instance->已创建页面("通用奖励页面").descendant("道具奖励父物体").childCount(); }
+  static int cells() {
+    return UIManager::instance->已创建页面("通用奖励页面").descendant("道具奖励父物体").childCount();
+  }
 };
 
 }  // namespace
@@ -50,7 +52,12 @@ TEST_F(ItemUse, EachRequestHasItsFrameAndItsWayOfFailing) {
 }
 
 TEST_F(ItemUse, AGiftPackMergesLikeRewardsButNotManuals) {
-  server.reply("0104" "00040002000000" "10340001000000" "00040003000000" "10340004000000");
+  server.reply(
+      "0104"
+      "00040002000000"
+      "10340001000000"
+      "00040003000000"
+      "10340004000000");
   use(17).向服务器发送使用礼包();
   EXPECT_EQ(cells(), 3);
   EXPECT_EQ(获取道具数量(4), 5);
@@ -58,7 +65,11 @@ TEST_F(ItemUse, AGiftPackMergesLikeRewardsButNotManuals) {
 }
 
 TEST_F(ItemUse, ADishRestoresTwoPools) {
-  server.reply("01" "01000000" "28000000" "29000000");
+  server.reply(
+      "01"
+      "01000000"
+      "28000000"
+      "29000000");
   use(85).向服务器发送使用鸡丹精();
   EXPECT_EQ(资源管理器::体力, 40);
   EXPECT_EQ(资源管理器::元气, 41);
@@ -68,7 +79,9 @@ TEST_F(ItemUse, ADishRestoresTwoPools) {
 
 TEST_F(ItemUse, AGoldChestTakesAKey) {
   背包config::修改物品数量(7, 2);
-  server.reply("0101" "0400000a000000");
+  server.reply(
+      "0101"
+      "0400000a000000");
   use(6).向服务器发送使用金钥匙箱子();
   EXPECT_EQ(获取道具数量(6), 3);
   EXPECT_EQ(获取道具数量(7), 0);

@@ -12,12 +12,30 @@ using Resources = GameTest;
 
 TEST_F(Resources, ReadAllFillsTheStoreAndSetsTheClock) {
   const std::string reply =
-      "01" "3c00" "10270000" "0300"                               // level, experience, VIP
-      "01010000" "02020000" "0000000001000000" "05"               // currencies, weather
-      "0b000000" "0c000000" "0d000000"                            // pools
-      "1500000000000000" "1600000000000000" "1700000000000000"    // their stamps
-      "1f000000" "20000000" "29" "21000000" "0000000010000000"    // 功力, 参悟, tutorial, 气势, time
-      "03e4ba91" "02" "22000000" "03" "01";                       // name and the last counters
+      "01"
+      "3c00"
+      "10270000"
+      "0300"  // level, experience, VIP
+      "01010000"
+      "02020000"
+      "0000000001000000"
+      "05"  // currencies, weather
+      "0b000000"
+      "0c000000"
+      "0d000000"  // pools
+      "1500000000000000"
+      "1600000000000000"
+      "1700000000000000"  // their stamps
+      "1f000000"
+      "20000000"
+      "29"
+      "21000000"
+      "0000000010000000"  // 功力, 参悟, tutorial, 气势, time
+      "03e4ba91"
+      "02"
+      "22000000"
+      "03"
+      "01";  // name and the last counters
   for (int read = 0; read < 2; ++read) {
     server.reply(reply);
     ASSERT_TRUE(向服务器读取资源信息());
@@ -39,7 +57,11 @@ TEST_F(Resources, ReadAllFillsTheStoreAndSetsTheClock) {
 
 TEST_F(Resources, ThePillStockKeepsWhatTheReplyLeavesOut) {
   更新丹药("101", 4);
-  server.reply("01" "0100" "6600" "09000000");
+  server.reply(
+      "01"
+      "0100"
+      "6600"
+      "09000000");
   EXPECT_TRUE(向服务器读取丹药库存());
   EXPECT_EQ(丹药库存, (std::map<std::string, int>{{"101", 4}, {"102", 9}}));
 
@@ -63,7 +85,10 @@ TEST_F(Resources, APoolIsAskedForOncePerInterval) {
   EXPECT_EQ(精力, 3);
 
   上次恢复体力时间戳 -= 1800;
-  server.reply("01" "1e000000" "0700000000000000");
+  server.reply(
+      "01"
+      "1e000000"
+      "0700000000000000");
   恢复到期的资源();
   EXPECT_EQ(体力, 30);
   EXPECT_EQ(上次恢复体力时间戳, 7);
@@ -73,7 +98,8 @@ TEST(ResourceSums, LeavesAreSpentBeforeIngots) {
   const struct {
     int leaves, ingots, leavesLeft, ingotsLeft;
     bool paid;
-  } cases[] = {{300, 400, 0, 200, true}, {600, 400, 100, 400, true}, {100, 400, 0, 0, true}, {100, 100, 100, 100, false}};
+  } cases[] = {
+      {300, 400, 0, 200, true}, {600, 400, 100, 400, true}, {100, 400, 0, 0, true}, {100, 100, 100, 100, false}};
   for (const auto& c : cases) {
     金叶子 = c.leaves;
     元宝 = c.ingots;
