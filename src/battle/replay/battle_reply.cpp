@@ -1,20 +1,21 @@
 #include "battle/replay/battle_reply.h"
 
-#include "core/ui/ui_manager.h"
+#include "battle/replay/battle_screen.h"
+#include "battle/replay/settlement_screen.h"
 #include "data/constants.h"
 
 namespace 战斗结算管理器C {
 
 void 接收战斗结算(战斗结算 结算_) { 本场战斗结算 = std::make_shared<const 战斗结算>(std::move(结算_)); }
 
-void 战斗结束打开战斗结算(bool /*重播开启*/) {
-  if (战斗类型 == 血战 || 战斗类型 == 回放) return;
+void 战斗结束打开战斗结算(bool 重播开启) {
+  if (战斗类型 == 血战 || 战斗类型 == 回放 || !本场战斗结算) return;
   UIManager::instance->OpenUI_不关闭其他UI("战斗结算");
-  // TODO(战斗结算C): hand it the settlement.
+  UIManager::instance->已创建页面("战斗结算").get<战斗结算C>().接收本场战斗结算(本场战斗结算, 重播开启);
 }
 
-void 设置跳过按钮开关(bool /*state*/) {
-  // TODO(战斗UICnew): pass it on.
+void 设置跳过按钮开关(bool state) {
+  if (战斗UICnew::instance) 战斗UICnew::instance->设置跳过按钮开关(state);
 }
 
 }  // namespace 战斗结算管理器C
@@ -62,12 +63,12 @@ void 通用战斗结果返回处理(Reply& reply) {
   if (reply.ok()) 战斗结算管理器C::接收战斗结算(读取战斗结算(reply));
 }
 
-void 战斗战报返回处理(Reply& reply, const std::string& /*左名字*/, const std::string& /*右名字*/) {
+void 战斗战报返回处理(Reply& reply, const std::string& 左名字, const std::string& 右名字) {
   if (!reply.ok()) return;
   auto 战报 = 读取战报(reply);
   战斗结算管理器C::客户端战斗结果 = 战报.是否胜利 ? 1 : 2;
   UIManager::instance->OpenUI_不关闭其他UI(GameConfig::战斗模块字符串);
-  // TODO(战斗UICnew): hand it the report.
+  if (GameConfig::战斗测试版本) 战斗UICnew::instance->接收战报数据(std::move(战报), 左名字, 右名字);
 }
 
 }  // namespace 解析返回字节工具

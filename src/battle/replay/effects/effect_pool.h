@@ -1,0 +1,44 @@
+// Lends the battle its reusable visuals: skill effects, floating words and dodge words. It also plays the two
+// full-screen skills and the villain's dialogue.
+#pragma once
+
+#include <map>
+#include <queue>
+
+#include "engine/component.h"
+
+class 战斗单位C;
+
+class poolMgr : public engine::Component {
+ public:
+  static inline engine::Instance<poolMgr> instance;
+
+  // Hidden until the borrower has placed and shown it. An id without a look of its own gets the fallback's.
+  engine::Node 获取技能特效(int 技能ID);
+  void 放回技能队列(const engine::Node& 技能, int 技能ID) { 技能队列字典[技能ID].push(技能); }
+
+  engine::Node 取闪字();
+  void 放回闪字(const engine::Node& 闪字) { 闪字队列.push(闪字); }
+
+  // A health of 0 or more goes into the unit's text as the word appears. The first form is for the words before the
+  // fight, and clears the unit's 播放弹字中 when it is done.
+  void 播放弹字特效(int 特效ID, 战斗单位C& 单位, engine::Vec2 offset, int 血量);
+  void 播放弹字特效_战斗(int 特效ID, 战斗单位C& 单位, engine::Vec2 offset, int 血量, bool 特效是技能产出);
+
+  void 播放大技能动画(int 大技能ID);
+  void 播放对白(const engine::Text& 对白组件, int 对话ID);
+
+ private:
+  void created() override;
+  void started() override;
+  void disabled() override;
+  void destroyed() override { instance = nullptr; }
+
+  engine::Routine 弹出(int 特效ID, 战斗单位C& 单位, engine::Vec2 offset, int 剩余血量, engine::Seconds 延迟);
+  engine::Routine 播放全屏动画(engine::Node 动画, engine::Seconds 时长);
+
+  engine::Node 技能特效模板, 特效字模板, 闪字模板, 盘古动画, 天魔技能动画;
+  std::map<int, std::queue<engine::Node>> 技能队列字典;
+  std::queue<engine::Node> 闪字队列;
+  std::vector<engine::Node> 通用特效字组;  // Those that are hidden are idle.
+};

@@ -1,0 +1,141 @@
+// The ops of the fight script. Only waits, great skills and dialogue hold the script up; all else runs side by side.
+#include "battle/replay/battle_screen.h"
+#include "battle/replay/effects/effect_pool.h"
+#include "battle/replay/effects/look_animation.h"
+#include "equipment/arts/art_table.h"
+
+using engine::Seconds;
+
+namespace {
+
+enum 指令码 {
+  等待 = 0,
+  普攻 = 1,
+  被普攻 = 2,
+  被技能 = 4,
+  格挡普攻 = 5,
+  格挡技能 = 6,
+  回合 = 10,
+  单体技能 = 11,
+  群体技能 = 12,
+  被反击 = 13,
+  涅槃 = 14,
+  弹字 = 66,
+  大技能 = 67,
+  对白 = 68,
+  护盾 = 69,
+};
+
+// Several operands pack three values into one byte, a decimal digit each.
+struct 三位数 {
+  int 百, 十, 个;
+  explicit 三位数(int 值) : 百(值 / 100), 十(值 / 10 % 10), 个(值 % 10) {}
+};
+
+}  // namespace
+
+Seconds 战斗UICnew::执行指令(int 指令, int 长度, Reply& in) {
+  switch (指令) {
+    case 等待: {
+      const int 整秒 = in.u8();
+      return 整秒 * 1s + in.u8() * 0.1s;
+    }
+    case 普攻: 普攻指令(in); break;
+    case 被普攻: 受击指令(in, false); break;
+    case 被技能: 受击指令(in, true); break;
+    case 格挡普攻: 读取单位(in).格挡普攻并反击(); break;
+    case 格挡技能: 读取单位(in).格挡技能并反击(); break;
+    case 回合: 回合指令(in); break;
+    case 单体技能: 技能指令(in, false); break;
+    case 群体技能: 技能指令(in, true); break;
+    case 被反击: 被反击指令(in); break;
+    case 涅槃: {
+      auto& 单位 = 读取单位(in);
+      const int 技能ID = in.u8();
+      单位.涅槃效果new(技能ID, in.i32());
+      break;
+    }
+    case 弹字: 弹字指令(in, 长度 == 8); break;
+    case 大技能: poolMgr::instance->播放大技能动画(in.skip(1).i16()); return 2s;
+    // A call's object is evaluated before its arguments.
+    case 对白: 读取单位(in).播放对白(in.u8()); return 2s;
+    case 护盾: 读取单位(in).打开关闭护盾(in.u8()); break;
+    default: break;
+  }
+  return 0s;
+}
+
+战斗单位C& 战斗UICnew::读取单位(Reply& in) {
+  const int 序号 = in.u8();
+  return 获取目标人战斗单位(in.u8() == 1, 序号);
+}
+
+void 战斗UICnew::普攻指令(Reply& in) {
+  auto& 出手者 = 读取单位(in);
+  const bool 是否连击 = in.u8() == 1;
+  出手者.普攻动画(是否连击, 读取单位(in).node());
+}
+
+void 战斗UICnew::技能指令(Reply& in, bool 群体) {
+  auto& 出手者 = 读取单位(in);
+  const int 技能ID = in.i16();
+  const bool 是否连击 = in.u8() == 1;
+  if (群体) 出手者.群体技能动画(技能ID, 是否连击);
+  else 出手者.单体技能动画(是否连击, 读取单位(in).node());
+  亮出技能名(技能ID, 出手者.在左边());
+}
+
+void 战斗UICnew::受击指令(Reply& in, bool 是技能) {
+  const 三位数 方位暴击格挡(in.u8()), 闪避序号击杀(in.u8());
+  const int 技能ID = 是技能 ? in.u8() : 0;
+  const 受击结果 结果{.是否暴击 = 方位暴击格挡.十 == 1,
+                      .是否格挡 = 方位暴击格挡.个 == 1,
+                      .受到伤害 = in.i32(),
+                      .击杀状态 = static_cast<击杀状态>(闪避序号击杀.个),
+                      .剩余血量 = in.i32()};
+
+  auto& 目标 = 获取目标人战斗单位(方位暴击格挡.百 == 1, 闪避序号击杀.十);
+  if (闪避序号击杀.百 == 1) return 是技能 ? 目标.被技能闪避动画(技能ID) : 目标.被普攻闪避动画();
+  if (是技能) 目标.被技能伤害动画(结果, 技能ID);
+  else 目标.被普攻伤害动画(结果);
+  if (结果.是否暴击) 震屏(是技能 ? 0.5s : 0.2s);
+}
+
+void 战斗UICnew::被反击指令(Reply& in) {
+  const int 序号 = in.u8();
+  const 三位数 方位击杀(in.u8());
+  const bool 格挡的是技能 = in.u8() == 1;
+  const 受击结果 结果{.受到伤害 = in.i32(), .击杀状态 = static_cast<击杀状态>(方位击杀.十), .剩余血量 = in.i32()};
+  获取目标人战斗单位(方位击杀.百 == 1, 序号).受到对方的格挡反击_普攻(结果, 格挡的是技能);
+}
+
+// This op alone gives the side before the index.
+void 战斗UICnew::弹字指令(Reply& in, bool 带血量) {
+  const int 方位 = in.u8(), 序号 = in.u8(), 特效ID = in.u8();
+  const bool 特效是技能产出 = in.u8() == 1;
+  获取目标人战斗单位(方位 == 1, 序号).通用战斗弹字特效(特效ID, 带血量 ? in.i32() : -1, 特效是技能产出);
+}
+
+void 战斗UICnew::回合指令(Reply& in) {
+  战斗结算管理器C::本场战斗回合 = in.u8();
+  T战斗回合数.set("回合{}/{}", 战斗结算管理器C::本场战斗回合, in.u8());
+}
+
+void 战斗UICnew::亮出技能名(int 技能ID, bool 左边) {
+  const auto& 天赋 = 武功Config::查看天赋武功元数据(技能ID);
+  if (天赋.ID != 技能ID || 天赋.武功名字 == "未启用") return;
+  const auto 横幅 = 战场.child("技能名");
+  横幅.text("文字").set(天赋.武功名字);
+  横幅.setLook("own", 左边);
+  横幅.setLook("skill", 技能ID);
+  技能名动画.cancel();
+  技能名动画 = playThrough(横幅, 1.2s);
+}
+
+void 战斗UICnew::震屏(Seconds 延迟) {
+  after(延迟, [this] {
+    战场.killTweens();
+    战场.setPosition({});
+    战场.shakePosition({14, 18}, 0.25s, 24);
+  });
+}

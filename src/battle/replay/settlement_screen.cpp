@@ -1,0 +1,140 @@
+#include "battle/replay/settlement_screen.h"
+
+#include <algorithm>
+
+#include "battle/lineup/lineup_store.h"
+#include "battle/replay/battle_screen.h"
+#include "core/ui/atlas.h"
+#include "core/ui/quality_icon.h"
+#include "data/constants.h"
+#include "disciples/disciple_store.h"
+#include "shell/player/resources.h"
+
+namespace {
+
+constexpr int 每级元宝 = 50;
+constexpr int 星星数 = 3;
+
+void 弹入(const Node& 物体, engine::Seconds 延迟, Ease 缓动) {
+  物体.killTweens();
+  物体.setScale(0);
+  物体.scaleTo(1, 0.2s).ease(缓动).delay(延迟);
+}
+
+}  // namespace
+
+void 战斗结算C::接收本场战斗结算(std::shared_ptr<const 战斗结算> 结算, bool 重播开启) {
+  重播是否开启 = 重播开启;
+  if (std::exchange(本场战斗结算, 结算) != 结算) 入账();
+
+  显示按钮();
+  text("T回合数").set(重播是否开启 ? std::to_string(战斗结算管理器C::本场战斗回合) : "");
+  text("T银两获得").set(结算->add银两);
+  text("T威望获得").set(结算->add门派经验);
+  显示弟子经验();
+  显示胜负();
+}
+
+void 战斗结算C::入账() {
+  const auto& 结算 = *本场战斗结算;
+  奖励待领取 = !结算.奖励list.empty();
+  资源管理器::当前门派经验 = static_cast<float>(结算.最新门派经验);
+  资源管理器::add银两(结算.add银两);
+  弟子入账();
+
+  if (const int 升级数 = 结算.最新门派等级 - 资源管理器::等级; 升级数 > 0) {
+    资源管理器::更新元宝(资源管理器::元宝 + 每级元宝 * 升级数);
+    UIManager::instance->OpenUI_不关闭其他UI("门派升级", std::to_string(结算.最新门派等级));
+  }
+}
+
+void 战斗结算C::弟子入账() {
+  const auto& 结算 = *本场战斗结算;
+  弟子成长组.clear();
+  if (结算.弟子获得经验值 <= 0) return;
+
+  std::vector<int> 升级的弟子ID组;
+  const auto 经验位 = 阵容数据::获取经验位阵容组();
+  for (int i = 0; i < engine::count(结算.弟子最新经验List); ++i) {
+    const int id = 经验位.at(i);
+    const auto 弟子 = 新弟子数据C::根据唯一ID获取弟子(id);
+    if (!弟子) continue;
+    const int 新等级 = 结算.弟子最新等级List.at(i);
+    弟子成长组.push_back({id, 弟子->弟子等级, 新等级});
+    if (弟子->弟子等级 < 新等级) {
+      升级的弟子ID组.push_back(id);
+      阵容数据::需要重新读取面板数据 = true;
+      if (std::ranges::count(阵容数据::阳七星ID数组, id) > 0) 阵容数据::需要重新读取阳七星数据 = true;
+    }
+    弟子->弟子等级 = 新等级;
+    弟子->弟子经验值 = 结算.弟子最新经验List.at(i);
+  }
+  if (!升级的弟子ID组.empty()) 新弟子数据C::向服务器读取指定弟子组基础属性(升级的弟子ID组);
+}
+
+void 战斗结算C::显示胜负() const {
+  const auto& 结算 = *本场战斗结算;
+  node().setLook("won", 结算.胜利());
+  image("战斗结果底").set(图集C::获取胜利失败图(结算.战斗结果 - 1));
+  image("战斗结果背景").set(图集C::获取胜利背景图(结算.战斗结果 - 1));
+  image("战斗结果文字").set((结算.胜利() ? 图集C::胜利文字图 : 图集C::失败文字图).at(结算.战斗结果类型));
+  弹入(image("战斗结果文字"), 0.05s, Ease::OutBack);
+
+  for (int i = 0; i < 星星数; ++i) {
+    const auto 星星 = panel(fmt::format("星星{}", i));
+    星星.show(结算.胜利() && i < 星星数 - 结算.战斗结果类型);
+    弹入(星星, 0.25s + i * 0.15s, Ease::OutBack);
+  }
+
+  const auto 失败提示语 = node().descendant("失败提示语");
+  失败提示语.show(!结算.胜利());
+  弹入(失败提示语, 0.55s, Ease::OutQuad);
+}
+
+void 战斗结算C::显示弟子经验() const {
+  const auto 父物体 = panel("弟子经验父物体");
+  for (const auto& 行 : 父物体.children()) 行.hide();
+  for (int 行号 = 0; const auto& [id, 原等级, 新等级] : 弟子成长组) {
+    const auto 行 = 父物体.child(行号++);
+    const bool 升级 = 原等级 < 新等级;
+    行.child("品质图").get<通用品质图显示>().初始化(通用品质图显示::弟子, id);
+    行.text("exp").set(本场战斗结算->弟子获得经验值);
+    行.child("levelup").show(升级);
+    行.text("level").set(升级 ? std::to_string(原等级) : "");
+    行.text("level_new").set(升级 ? std::to_string(新等级) : "");
+    行.show();
+  }
+}
+
+// While rewards wait, taking them is the only way on.
+void 战斗结算C::显示按钮() const {
+  button("重播按钮").show(重播是否开启);
+  button("查看奖励").show(奖励待领取);
+  button("关闭按钮").show(!奖励待领取);
+}
+
+void 战斗结算C::点击按钮(Button btn) {
+  UI基类::点击按钮(btn);
+  const auto name = btn.name();
+  if (name == "查看奖励") 查看奖励方法();
+  else if (name == "重播按钮") 重播方法();
+  else if (name == "关闭按钮") 关闭之后();
+}
+
+void 战斗结算C::查看奖励方法() {
+  奖励待领取 = false;
+  显示按钮();
+  UIManager::instance->通用奖励弹出(本场战斗结算->奖励list);
+}
+
+void 战斗结算C::重播方法() const {
+  if (!GameConfig::战斗测试版本) return;
+  UIManager::instance->OpenUI_不关闭其他UI(GameConfig::战斗模块字符串);
+  战斗UICnew::instance->遍历战报并播放();
+  战斗UICnew::instance->设置跳过按钮开关(true);
+}
+
+void 战斗结算C::关闭之后() const {
+  // TODO(Guidance): 打开引导 when 引导进度 is 6, and then again when it is 21.
+  // TODO(主线副本C): 解锁副本动画展示 when 解锁了新的副本 is set.
+}
