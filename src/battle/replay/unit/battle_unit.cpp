@@ -64,7 +64,6 @@ void 战斗单位C::初始化数据(int 弟子ID, int 血量, int 血量颜色) 
   if (弟子ID == 0) return;
 
   角色渲染器.set(GameConfig::get弟子图(弟子ID));
-  角色渲染器.useNaturalSize();
   角色渲染器.setOutlined(当前角色().战斗角色描边 == 1);
   品质框.set(图集C::品质框图.at(static_cast<int>(GameConfig::get弟子元Data(弟子ID).品质)));
   Tname.set(GameConfig::获取弟子元数据_名字带颜色(弟子ID));

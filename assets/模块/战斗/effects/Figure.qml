@@ -1,0 +1,14 @@
+import QtQuick
+import "../../../kit"
+
+// A skill's emblem: pale, over a larger copy in its hue.
+Sprite {
+    id: figure
+    required property SkillMotion of
+
+    size: 220
+    icon: of.look.figure
+    tint: Qt.darker(of.hue, 2.2)
+
+    Sprite { icon: figure.icon; size: figure.size; tint: figure.of.pale; dx: -4; dy: -6 }
+}
