@@ -1,0 +1,229 @@
+// Battle replies written by hand, from the bytes to the settlement screen.
+#include "battle/lineup/lineup_store.h"
+#include "battle/replay/battle_reply.h"
+#include "battle/replay/effects/effect_pool.h"
+#include "battle/replay/effects/effect_words.h"
+#include "battle/replay/effects/skill_effect.h"
+#include "core/ui/ui_manager.h"
+#include "disciples/disciple_store.h"
+#include "engine/save.h"
+#include "shell/player/resources.h"
+#include "support/game_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+// Won with grade 1; sect experience 300 at level 12; 20 prestige and 500 silver; no disciples and no rewards.
+const std::string kSettlement = "01 01 2c010000 0c00 1400 f4010000 00000000 00 00";
+
+// Two units on the left and one on the right, with 1000, 900 and 2000 health.
+const std::string kEntry = "02 01  e803 e8030000 00  e903 84030000 00  ea03 d0070000 00";
+
+const std::string kLongWait = " 00 02 3c00";
+
+std::string counted(const std::string& list) {
+  return fmt::format(" {:02x}00 {}", engine::fromHex(list).size(), list);
+}
+
+std::string report(const std::string& script, int grade = 0, const std::string& words = "") {
+  return fmt::format("01 {:02x} 6400 5000", grade) + counted(kEntry) + counted("2d01 0002") + counted(script) +
+         counted(words) + " 0000 0000 0000";
+}
+
+TEST(BattleReply, ReadsBothBlocksOnOneCursor) {
+  Reply reply(engine::fromHex("01  02 02 2c010000 0c00 feff f4010000 28000000  02 0a000000 0300 00000000 0000"
+                              "01 00 3c00 02000000"
+                              "02 01 6400 ffff  0100 a1  ffff  0200 c1c2  0100 d1  0100 e1  0100 f1  0100 f2  77"));
+  const auto 结算 = 解析返回字节工具::读取战斗结算(reply);
+  EXPECT_THAT((std::array{结算.战斗结果, 结算.战斗结果类型, 结算.最新门派经验, 结算.最新门派等级, 结算.add门派经验,
+                          结算.add银两, 结算.弟子获得经验值}),
+              ElementsAre(2, 2, 300, 12, -2, 500, 40));
+  EXPECT_THAT(结算.弟子最新经验List, ElementsAre(10, 0));
+  EXPECT_THAT(结算.弟子最新等级List, ElementsAre(3, 0));
+  EXPECT_THAT(结算.奖励list, ElementsAre(奖励展示Data(0, 60, 2)));
+
+  const auto 战报 = 解析返回字节工具::读取战报(reply);
+  EXPECT_FALSE(战报.是否胜利);
+  EXPECT_THAT((std::array{战报.战斗结果类型, 战报.左边气势, 战报.右边气势}), ElementsAre(1, 100, -1));
+  EXPECT_THAT(战报.第一轮入场_战报, ElementsAre(0xa1));
+  EXPECT_THAT(战报.开战前buff展示_战报, ElementsAre());
+  EXPECT_THAT(战报.第一轮战斗_战报, ElementsAre(0xc1, 0xc2));
+  EXPECT_THAT(战报.第一轮开战前弹字_战报, ElementsAre(0xd1));
+  EXPECT_THAT(战报.第二轮战斗_战报, ElementsAre(0xf1));
+  EXPECT_THAT(战报.第二轮开战前弹字_战报, ElementsAre(0xf2));
+  EXPECT_EQ(reply.u8(), 0x77);
+}
+
+TEST(BattleReply, ARefusalOrAShortReplyStoresNothing) {
+  Reply refusal(engine::fromHex("65" + kSettlement)), cut(engine::fromHex("01 01 01 2c010000"));
+  解析返回字节工具::通用战斗结果返回处理(refusal);
+  解析返回字节工具::战斗战报返回处理(refusal);
+  EXPECT_EQ(refusal.cursor(), 1);
+  EXPECT_ANY_THROW(解析返回字节工具::通用战斗结果返回处理(cut));
+  EXPECT_FALSE(战斗结算管理器C::本场战斗结算);
+}
+
+TEST(EffectWords, KeepTheirNumbers) {
+  const std::map<int, std::string> texts = {{0, "追击"},  {33, "分驼肉·回命"}, {45, "震击"}, {46, "透击"},
+                                            {48, "回命"}, {93, "关掉护盾"},    {94, "94"}};
+  for (const auto& [id, text] : texts) EXPECT_EQ(特效字文本(id), text);
+  EXPECT_EQ(特效字名字(72), "八面玲珑_模仿法力");
+}
+
+class Replay : public GameTest {
+ protected:
+  Replay() {
+    资源管理器::等级 = 12;
+    资源管理器::银两 = 0;
+  }
+
+  // Returns as the script starts, if there are no words before it.
+  void play(const std::string& battle, const std::string& settlement = kSettlement) {
+    Reply reply(engine::fromHex("01" + settlement + battle));
+    解析返回字节工具::通用战斗结果返回处理(reply);
+    解析返回字节工具::战斗战报返回处理(reply, "<b>甲</b>", "乙");
+    harness.wait(1.25s);
+  }
+
+  bool showing(const std::string& screen) { return UIManager::instance->页面显示中(screen); }
+  bool seen(const std::string& name) { return !finger.findAll(name).empty(); }
+  std::string textOf(const std::string& name) { return finger.find(name).text; }
+};
+
+TEST_F(Replay, ShowsNamesLiterallyAndTheBuffsOfEachSide) {
+  play(report(kLongWait));
+  EXPECT_EQ(textOf("T左侧名字"), "<b>甲</b>");
+  EXPECT_EQ(textOf("T右侧气势"), "气势80");
+  EXPECT_EQ(textOf("左侧text组/文字"), "震击");
+  EXPECT_EQ(textOf("右侧text组/文字"), "追击");
+}
+
+TEST_F(Replay, AKillingBlowLeavesItsNumberAndAnUnknownOpIsSkipped) {
+  // Op 7; then a critical, blocked hit of 950 that kills the second unit on the left.
+  play(report("07 03 020202  02 0a 6f 0b b6030000 00000000" + kLongWait));
+  harness.wait(0.25s);
+  EXPECT_TRUE(seen("挡字") && seen("暴字"));
+  harness.wait(0.4s);
+  EXPECT_EQ(textOf("T暴击字"), "- 950");
+  EXPECT_THAT(finger.visibleText(), testing::AllOf(HasSubstr("血1000"), Not(HasSubstr("血900"))));
+  EXPECT_EQ(finger.findAll("T血量").size(), 2u);
+}
+
+TEST_F(Replay, ASkillsNumberEndsOnTheFullDamageAtEitherSpeed) {
+  for (const int speed : {1, 3}) {
+    engine::save::store("澜墟当前战斗速度", speed);
+    play(report("00 02 0300  04 0b 00 00 07 eb030000 e5030000" + kLongWait));
+    EXPECT_EQ(engine::time::scale(), speed);
+    harness.wait((1.2s + 3s + 1.1s) / speed - 1.25s);
+    EXPECT_EQ(textOf("T普伤字"), "-1003");
+    UIManager::instance->关闭所有UI();
+    EXPECT_EQ(engine::time::scale(), 1);
+  }
+}
+
+TEST_F(Replay, ARevivedUnitFallsAndStandsAgain) {
+  play(report("02 0a 00 02 d0070000 00000000  0e 07 00 00 00 58020000" + kLongWait));
+  harness.wait(1.3s);
+  EXPECT_THAT(finger.visibleText(), HasSubstr("血0"));
+  harness.wait(0.7s);
+  EXPECT_THAT(finger.visibleText(), HasSubstr("血600"));
+}
+
+TEST_F(Replay, WordsBeforeTheFightTakeTurnsAndAShieldEndsWithItsBattle) {
+  play(report(kLongWait, 0, "5c 01 00 00  21 01 00 01 4c040000  27 01 00 00"));
+  harness.wait(0.3s);
+  EXPECT_THAT(finger.visibleText(), testing::AllOf(HasSubstr("分驼肉·回命"), HasSubstr("血1100"), Not(HasSubstr("九幽"))));
+  harness.wait(0.8s);
+  EXPECT_THAT(finger.visibleText(), HasSubstr("九幽莲花·重生"));
+  EXPECT_TRUE(seen("护盾tx"));
+
+  play(report(kLongWait));
+  EXPECT_FALSE(seen("护盾tx"));
+}
+
+TEST_F(Replay, EverySkillHasAnEffectThatReturnsToThePoolOnce) {
+  play(report(kLongWait));
+  auto& pool = *poolMgr::instance;
+  for (int id = 0; id < 95; ++id) pool.获取技能特效(id).show();
+  const auto stranger = pool.获取技能特效(200);
+  EXPECT_EQ(stranger.get<技能特效>().技能ID, 45);
+  harness.wait(1.1s);
+  EXPECT_FALSE(seen("技能特效"));
+
+  const auto reused = pool.获取技能特效(7);
+  EXPECT_LT(reused.siblingIndex(), stranger.siblingIndex());
+  EXPECT_GT(pool.获取技能特效(7).siblingIndex(), stranger.siblingIndex());
+}
+
+TEST_F(Replay, TheSpeedButtonWaitsForLevelTen) {
+  资源管理器::等级 = 9;
+  engine::save::store("澜墟当前战斗速度", 3);
+  play(report(kLongWait));
+  finger.tap("加速按钮");
+  EXPECT_THAT(takeToast(), HasSubstr("10级"));
+  EXPECT_EQ(engine::time::scale(), 1);
+}
+
+TEST_F(Replay, ASkipDuringTheContestEndsTheReplayOnce) {
+  play(report("", 2));
+  harness.wait(0.5s);
+  EXPECT_TRUE(seen("FightWithinManaAndHp"));
+  finger.tap("Skip");
+  harness.wait(0.5s);
+  finger.tap("关闭按钮");
+  harness.wait(3s);
+  EXPECT_FALSE(showing("战斗") || showing("战斗结算"));
+}
+
+TEST_F(Replay, NoSettlementFollowsAGradeOfThreeOrATowerFight) {
+  play(report("", 3));
+  harness.wait(1s);
+  EXPECT_FALSE(showing("战斗") || showing("战斗结算"));
+
+  战斗结算管理器C::战斗类型 = 战斗结算管理器C::血战;
+  play(report(""));
+  harness.wait(1s);
+  EXPECT_FALSE(showing("战斗") || showing("战斗结算"));
+}
+
+TEST_F(Replay, AFlawedReportStillEndsInTheSettlement) {
+  play(report("05 02 03 01" + kLongWait));
+  harness.wait(1s);
+  EXPECT_EQ(takeFaults(), 1);
+  EXPECT_TRUE(showing("战斗结算"));
+}
+
+TEST_F(Replay, ASettlementIsBookedOnceHoweverOftenItIsShown) {
+  const auto 弟子 = std::make_shared<弟子newData>(弟子基础属性{.唯一ID = 1000, .弟子等级 = 4});
+  新弟子数据C::甲弟子容器[1000] = 弟子;
+  阵容数据::阵容ID数组 = {0, 1000};
+  play(report("0a 02 0718"), "01 01 2c010000 0c00 1400 f4010000 28000000  02 00000000 0000 0a000000 0500  00");
+  for (int showings = 0; showings < 2; ++showings) {
+    harness.wait(2.5s);
+    EXPECT_EQ(资源管理器::银两, 500);
+    EXPECT_EQ(弟子->弟子等级, 5);
+    EXPECT_EQ(server.frames().size(), 1u);  // The read of its new values.
+    EXPECT_EQ(textOf("T回合数") + textOf("level") + textOf("level_new"), "745");
+    EXPECT_TRUE(seen("星星1") && !seen("星星2") && !seen("失败提示语"));
+    finger.tap("重播按钮");
+  }
+}
+
+TEST_F(Replay, ASettlementWithoutAReplayHasNoRoundsAndPaysForSectLevels) {
+  资源管理器::等级 = 9;
+  资源管理器::元宝 = 0;
+  战斗结算管理器C::本场战斗回合 = 7;
+  战斗结算管理器C::接收战斗结算({.战斗结果 = 2, .最新门派等级 = 11, .奖励list = {{奖励类型::银两, 0, 5}}});
+  战斗结算管理器C::战斗结束打开战斗结算(false);
+
+  const auto screen = UIManager::instance->已创建页面("战斗结算");
+  EXPECT_EQ(资源管理器::元宝, 100);
+  EXPECT_EQ(screen.text("T回合数").get(), "");
+  for (const auto* name : {"重播按钮", "关闭按钮", "星星0"}) EXPECT_FALSE(screen.descendant(name).shown()) << name;
+  for (const auto* name : {"查看奖励", "失败提示语"}) EXPECT_TRUE(screen.descendant(name).shown()) << name;
+}
+
+}  // namespace
