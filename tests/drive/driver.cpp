@@ -150,6 +150,11 @@ std::map<std::string, Driver::Command> Driver::commands() {
          });
          finger_.settle();
        })},
+      {"call", named([this](auto screen, Words& words) {
+         const auto operation = words.next();
+         if (!UIManager::instance->已创建页面(screen).call(operation)) fail("{} has no operation {}", screen, operation);
+         finger_.settle();
+       })},
       {"reply", forStandin("reply")},
       {"given", forStandin("given")},
       {"clock", [this](Words& words) { setClock(words.next()); }},

@@ -5,6 +5,8 @@
 #include "activities/activity_registry.h"
 #include "activities/sign_in/sign_in_store.h"
 #include "battle/lineup/lineup_store.h"
+#include "battle/replay/battle_reply.h"
+#include "core/net/gateway.h"
 #include "core/ui/atlas.h"
 #include "core/ui/sound.h"
 #include "core/ui/ui_manager.h"
@@ -64,6 +66,15 @@ void 填充显示位(const engine::Node& 显示位, int id) {
   for (int k = 0; k < 最多星数; ++k) 星父物体.child(k).child(0).show(k < 弟子.突破数);
 }
 
+// For developers: no control is bound to it.
+void 开启测试战斗() {
+  auto reply = 服务器请求C::提交byte(Frame(102, 27).u8(0));
+  解析返回字节工具::通用战斗结果返回处理(reply);
+  解析返回字节工具::战斗战报返回处理(reply);
+  战斗结算管理器C::战斗类型 = 战斗结算管理器C::回放;
+  战斗结算管理器C::设置跳过按钮开关(false);
+}
+
 }  // namespace
 
 std::string 银两简写(std::int64_t 银两) {
@@ -85,6 +96,7 @@ void 主页面C::绑定操作() {
   operation("打开基金页面", [] { UIManager::instance->OpenUI_不关闭其他UI("基金"); });
   operation("打开觉醒特惠", [] { UIManager::instance->OpenUI("觉醒特惠"); });
   operation("打开登录领奖活动", [] { UIManager::instance->OpenUI("登录领奖活动"); });
+  operation("开启测试战斗", 开启测试战斗);
   operation("打开cdk页面", [this] { panel("兑换码页面").show(); });
   operation("关闭兑换页面", [this] { panel("兑换码页面").hide(); });
   operation("点击兑换按钮", [this] { 兑换礼包码(input("Input兑换码").get()); });
