@@ -11,16 +11,16 @@ FullScreen {
 
     Item {
         x: parent.width / 2
-        y: 400
+        y: 540
 
         Motion { id: motion }
-        Sprite {
+        Glint {
             visible: screen.won
             shape: "rays"; size: 900; tint: Hues.sun; opacity: 0.6
 
             RotationAnimation on rotation { from: 0; to: 360; duration: 40000; loops: Animation.Infinite; running: screen.won && motion.seen }
         }
-        Picture { name: "战斗结果底"; anchors.centerIn: parent; anchors.verticalCenterOffset: screen.won ? -20 : -170; size: screen.won ? 560 : 300 }
+        Picture { name: "战斗结果底"; anchors.centerIn: parent; anchors.verticalCenterOffset: screen.won ? -70 : -230; size: screen.won ? 520 : 300 }
         Picture { name: "战斗结果背景"; anchors.centerIn: parent; width: Theme.canvasWidth; height: 210; fit: "stretch" }
         Picture { name: "战斗结果文字"; anchors.centerIn: parent; width: 400; height: 170 }
         Repeater {
@@ -29,14 +29,14 @@ FullScreen {
             Group {
                 name: "星星位" + index
                 x: 150 * (index - 1)
-                y: index === 1 ? 270 : 250
+                y: index === 1 ? 262 : 236
 
-                Sprite { icon: "round-star"; size: 130; tint: Theme.stone }
+                Glint { icon: "round-star"; size: 130; tint: Theme.stone }
                 Panel {
                     name: "星星" + index
 
-                    Sprite { shape: "glow"; size: 220; tint: Hues.sun; opacity: 0.5 }
-                    Sprite { icon: "round-star"; size: 130; tint: Hues.sun }
+                    Glint { shape: "glow"; size: 220; tint: Hues.sun; opacity: 0.5 }
+                    Glint { icon: "round-star"; size: 130; tint: Hues.sun }
                 }
             }
         }
@@ -44,7 +44,7 @@ FullScreen {
 
     Column {
         x: Theme.margin + 30
-        y: 790
+        y: 900
         width: parent.width - 2 * x
         spacing: Theme.padding
 
@@ -106,7 +106,7 @@ FullScreen {
     }
 
     Actions {
-        y: 1700
+        y: 1770
 
         Button { name: "重播按钮"; label: "重播"; quiet: true; width: 280 }
         Button { name: "查看奖励"; label: "查看奖励"; width: 280 }

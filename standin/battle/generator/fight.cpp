@@ -64,6 +64,7 @@ class Fight {
 
   Battle run() {
     const auto entry = entryList(), buffs = buffList(), openingWords = raiseShields();
+    script_.wait(4);
     if (villain_) villainsOpening();
     for (int round = 1; round <= lastRound && !over(); ++round) playRound(round);
 

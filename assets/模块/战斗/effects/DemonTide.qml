@@ -8,24 +8,24 @@ Timeline {
     opacity: span(0, 0.08) * (1 - span(0.88, 1))
 
     Rectangle { anchors.fill: parent; color: Hues.dark; opacity: 0.9 }
-    Sprite { shape: "glow"; size: 1400; dy: -160; tint: Hues.shadow; scale: m.eased(0, 0.4) }
-    Sprite { shape: "circle"; size: 900; dy: -160; tint: Hues.blood; rotation: 200 * m.progress; scale: m.eased(0, 0.3) }
+    Glint { shape: "glow"; size: 1400; dy: -160; tint: Hues.shadow; scale: m.eased(0, 0.4) }
+    Glint { shape: "circle"; size: 900; dy: -160; tint: Hues.blood; rotation: 200 * m.progress; scale: m.eased(0, 0.3) }
     Repeater {
-        model: 3
+        model: 2
 
-        Sprite { shape: "arc"; size: 1020; dy: -160; tint: Hues.spirit; rotation: 120 * index - 700 * m.progress; opacity: 0.7 }
+        Glint { shape: "arc"; size: 1020; dy: -160; tint: Hues.spirit; rotation: 180 * index - 700 * m.progress; opacity: 0.6 }
     }
-    Sprite {
+    Glint {
         icon: "daemon-skull"; size: 620; tint: Hues.blood
         dx: 16 * m.swell(0.5, 0.85) * Math.sin(200 * m.progress)
         dy: -160
         scale: m.eased(0.08, 0.4) + 0.4 * m.eased(0.5, 0.6)
     }
-    Sprite { shape: "ring"; size: 1000; dy: -160; tint: Hues.blood; scale: 2.4 * m.eased(0.5, 0.95); opacity: m.during(0.5, 0.9) }
+    Glint { shape: "ring"; size: 1000; dy: -160; tint: Hues.blood; scale: 2.4 * m.eased(0.5, 0.95); opacity: m.during(0.5, 0.9) }
     Repeater {
         model: 22
 
-        Sprite {
+        Glint {
             readonly property real flown: m.span(0.42 + 0.01 * index, 0.76 + 0.01 * index)
 
             icon: "evil-bat"; size: 170; tint: Hues.spirit

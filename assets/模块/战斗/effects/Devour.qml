@@ -5,11 +5,11 @@ import "../../../kit"
 SkillMotion {
     id: m
 
-    Sprite { shape: "ring"; size: 600; tint: m.hue; scale: 1 - 0.8 * m.span(0, 0.5); opacity: m.during(0, 0.55) }
+    Glint { shape: "ring"; size: 600; tint: m.hue; scale: 1 - 0.8 * m.span(0, 0.5); opacity: m.during(0, 0.55) }
     Repeater {
         model: 12
 
-        Sprite {
+        Glint {
             readonly property real from: 0.03 * index - 0.05
             readonly property real away: 300 * (1 - m.span(from, from + 0.4))
 
@@ -22,7 +22,7 @@ SkillMotion {
     Repeater {
         model: [-1, 1]
 
-        Sprite { shape: "arc"; size: 380; tint: m.pale; rotation: 90 * modelData + 15; dy: modelData * 170 * (1 - m.eased(0, 0.3)) - modelData * 30; opacity: m.during(0, 0.7) }
+        Glint { shape: "arc"; size: 380; tint: m.pale; rotation: 90 * modelData + 15; dy: modelData * 170 * (1 - m.eased(0, 0.3)) - modelData * 30; opacity: m.during(0, 0.7) }
     }
     Figure { of: m; scale: 1.9 - 0.9 * m.eased(0, 0.25); opacity: m.during(0, 0.85) }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import "../../../kit"
 
 // A skill's emblem: pale, over a larger copy in its hue.
-Sprite {
+Glint {
     id: figure
     required property SkillMotion of
 
@@ -10,5 +10,5 @@ Sprite {
     icon: of.look.figure
     tint: Qt.darker(of.hue, 2.2)
 
-    Sprite { icon: figure.icon; size: figure.size; tint: figure.of.pale; dx: -4; dy: -6 }
+    Glint { icon: figure.icon; size: figure.size; tint: figure.of.pale; dx: -4; dy: -6 }
 }

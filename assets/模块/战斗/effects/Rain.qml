@@ -22,10 +22,10 @@ SkillMotion {
                 y: -420 * drop.above
                 visible: drop.above > 0 && drop.above < 1
 
-                Sprite { shape: "streak"; width: 260; height: 30; dx: 44; dy: -92; rotation: -64.5; tint: m.hue }
-                Sprite { icon: m.look.mote; size: 76; tint: m.pale }
+                Glint { shape: "streak"; width: 260; height: 30; dx: 44; dy: -92; rotation: -64.5; tint: m.hue }
+                Glint { icon: m.look.mote; size: 76; tint: m.pale }
             }
-            Sprite { shape: "spark"; size: 170; tint: m.pale; scale: m.eased(drop.lands, drop.lands + 0.2); opacity: m.swell(drop.lands, drop.lands + 0.25) }
+            Glint { shape: "spark"; size: 170; tint: m.pale; scale: m.eased(drop.lands, drop.lands + 0.2); opacity: m.swell(drop.lands, drop.lands + 0.25) }
         }
     }
 }

@@ -5,17 +5,17 @@ import "../../../kit"
 SkillMotion {
     id: m
 
-    Sprite { shape: "ring"; width: 420; height: 140; dy: 100; tint: m.hue; scale: m.eased(0, 0.2); opacity: m.during(0, 0.9) }
-    Sprite {
+    Glint { shape: "ring"; width: 420; height: 140; dy: 100; tint: m.hue; scale: m.eased(0, 0.2); opacity: m.during(0, 0.9) }
+    Glint {
         shape: "glow"; width: 320; height: 760; dy: -150; tint: m.hue
         transformOrigin: Item.Bottom; scale: m.eased(0, 0.2); opacity: m.during(0, 0.8)
 
-        Sprite { shape: "glow"; width: 130; height: 640; tint: m.pale }
+        Glint { shape: "glow"; width: 130; height: 640; tint: m.pale }
     }
     Repeater {
         model: 14
 
-        Sprite {
+        Glint {
             readonly property real from: 0.035 * index - 0.05
             readonly property real age: m.span(from, from + 0.55)
 

@@ -12,6 +12,6 @@ Timeline {
 
     progress: parent.progress
 
-    Sprite { shape: "glow"; size: 480; tint: Hues.dark; opacity: motion.during(0, 0.9) }
-    Sprite { shape: "glow"; size: 460; tint: motion.hue; scale: 0.6 + 0.5 * motion.eased(0, 0.3); opacity: 0.8 * motion.during(0, 0.85) }
+    Glint { shape: "glow"; size: 400; tint: Hues.dark; opacity: motion.during(0, 0.8) }
+    Glint { shape: "glow"; size: 400; tint: motion.hue; scale: 0.6 + 0.5 * motion.eased(0, 0.3); opacity: 0.8 * motion.during(0, 0.85) }
 }

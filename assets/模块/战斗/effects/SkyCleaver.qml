@@ -11,12 +11,12 @@ Timeline {
         anchors.fill: parent
         opacity: m.span(0.04, 0.14) * (1 - m.span(m.blow, m.blow + 0.04))
 
-        Sprite { shape: "rays"; size: 1300; dy: -120; tint: Hues.sun; rotation: 90 * m.progress; scale: 0.4 + 0.6 * m.eased(0, 0.4) }
-        Sprite { shape: "circle"; size: 880; dy: -120; tint: Hues.sun; rotation: -160 * m.progress }
+        Glint { shape: "rays"; size: 1300; dy: -120; tint: Hues.sun; rotation: 90 * m.progress; scale: 0.4 + 0.6 * m.eased(0, 0.4) }
+        Glint { shape: "circle"; size: 880; dy: -120; tint: Hues.sun; rotation: -160 * m.progress }
         Repeater {
             model: 20
 
-            Sprite {
+            Glint {
                 readonly property real from: 0.015 * index
                 readonly property real away: 800 * (1 - m.span(from, from + 0.18))
 
@@ -26,7 +26,7 @@ Timeline {
                 opacity: m.swell(from, from + 0.18)
             }
         }
-        Sprite {
+        Glint {
             icon: "battle-axe"; size: 600
             dy: -120 + 500 * m.span(m.blow - 0.04, m.blow + 0.02)
             rotation: 30 * m.eased(0.15, 0.45) - 150 * m.span(m.blow - 0.04, m.blow + 0.02)
@@ -37,14 +37,14 @@ Timeline {
         anchors.fill: parent
         opacity: m.during(m.blow - 0.03, 1)
 
-        Sprite { shape: "ring"; size: 1000; tint: Hues.sun; scale: 2 * m.eased(m.blow, 0.9); opacity: 1 - m.span(m.blow, 0.85) }
-        Sprite { shape: "glow"; width: 700; height: 1900; rotation: 20; tint: Hues.fire }
-        Sprite { shape: "streak"; width: 2300; height: 170; rotation: 110; tint: Hues.sun }
-        Sprite { shape: "streak"; width: 2200; height: 60; rotation: 110 }
+        Glint { shape: "ring"; size: 1000; tint: Hues.sun; scale: 2 * m.eased(m.blow, 0.9); opacity: 1 - m.span(m.blow, 0.85) }
+        Glint { shape: "glow"; width: 700; height: 1900; rotation: 20; tint: Hues.fire }
+        Glint { shape: "streak"; width: 2300; height: 170; rotation: 110; tint: Hues.sun }
+        Glint { shape: "streak"; width: 2200; height: 60; rotation: 110 }
         Repeater {
             model: 16
 
-            Sprite {
+            Glint {
                 icon: "rock"; size: index % 3 ? 90 : 150; tint: Hues.earth
                 dx: (index % 2 ? 1 : -1) * (200 + 400 * m.scatter(index)) * m.eased(m.blow, 1) - 0.36 * dy
                 dy: 100 * index - 750

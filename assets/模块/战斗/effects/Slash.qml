@@ -16,13 +16,13 @@ SkillMotion {
             rotation: (index < 3 ? 125 : 30) + 30 * m.chance(0) - 15
             opacity: m.during(from, from + 0.5)
 
-            Sprite {
+            Glint {
                 shape: "streak"; width: 540; height: 76; tint: m.hue
                 dx: -200 * (1 - m.eased(cut.from, cut.from + 0.14))
                 dy: index < 3 ? 66 * (index - 1) : 0
                 scale: 0.3 + 0.7 * m.eased(cut.from, cut.from + 0.14)
 
-                Sprite { shape: "streak"; width: 500; height: 26 }
+                Glint { shape: "streak"; width: 500; height: 26 }
             }
         }
     }

@@ -13,7 +13,7 @@ Repeater {
 
     model: 10
 
-    Sprite {
+    Glint {
         readonly property real angle: (index + spray.of.chance(index)) / spray.count * Math.PI * (spray.fan ? -1 : 2)
         readonly property real away: spray.reach * (0.6 + 0.5 * spray.of.chance(index + 20)) * spray.of.eased(spray.from, 0.9)
         readonly property real age: spray.of.span(spray.from, 1)

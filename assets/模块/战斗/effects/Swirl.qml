@@ -8,7 +8,7 @@ SkillMotion {
     Repeater {
         model: 4
 
-        Sprite {
+        Glint {
             shape: "arc"; size: index % 2 ? 330 : 420; tint: index % 2 ? m.pale : m.hue
             rotation: 90 * index + 760 * m.progress
             scale: 0.5 + 0.5 * m.eased(0, 0.4)
@@ -19,7 +19,7 @@ SkillMotion {
     Repeater {
         model: 9
 
-        Sprite {
+        Glint {
             readonly property real angle: index * 0.7 + 7 * m.progress
             readonly property real away: 90 + 150 * m.eased(0, 1)
 

@@ -8,7 +8,7 @@ SkillMotion {
     Repeater {
         model: 4
 
-        Sprite {
+        Glint {
             readonly property real from: 0.14 * index - 0.05
 
             shape: "ring"; size: 540; tint: index % 2 ? m.pale : m.hue

@@ -10,9 +10,9 @@ Item {
     anchors.centerIn: parent
     width: Theme.canvasWidth
 
-    Sprite { shape: "band"; width: ribbon.width; height: ribbon.height; tint: ribbon.hue }
+    Glint { shape: "band"; width: ribbon.width; height: ribbon.height; tint: ribbon.hue }
     Repeater {
         model: [-1, 1]
-        Sprite { shape: "band"; width: ribbon.width; height: 4; dy: modelData * ribbon.height / 2; tint: Theme.brightGold }
+        Glint { shape: "band"; width: ribbon.width; height: 4; dy: modelData * ribbon.height / 2; tint: Theme.brightGold }
     }
 }

@@ -11,6 +11,6 @@ Picture {
     tag: ""
     source: shape ? "battle/" + shape : icon ? "icon/" + icon : ""
     fit: shape ? "stretch" : "contain"
-    x: (parent.width - width) / 2 + dx
-    y: (parent.height - height) / 2 + dy
+    x: ((parent?.width ?? 0) - width) / 2 + dx
+    y: ((parent?.height ?? 0) - height) / 2 + dy
 }
