@@ -24,9 +24,7 @@ const std::string kEntry = "02 01  e803 e8030000 00  e903 84030000 00  ea03 d007
 
 const std::string kLongWait = " 00 02 3c00";
 
-std::string counted(const std::string& list) {
-  return fmt::format(" {:02x}00 {}", engine::fromHex(list).size(), list);
-}
+std::string counted(const std::string& list) { return fmt::format(" {:02x}00 {}", engine::fromHex(list).size(), list); }
 
 std::string report(const std::string& script, int grade = 0, const std::string& words = "") {
   return fmt::format("01 {:02x} 6400 5000", grade) + counted(kEntry) + counted("2d01 0002") + counted(script) +
@@ -34,9 +32,10 @@ std::string report(const std::string& script, int grade = 0, const std::string& 
 }
 
 TEST(BattleReply, ReadsBothBlocksOnOneCursor) {
-  Reply reply(engine::fromHex("01  02 02 2c010000 0c00 feff f4010000 28000000  02 0a000000 0300 00000000 0000"
-                              "01 00 3c00 02000000"
-                              "02 01 6400 ffff  0100 a1  ffff  0200 c1c2  0100 d1  0100 e1  0100 f1  0100 f2  77"));
+  Reply reply(
+      engine::fromHex("01  02 02 2c010000 0c00 feff f4010000 28000000  02 0a000000 0300 00000000 0000"
+                      "01 00 3c00 02000000"
+                      "02 01 6400 ffff  0100 a1  ffff  0200 c1c2  0100 d1  0100 e1  0100 f1  0100 f2  77"));
   const auto 结算 = 解析返回字节工具::读取战斗结算(reply);
   EXPECT_THAT((std::array{结算.战斗结果, 结算.战斗结果类型, 结算.最新门派经验, 结算.最新门派等级, 结算.add门派经验,
                           结算.add银两, 结算.弟子获得经验值}),
@@ -135,7 +134,8 @@ TEST_F(Replay, ARevivedUnitFallsAndStandsAgain) {
 TEST_F(Replay, WordsBeforeTheFightTakeTurnsAndAShieldEndsWithItsBattle) {
   play(report(kLongWait, 0, "5c 01 00 00  21 01 00 01 4c040000  27 01 00 00"));
   harness.wait(0.3s);
-  EXPECT_THAT(finger.visibleText(), testing::AllOf(HasSubstr("分驼肉·回命"), HasSubstr("血1100"), Not(HasSubstr("九幽"))));
+  EXPECT_THAT(finger.visibleText(),
+              testing::AllOf(HasSubstr("分驼肉·回命"), HasSubstr("血1100"), Not(HasSubstr("九幽"))));
   harness.wait(0.8s);
   EXPECT_THAT(finger.visibleText(), HasSubstr("九幽莲花·重生"));
   EXPECT_TRUE(seen("护盾tx"));

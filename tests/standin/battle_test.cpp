@@ -50,6 +50,10 @@ TEST_F(StandinBattle, SettlementReportAndScriptAgreeAndEveryOpIsUsed) {
   for (int seed = 0; seed < 200; ++seed) {
     auto foes = rivalTeam(seed + 1, 60);
     foes.villain = seed == 0;
+    // Now and then a fight that lasts every round, and makes the longest report.
+    for (auto& foe : foes.fighters) {
+      if (seed % 10 == 9) foe.stats = {.attack = 300, .health = 1'000'000};
+    }
     const auto sent = battleReply(player, fight(rivalTeam(seed, 60), foes), {});
     ASSERT_LT(engine::gzip(received(sent).bytes()).size(), 3000u);
 

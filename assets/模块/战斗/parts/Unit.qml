@@ -64,6 +64,7 @@ Group {
 
         Glint { id: portrait; name: "角色"; size: 150 }
     }
+    Glint { name: "护盾tx"; shown: false; shape: "bubble"; size: 280; dy: -unit.lift; tint: Hues.frost; opacity: 0.6 }
     Group {
         name: "名字底"
         x: -width / 2
@@ -87,7 +88,6 @@ Group {
     }
     Label { name: "T血量"; x: -120; y: -4; width: 240; height: 36; centred: true; rimmed: true; size: Theme.smallText }
 
-    Glint { name: "护盾tx"; shown: false; shape: "bubble"; size: 280; dy: -unit.lift; tint: Hues.frost; opacity: 0.6 }
     Timeline {
         id: hit
         name: "受击"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+
 #include <queue>
 
 #include "engine/component.h"

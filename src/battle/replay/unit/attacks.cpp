@@ -15,9 +15,8 @@ constexpr float 移动速度 = 5000;
 
 // This art's show is the full-screen animation.
 bool 是开天辟地斧(int 技能ID) {
-  return std::ranges::any_of(武功Config::武功元数据字典, [&](const auto& 武功) {
-    return 武功.ID == 技能ID && 武功.武功名字 == "开天辟地斧";
-  });
+  return std::ranges::any_of(武功Config::武功元数据字典,
+                             [&](const auto& 武功) { return 武功.ID == 技能ID && 武功.武功名字 == "开天辟地斧"; });
 }
 
 }  // namespace

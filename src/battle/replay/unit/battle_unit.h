@@ -119,7 +119,7 @@ class 战斗单位C : public engine::Component {
   int 血量max = 0;
   int 伤害弹字打开序号 = 0;
   int 当前特效使用位置 = 0;
-  Seconds 高亮时间{};  // What is left of the hit tint.
+  Seconds 高亮时间{};                                  // What is left of the hit tint.
   std::deque<std::pair<int, int>> 缓存待播放特效list;  // The effect and the health after it.
   std::vector<engine::Job> 进行中的动画;
 };

@@ -140,6 +140,7 @@ Routine 战斗单位C::涅槃(Seconds 延迟, int 回复的血量) {
     血条渐变(0);
   }));
   co_await 延迟;
+  node().raise();
   播放(playThrough(涅槃特效, 0.8s));
   co_await 弹出标记(涅槃特效, 1.1f, 1.1f, 0.4s, 1.2f);
   血条渐变(回复的血量);
