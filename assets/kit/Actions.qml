@@ -5,7 +5,7 @@ Item {
     default property alias content: row.data
     property alias spacing: row.spacing
 
-    implicitWidth: parent.width
+    implicitWidth: parent?.width ?? 0
     implicitHeight: row.height
 
     Row { id: row; anchors.centerIn: parent; spacing: 32 }

@@ -7,7 +7,7 @@ ImageNode {
     property color color: Theme.jade
 
     tag: "UI图"
-    implicitWidth: parent.width
+    implicitWidth: parent?.width ?? 0
     implicitHeight: 34
 
     Track { fraction: bar.fill; fillColor: bar.color }

@@ -9,7 +9,7 @@ Node {
 
     tag: "UI面板"
     holder: grid
-    implicitWidth: parent.width
+    implicitWidth: parent?.width ?? 0
     implicitHeight: grid.height
 
     Grid { id: grid; anchors.horizontalCenter: parent.horizontalCenter; columns: 4; spacing: Theme.gap }

@@ -1,7 +1,7 @@
 import QtQuick
 
 Rectangle {
-    implicitWidth: parent.width
+    implicitWidth: parent?.width ?? 0
     height: 2
     color: Theme.hairline
 }

@@ -6,7 +6,7 @@ Item {
     property alias text: words.text
     property alias size: words.size
 
-    width: parent.width
+    width: parent?.width ?? 0
     height: words.height + 8
 
     Label { id: words; anchors.centerIn: parent; size: Theme.largeText; color: Theme.brightGold }

@@ -6,7 +6,7 @@ Rectangle {
     property alias text: words.text
     property int tallest: 1000
 
-    implicitWidth: parent.width
+    implicitWidth: parent?.width ?? 0
     implicitHeight: Math.min(tallest, words.height + 2 * Theme.padding)
     radius: Theme.smallRadius
     color: Theme.paper

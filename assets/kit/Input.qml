@@ -7,7 +7,7 @@ InputNode {
     property alias hint: hint.text
 
     tag: "UIinput"
-    implicitWidth: parent.width
+    implicitWidth: parent?.width ?? 0
     implicitHeight: 96
 
     Well { anchors.fill: parent; border { width: 2; color: editor.activeFocus ? Theme.brightGold : Theme.hairline } }

@@ -19,7 +19,7 @@ Node {
     name: "列表"
     tag: "UI不检查"
     components: "翻页型列表基类"
-    implicitWidth: parent.width
+    implicitWidth: parent?.width ?? 0
     implicitHeight: Math.ceil(rows / columns) * (rowHeight + spacing) + pager.height + 4
 
     Node {

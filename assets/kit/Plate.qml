@@ -4,7 +4,7 @@ import Engine
 // A card whose content is placed by hand.
 Node {
     tag: "UI面板"
-    implicitWidth: parent.width
+    implicitWidth: parent?.width ?? 0
     implicitHeight: 200
 
     Lacquer {}

@@ -12,7 +12,7 @@ ScrollNode {
     tag: "UI面板"
     view: flickable
     holder: line
-    implicitWidth: parent.width
+    implicitWidth: parent?.width ?? 0
 
     Flickable {
         id: flickable
@@ -28,7 +28,8 @@ ScrollNode {
         Grid {
             id: line
             width: scroll.horizontal ? undefined : flickable.width
-            columns: scroll.horizontal ? 1000 : 1
+            rows: scroll.horizontal ? 1 : -1
+            columns: scroll.horizontal ? -1 : 1
             spacing: Theme.gap
         }
     }

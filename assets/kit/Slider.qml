@@ -7,7 +7,7 @@ SliderNode {
     property color color: Theme.jade
 
     tag: "UISlider"
-    implicitWidth: parent.width
+    implicitWidth: parent?.width ?? 0
     implicitHeight: pressable ? Theme.touch : 34
 
     Item {

@@ -8,7 +8,7 @@ Node {
 
     tag: "UI面板"
     holder: column
-    implicitWidth: parent.width
+    implicitWidth: parent?.width ?? 0
     implicitHeight: column.height
 
     Column { id: column; width: parent.width; spacing: Theme.gap }
