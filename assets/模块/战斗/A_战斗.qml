@@ -19,7 +19,7 @@ Group {
         name: "战斗背景"
         anchors.fill: parent
 
-        Landscape { name: "上午"; time: "day"; tint: Qt.darker(Hues.frost, 1.45) }
+        Landscape { name: "上午"; time: "day"; tint: Qt.darker(Hues.frost, 1.8) }
         Landscape { name: "下午"; time: "dusk"; tint: Qt.darker(Hues.steel, 1.3) }
         Landscape { name: "夜晚"; time: "night" }
     }

@@ -30,6 +30,7 @@ void givenBattles(Player& player, Arguments& words) {
 Reply testBattle(Player& player, Request&) {
   auto foes = rivalTeam(7, sect(player).level);
   foes.villain = true;
+  for (auto& foe : foes.fighters) foe.stats.health *= 4;
   return battleReply(player, fight(ownTeam(player), foes), {});
 }
 
