@@ -28,7 +28,7 @@ QtObject {
         12: ["Rise", Hues.water, "big-wave", "drop"], // 驱邪避火
         13: ["Swirl", Hues.steel, "scroll-unfurled", "quill-ink"], // 智慧斯文
         14: ["Smash", Hues.steel, "stone-tablet", "rock"], // 神龟驼碑
-        15: ["Rise", Hues.jade, "dragon-breath", "fluffy-swirl"], // 青龙吐息
+        15: ["Rise", Hues.jade, "sea-dragon", "small-fire"], // 青龙吐息
         16: ["Rain", Hues.blood, "raven", "feather"], // 九头连啄
         17: ["Smash", Hues.water, "sperm-whale", "drop"], // 鲲撞
         18: ["Slash", Hues.blood, "horn-internal", "polar-star"], // 狰
