@@ -50,6 +50,20 @@ void Routes::on(int command, int sub, Handler handler) {
   addOnce(handlers_, Route{command, sub}, std::move(handler), fmt::format("request {}/{}", command, sub));
 }
 
+void Routes::advert(int type, AdvertHandler handler) {
+  if (!adverts_) {
+    adverts_ = std::make_shared<std::map<int, AdvertHandler>>();
+    on(255, 87, [adverts = adverts_](Player& player, Request& in) {
+      const int claimed = in.u8();
+      if (!adverts->contains(claimed)) throw std::invalid_argument(fmt::format("no advertisement of type {}", claimed));
+      const int code = in.i32();
+      require(code >= 10000 && code < 99999, 101);
+      return adverts->at(claimed)(player, Advert{in.i16(), in.i16(), in.i16()});
+    });
+  }
+  addOnce(*adverts_, type, std::move(handler), fmt::format("advertisement {}", type));
+}
+
 void Routes::beforeLogin(int command, std::function<Reply(Request&)> handler) {
   addOnce(beforeLogin_, command, std::move(handler), fmt::format("request {}", command));
 }

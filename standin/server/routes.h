@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -34,15 +35,24 @@ struct Route {
   auto operator<=>(const Route&) const = default;
 };
 
+// The three numbers that come with the claim for a watched advertisement. Their meaning is the feature's.
+struct Advert {
+  int first = 0, second = 0, third = 0;
+};
+
 class Routes {
  public:
   // The request stands on its first argument: behind the account number and the sub-command, if the route has one.
   using Handler = std::function<Reply(Player&, Request&)>;
+  using AdvertHandler = std::function<Reply(Player&, const Advert&)>;
   using Given = std::function<void(Player&, Arguments&)>;
   using Hook = std::function<void(Player&)>;
 
   void on(int command, Handler handler);
   void on(int command, int sub, Handler handler);
+
+  // Answers 255/87 for one type of advertisement (`monetisation/adverts.h`).
+  void advert(int type, AdvertHandler handler);
 
   // For a request that carries no session; it stands behind the command byte.
   void beforeLogin(int command, std::function<Reply(Request&)> handler);
@@ -62,6 +72,7 @@ class Routes {
 
   std::map<Route, Handler> handlers_;
   std::map<int, std::function<Reply(Request&)>> beforeLogin_;
+  std::shared_ptr<std::map<int, AdvertHandler>> adverts_;
   std::map<std::string, Given> givens_;
   std::vector<Hook> veteran_, newMonth_, newWeek_, newDay_;
 };
