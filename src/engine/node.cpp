@@ -7,12 +7,14 @@
 #include "engine/private/control_items.h"
 #include "engine/private/lifecycle.h"
 #include "engine/private/stage.h"
+#include "engine/scene.h"
 #include "engine/worker.h"
 
 namespace engine {
 namespace {
 
 Node lastClicked;
+int clicks = 0;
 
 std::vector<Node> handles(const std::vector<NodeItem*>& items) { return {items.begin(), items.end()}; }
 
@@ -230,6 +232,7 @@ void Node::removeListeners(Touch touch) const { item().listeners.erase(touch); }
 bool Node::deliver(Touch touch, const TouchEvent& event) const {
   auto& self = item();
   const bool click = touch == Touch::Click;
+  if (click && (self.pressable || !self.call.isEmpty() || self.listeners.contains(touch))) ++clicks;
   if (click && self.disabled) return true;
 
   const auto [first, last] = self.listeners.equal_range(touch);
@@ -242,6 +245,7 @@ bool Node::deliver(Touch touch, const TouchEvent& event) const {
 }
 
 Button Button::lastPressed() { return lastClicked.button(); }
+int scene::clickCount() { return clicks; }
 
 std::vector<std::shared_ptr<Component>> Node::components() const { return item().components; }
 void Node::attach(std::shared_ptr<Component> component) const { Lifecycle::attach(item(), std::move(component)); }

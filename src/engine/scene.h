@@ -19,4 +19,7 @@ Node instantiate(const std::string& path, const Node& parent, std::shared_ptr<Co
 // Every node that would take a touch at that point, nearest first.
 std::vector<Node> hitTest(Vec2 point);
 
+// How many clicks the nodes have had so far, the one being handled included.
+int clickCount();
+
 }  // namespace engine::scene

@@ -128,6 +128,7 @@ std::map<std::string, Driver::Command> Driver::commands() {
   return {
       {"tap", [this](Words& words) { finger_.tap(words.rest()); }},
       {"tap-at", [=, this](Words& words) { finger_.tapAt(point(words)); }},
+      {"tap-under", [this](Words& words) { finger_.tapAt(finger_.find(words.rest()).centre); }},
       {"hold", named([=, this](auto name, Words& words) { finger_.hold(name, seconds(words)); })},
       {"drag", named([this](auto from, Words& words) { finger_.drag(from, words.next()); })},
       {"swipe", named([=, this](auto name, Words& words) { finger_.swipe(name, point(words)); })},

@@ -9,6 +9,7 @@
 #include "data/constants.h"
 #include "disciples/disciple_store.h"
 #include "shell/player/resources.h"
+#include "shell/tutorial/guidance.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ void 战斗结算C::重播方法() const {
 }
 
 void 战斗结算C::关闭之后() const {
-  // TODO(Guidance): 打开引导 when 引导进度 is 6, and then again when it is 21.
+  Guidance::到达步骤(6);
+  Guidance::到达步骤(21);
   // TODO(主线副本C): 解锁副本动画展示 when 解锁了新的副本 is set.
 }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "battle/lineup/lineup_store.h"
 #include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
 #include "core/ui/quality_icon.h"
 #include "engine/log.h"
 #include "qi/qi_store.h"
+#include "shell/tutorial/guidance.h"
 
 namespace {
 
@@ -77,6 +79,8 @@ void 展示奖励面板::点击按钮(Button btn) {
 
 void 展示奖励面板::关闭之后() const {
   if (const auto 结算 = UIManager::instance->已创建页面("战斗结算")) 结算.hide();
-  // TODO(Guidance): 打开引导 at progress 9; then at 31 from sect level 5; then at 36 with 获取当前上阵人数() <= 2.
+  Guidance::到达步骤(9);
+  if (Guidance::已到第二段等级()) Guidance::到达步骤(31);
+  if (阵容数据::获取当前上阵人数() <= 2) Guidance::到达步骤(36);
   // TODO(主线副本C): if 解锁了新的副本, call 解锁副本动画展示() on the instance.
 }

@@ -6,15 +6,16 @@
 #include "core/rewards/reward_panel.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
-#include "engine/save.h"
 #include "monetisation/cards/card_store.h"
-#include "shell/account/account.h"
 #include "shell/home/home_screen.h"
 #include "shell/player/resources.h"
+#include "shell/tutorial/guidance.h"
+#include "shell/tutorial/hint_screen.h"
 
 namespace {
 
 constexpr int 强制刷新间隔 = 120;
+constexpr int 五级礼包 = 18;
 
 struct 首次提示 {
   int 等级;
@@ -33,7 +34,8 @@ void UIManager::点击主页() {
   关闭所有UI();
   刷新主页红点与每日数据();
   if (联盟Data::读取打开紫禁之巅报名面板方法() == 1) OpenUI("紫禁之巅报名面板");
-  // TODO(Guidance): 打开引导 at progress 15, and then at 24.
+  Guidance::到达步骤(15);
+  Guidance::到达步骤(24);
   主页面C::instance->初始化主页阵容();
   主页面C::instance->刷新页面充值开放();
   if (!主页推进引导()) 主页首次提示();
@@ -58,16 +60,13 @@ void UIManager::刷新主页红点与每日数据() {
 
 // True when the tutorial has taken over.
 bool UIManager::主页推进引导() {
-  // TODO(Guidance): the steps at progress 28, 37 and 32.
-  return false;
+  if (Guidance::到达步骤(37)) return true;
+  if (!Guidance::已到第二段等级()) return false;
+  return Guidance::持有道具时到达步骤(28, 五级礼包) || Guidance::到达步骤(32);
 }
 
 void UIManager::主页首次提示() {
   for (const auto& [等级, 引导ID] : 首次提示表) {
-    const auto key = 当前角色().发送账号() + std::string(引导ID);
-    if (资源管理器::等级 < 等级 || engine::save::has(key)) continue;
-    // TODO(非强制引导C): 非强制引导C::引导ID = 引导ID; OpenUI_不关闭其他UI("非强制新手引导");
-    engine::save::store(key, 1);
-    return;
+    if (资源管理器::等级 >= 等级 && 非强制引导C::首次提示(std::string(引导ID))) return;
   }
 }

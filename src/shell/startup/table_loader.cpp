@@ -24,6 +24,7 @@
 #include "lists/merchant/goods_table.h"
 #include "monetisation/notices/flip_cards_screen.h"
 #include "qi/qi_table.h"
+#include "shell/tutorial/hint_screen.h"
 
 // The bonds read the disciples, equipment and arts; the arena shop reads the equipment and items.
 void 配置管理器::初始化全部配置() {
@@ -64,7 +65,7 @@ void 配置管理器::初始化全部配置() {
   主副本Config::初始化();
   参拜Config::初始化果实配置();
   主线副本Config::初始化();
-  // TODO(非强制引导C): 非强制引导C::初始化非强制引导();
+  非强制引导C::初始化非强制引导();
   积分论剑数据::初始化_论剑商店();
   观影堂Config::初始化观影奖励();
 }

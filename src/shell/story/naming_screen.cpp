@@ -23,7 +23,7 @@ void 提示名字未通过(const Reply& reply, const std::string& 其他原因) 
 
 void 开始新手引导() {
   Guidance::引导进度 = 0;
-  // TODO(Guidance): 打开引导();
+  Guidance::打开引导();
 }
 
 }  // namespace

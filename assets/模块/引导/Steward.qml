@@ -1,0 +1,18 @@
+import QtQuick
+import "../../kit"
+
+// The sect's steward and what she says.
+Plate {
+    id: plate
+    property alias lineName: line.name
+    function enter() { entrance.restart() }
+
+    width: Theme.canvasWidth - 2 * Theme.margin
+    height: 220
+    blocks: true
+
+    Picture { x: 2; y: plate.height - height - Theme.edge; width: 290; height: 319; source: "guide/steward" }
+    Badge { x: 290; y: -height / 2; text: "宗门管家"; textColor: Theme.brightGold }
+    Label { id: line; x: 290; width: plate.width - x - Theme.padding; anchors.verticalCenter: parent.verticalCenter; wrap: true; size: Theme.largeText - 2 }
+    NumberAnimation { id: entrance; target: plate; property: "scale"; from: 0.92; to: 1; duration: 200; easing.type: Easing.OutBack }
+}
