@@ -37,6 +37,7 @@ QtObject {
     readonly property int canvasHeight: 1920
     readonly property int topBar: 220
     readonly property int bottomBar: 140
+    readonly property int hubTabs: 170
     readonly property int margin: 36
     readonly property int padding: 28
     readonly property int gap: 20

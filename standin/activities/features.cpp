@@ -7,11 +7,15 @@ class Routes;
 void addDailyTasks(Routes&);
 void addSignIn(Routes&);
 void addEvents(Routes&);
+void addHub(Routes&);
+void addWorship(Routes&);
 
 void addActivityFeatures(Routes& routes) {
   addDailyTasks(routes);
   addSignIn(routes);
   addEvents(routes);
+  addHub(routes);
+  addWorship(routes);
 }
 
 }  // namespace standin

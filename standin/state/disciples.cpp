@@ -7,7 +7,7 @@ namespace standin {
 SAVED_FIELDS(Meridians, stage, channel, acupoints, cycles, bonus)
 SAVED_FIELDS(Disciple, kind, level, exp, potential, cultivated, breakthroughs, breakthroughBonus, seniority, studyLevel,
              studyExp, studyBonus, talentLevel, talentExp, seclusion, meridians, lifeLevel, rebirth, awakening,
-             fruitsEaten)
+             fruitsEaten, treeFruitBonus)
 
 constexpr int potentialForALevel = 20;
 

@@ -36,6 +36,7 @@ struct Disciple {
   int rebirth = 0;    // 天池转生状态
   int awakening = 0;
   std::map<int, int> fruitsEaten;
+  Stats treeFruitBonus;
 };
 
 std::map<int, Disciple>& disciples(Player& player);  // by kind

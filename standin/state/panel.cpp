@@ -92,6 +92,7 @@ Stats ownStats(const Disciple& disciple) {
   stats += disciple.studyBonus;
   stats += disciple.meridians.bonus;
   stats += fruitBonus(disciple);
+  stats += disciple.treeFruitBonus;
   return stats;
 }
 

@@ -1,6 +1,7 @@
 // The main page's red dots.
 #include <array>
 
+#include "activities/hub/hub_screen.h"
 #include "activities/tasks/task_store.h"
 #include "core/net/gateway.h"
 #include "core/ui/player_facts.h"
@@ -57,9 +58,7 @@ void 主页面C::刷新基金红点() {
 
 void 主页面C::刷新背包红点() { panel("背包分页红点").show(新弟子数据C::是否有红点()); }
 
-void 主页面C::刷新奇遇红点() {
-  // TODO(奇遇C): show the panel "奇遇红点" when any of 参拜红点, 仙岛红点, 吃葡萄红点, 寻宝红点 and 闭关红点 is 1.
-}
+void 主页面C::刷新奇遇红点() { panel("奇遇红点").show(奇遇C::有红点()); }
 
 void 主页面C::刷新联盟红点(bool state) { button("联盟").child("红点").show(state); }
 
