@@ -59,6 +59,15 @@ void seedVeteran(Player& player) {
   for (const auto& [kind, count] : fragments) grant(player, {Kind::equipmentFragment, kind, count});
 }
 
+void dropEquipmentAndArts(Player& player, Arguments&) {
+  equipment(player).clear();
+  arts(player).clear();
+  for (auto& slot : lineup(player).slots) {
+    slot.equipment = {};
+    slot.arts = {};
+  }
+}
+
 }  // namespace
 
 void addEquipmentStore(Routes& routes) {
@@ -68,6 +77,7 @@ void addEquipmentStore(Routes& routes) {
   routes.on(255, 58, readObtained);
   routes.on(255, 81, readValues);
   routes.veteran(seedVeteran);
+  routes.given("no-gear", dropEquipmentAndArts);
   routes.given("equipment", givenPieces<addEquipment>);
 }
 

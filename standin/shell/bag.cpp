@@ -41,6 +41,9 @@ const Rewards veteransBag = {
 void addBag(Routes& routes) {
   routes.on(201, 0, readBag);
   routes.veteran([](Player& player) { grantAll(player, veteransBag); });
+  routes.given("empty-bag", [](Player& player, Arguments&) {
+    for (const auto& stack : allHeld(player, Kind::item)) spend(player, stack);
+  });
   routes.given("item", [](Player& player, Arguments& words) {
     const int id = words.number();
     require(isItem(id));

@@ -27,7 +27,7 @@ class ItemUse : public GameTest {
 
 TEST_F(ItemUse, EachRequestHasItsFrameAndItsWayOfFailing) {
   const struct {
-    void (道具使用::*send)() const;
+    bool (道具使用::*send)() const;
     const char *command, *arguments;
     bool toastsSilence, toastsRefusal;
   } cases[] = {

@@ -1,9 +1,15 @@
+#include "core/ui/registry.h"
+#include "equipment/gear/equipment_screen.h"
 #include "equipment/gear/equipment_store.h"
+#include "equipment/gear/strengthen_screen.h"
 #include "lists/source_registry.h"
 
 namespace screens {
 
 void equipment_gear() {
+  module<装备管理C>("装备");
+  module<装备打造C>("装备打造");
+
   using GameMainData::注册固定列表;
   using namespace 新装备数据C;
   注册固定列表(1001, {获得拥有装备数量, 根据序号获取装备});

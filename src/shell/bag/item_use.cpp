@@ -20,7 +20,10 @@ constexpr int 葡萄 = 4, 元气丹 = 5, 金箱子 = 6, 金钥匙 = 7, 精力丹
 bool 是玄蛇胆(int id) { return id >= 51 && id <= 53; }
 bool 是菜肴(int id) { return id >= 85 && id <= 101; }
 
-void 提示未成功() { toast("网络波动,使用道具未成功,请稍后重试"); }
+bool 提示未成功() {
+  toast("网络波动,使用道具未成功,请稍后重试");
+  return false;
+}
 
 // A refusal is silent; only silence from the server is reported.
 bool 已接受(const Reply& reply) {
@@ -62,22 +65,23 @@ void 服用生效(int id, int 第一值, int 第二值) {
 
 }  // namespace
 
-void 道具使用::向服务器发送使用礼包() const {
-  使用礼包返回处理(提交byte(Frame(228).u8(当前使用道具id).i32(使用道具num).u8(0)));
+bool 道具使用::向服务器发送使用礼包() const {
+  return 使用礼包返回处理(提交byte(Frame(228).u8(当前使用道具id).i32(使用道具num).u8(0)));
 }
 
-void 道具使用::使用礼包返回处理(Reply reply) const {
+bool 道具使用::使用礼包返回处理(Reply reply) const {
   if (!reply.ok()) return 提示未成功();
   UIManager::instance->通用奖励弹出(合并同类(通用奖励list返回处理(reply)));
   背包config::消耗物品(当前使用道具id, 使用道具num);
+  return true;
 }
 
-void 道具使用::向服务器发送使用鸡丹精() const {
-  使用鸡丹精返回处理(提交byte(Frame(237).u8(当前使用道具id).i32(使用道具num).u8(0)));
+bool 道具使用::向服务器发送使用鸡丹精() const {
+  return 使用鸡丹精返回处理(提交byte(Frame(237).u8(当前使用道具id).i32(使用道具num).u8(0)));
 }
 
-void 道具使用::使用鸡丹精返回处理(Reply reply) const {
-  if (!reply.ok()) return;
+bool 道具使用::使用鸡丹精返回处理(Reply reply) const {
+  if (!reply.ok()) return false;
   const int 剩余 = reply.i32();
   const int 第一值 = reply.i32();
   // Only a dish restores two pools.
@@ -86,49 +90,51 @@ void 道具使用::使用鸡丹精返回处理(Reply reply) const {
   服用生效(当前使用道具id, 第一值, 第二值);
   背包config::修改物品数量(当前使用道具id, 剩余);
   资源管理器::刷新顶栏();
+  return true;
 }
 
-void 道具使用::向服务器发送使用材料包() const {
-  使用材料包返回处理(提交byte(Frame(255, 61).u8(当前使用道具id).i32(使用道具num).u8(0)));
+bool 道具使用::向服务器发送使用材料包() const {
+  return 使用材料包返回处理(提交byte(Frame(255, 61).u8(当前使用道具id).i32(使用道具num).u8(0)));
 }
 
-void 道具使用::使用材料包返回处理(Reply reply) const {
-  if (!reply.ok()) return;
+bool 道具使用::使用材料包返回处理(Reply reply) const {
+  if (!reply.ok()) return false;
   const int 剩余 = reply.i32();
   const auto 奖励 = 通用奖励list返回处理(reply);
 
   背包config::修改物品数量(当前使用道具id, 剩余);
   UIManager::instance->通用奖励弹出(奖励);
+  return true;
 }
 
-void 道具使用::向服务器发送使用金钥匙箱子() const {
-  使用金钥匙箱子返回处理(提交byte(Frame(248).i32(使用道具num).u8(0)));
+bool 道具使用::向服务器发送使用金钥匙箱子() const {
+  return 使用金钥匙箱子返回处理(提交byte(Frame(248).i32(使用道具num).u8(0)));
 }
 
-void 道具使用::使用金钥匙箱子返回处理(Reply reply) const {
-  if (!已接受(reply)) return;
+bool 道具使用::使用金钥匙箱子返回处理(Reply reply) const {
+  if (!已接受(reply)) return false;
   UIManager::instance->通用奖励弹出(通用奖励list返回处理(reply));
   背包config::消耗物品(金钥匙, 使用道具num);
   背包config::消耗物品(金箱子, 使用道具num);
+  return true;
 }
 
-void 道具使用::向服务器发送使用盒子() const {
-  使用盒子返回处理(提交byte(Frame(255, 118).i16(当前使用道具id).i32(使用道具num).u8(0)));
+bool 道具使用::向服务器发送使用盒子() const {
+  return 使用盒子返回处理(提交byte(Frame(255, 118).i16(当前使用道具id).i32(使用道具num).u8(0)));
 }
 
-void 道具使用::使用盒子返回处理(Reply reply) const {
-  if (已接受(reply)) 使用礼包返回处理(std::move(reply));
+bool 道具使用::使用盒子返回处理(Reply reply) const { return 已接受(reply) && 使用礼包返回处理(std::move(reply)); }
+
+bool 道具使用::向服务器发送使用选择道具() const {
+  return 使用选择道具返回处理(提交byte(Frame(255, 187).i16(当前使用道具id).u8(选择的道具序号).i32(使用道具num).u8(0)));
 }
 
-void 道具使用::向服务器发送使用选择道具() const {
-  使用选择道具返回处理(提交byte(Frame(255, 187).i16(当前使用道具id).u8(选择的道具序号).i32(使用道具num).u8(0)));
-}
-
-void 道具使用::使用选择道具返回处理(Reply reply) const {
-  if (!已接受(reply)) return;
+bool 道具使用::使用选择道具返回处理(Reply reply) const {
+  if (!已接受(reply)) return false;
   auto 奖励 = GameConfig::可选择道具Dic.at(当前使用道具id).at(选择的道具序号);
   奖励.奖励num *= 使用道具num;
 
   UIManager::instance->通用奖励弹出({奖励});
   背包config::消耗物品(当前使用道具id, 使用道具num);
+  return true;
 }

@@ -1,6 +1,9 @@
+#include "core/ui/registry.h"
 #include "engine/checked.h"
 #include "lists/source_registry.h"
+#include "shell/bag/bag_screen.h"
 #include "shell/bag/bag_store.h"
+#include "shell/bag/belongings_menu.h"
 
 namespace screens {
 namespace {
@@ -15,6 +18,9 @@ void 注册背包列表(int ID, std::vector<背包运行data> (*列表)()) {
 }  // namespace
 
 void shell_bag() {
+  module<背包分页C>("背包分页");
+  module<背包C>("背包");
+
   using namespace 背包config;
   注册背包列表(9901, [] { return 背包列表; });
   注册背包列表(9902, 普通道具列表);

@@ -5,6 +5,7 @@
 #include "core/ui/sound.h"
 #include "core/ui/ui_manager.h"
 #include "disciples/disciple_store.h"
+#include "shell/bag/bag_screen.h"
 #include "shell/bag/bag_store.h"
 #include "shell/home/home_screen.h"
 #include "shell/player/resources.h"
@@ -96,7 +97,7 @@ void 门派起名C::改名返回处理(Reply reply, const std::string& 名字) {
   资源管理器::门派名字 = 名字;
   主页面C::instance->刷新主页面();
   背包config::修改物品数量(更名令, 剩余更名令);
-  // TODO(背包C): refresh its 令牌列表.
+  if (背包C::instance) 背包C::instance->刷新令牌列表();
   关闭页面();
 }
 

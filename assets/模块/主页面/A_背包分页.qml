@@ -1,0 +1,54 @@
+import QtQuick
+import "../../kit"
+
+// The tutorial's arrows point at the first two ways.
+Group {
+    stage: true
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+
+    component Way: Pressable {
+        id: way
+        property string icon
+        property string label
+        tag: "UI大功能按钮"
+        width: 170
+        height: 92
+
+        Rectangle { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.paper; border { width: Theme.edge; color: Theme.gold } }
+        Icon { x: 14; size: 60; anchors.verticalCenter: parent.verticalCenter; icon: way.icon; tint: Theme.lacquer }
+        Label { x: 76; width: 84; height: way.height; centred: true; onDark: false; color: Theme.ink; text: way.label }
+    }
+
+    // A touch anywhere above the strip puts it away.
+    Pressable {
+        name: "关闭按钮"
+        y: Theme.topBar
+        width: parent.width
+        height: strip.y - y
+        scale: 1
+
+        Rectangle { anchors.fill: parent; color: Theme.well }
+    }
+    Group {
+        id: strip
+        y: parent.height - Theme.bottomBar - height
+        width: parent.width
+        height: 116
+        blocks: true
+
+        Lacquer { radius: 0 }
+        Row {
+            x: 59
+            y: 16
+            spacing: 12
+
+            Way { name: "背包"; label: "道具"; icon: "knapsack" }
+            Way { name: "装备"; label: "装备"; icon: "broadsword" }
+            Way { name: "武功"; label: "仙法"; icon: "scroll-unfurled" }
+            Way { name: "弟子"; label: "灵兽"; icon: "paw-print"; RedDot { name: "弟子红点"; tag: "UI面板" } }
+            Way { name: "神器"; label: "神器"; icon: "fire-gem" }
+        }
+        CloseButton { name: "退出按钮"; x: 976; y: 18 }
+    }
+}
