@@ -8,6 +8,7 @@ void addDiscipleFeatures(Routes&);
 void addEquipmentFeatures(Routes&);
 void addQiFeatures(Routes&);
 void addBattleFeatures(Routes&);
+void addCampaignFeatures(Routes&);
 void addAllianceFeatures(Routes&);
 void addActivityFeatures(Routes&);
 void addMonetisationFeatures(Routes&);
@@ -20,6 +21,7 @@ Routes allFeatures() {
   addEquipmentFeatures(routes);
   addQiFeatures(routes);
   addBattleFeatures(routes);
+  addCampaignFeatures(routes);
   addAllianceFeatures(routes);
   addActivityFeatures(routes);
   addMonetisationFeatures(routes);

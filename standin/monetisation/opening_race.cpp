@@ -1,4 +1,5 @@
-// The race through the campaign that a new zone opens with.
+#include "standin/monetisation/opening_race.h"
+
 #include "standin/server/routes.h"
 #include "standin/state/sect.h"
 
@@ -22,6 +23,8 @@ Reply readRace(Player& player, Request&) {
 }
 
 }  // namespace
+
+bool openingRaceRunning(Player& player) { return calendar::day() < race(player).endsOn; }
 
 void addOpeningRace(Routes& routes) {
   routes.on(102, 2, readRace);

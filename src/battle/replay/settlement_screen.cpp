@@ -4,6 +4,7 @@
 
 #include "battle/lineup/lineup_store.h"
 #include "battle/replay/battle_screen.h"
+#include "campaign/main/campaign_screen.h"
 #include "core/ui/atlas.h"
 #include "core/ui/quality_icon.h"
 #include "data/constants.h"
@@ -138,5 +139,5 @@ void 战斗结算C::重播方法() const {
 void 战斗结算C::关闭之后() const {
   Guidance::到达步骤(6);
   Guidance::到达步骤(21);
-  // TODO(主线副本C): 解锁副本动画展示 when 解锁了新的副本 is set.
+  主线副本C::展示新解锁的副本();
 }

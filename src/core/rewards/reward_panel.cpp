@@ -5,6 +5,7 @@
 #include "battle/lineup/lineup_store.h"
 #include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
+#include "campaign/main/campaign_screen.h"
 #include "core/ui/quality_icon.h"
 #include "engine/log.h"
 #include "qi/qi_store.h"
@@ -82,5 +83,5 @@ void 展示奖励面板::关闭之后() const {
   Guidance::到达步骤(9);
   if (Guidance::已到第二段等级()) Guidance::到达步骤(31);
   if (阵容数据::获取当前上阵人数() <= 2) Guidance::到达步骤(36);
-  // TODO(主线副本C): if 解锁了新的副本, call 解锁副本动画展示() on the instance.
+  主线副本C::展示新解锁的副本();
 }
