@@ -63,7 +63,9 @@ struct Stage {
   bool elite() const { return tables::判断关卡是否为精英关卡(chapter.id, index) >= 0; }
   int& attempts(Player& player) const { return today(player, "attempts " + key()); }
   int& raises(Player& player) const { return today(player, "raises " + key()); }
-  int attemptsLeft(Player& player) const { return (boss() || elite() ? 30 + 30 * raises(player) : 99) - attempts(player); }
+  int attemptsLeft(Player& player) const {
+    return (boss() || elite() ? 30 + 30 * raises(player) : 99) - attempts(player);
+  }
   std::string key() const { return std::to_string(chapter.id * 100 + index); }
 };
 

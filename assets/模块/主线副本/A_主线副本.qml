@@ -10,15 +10,24 @@ Group {
     Page {
         title: "主线"
 
-        Actions {
-            height: 156
-            spacing: 120
+        // The trail passes under this plate.
+        Column {
+            width: parent.width
 
-            Medallion { name: "通关奖励按钮"; label: "通关奖励"; icon: "laurels-trophy"; face: Theme.cinnabar; RedDot { y: 0 } }
-            Medallion { name: "精英副本按钮"; label: "精英副本"; icon: "daemon-skull"; face: Theme.violet }
-            FeatureButton { name: "开区冲关"; label: "开区冲关"; icon: "flying-flag"; face: Theme.jade }
+            Plate {
+                height: 176
+
+                Actions {
+                    height: parent.height
+                    spacing: 170
+
+                    Medallion { name: "通关奖励按钮"; label: "通关奖励"; icon: "laurels-trophy"; size: 104; face: Theme.cinnabar; RedDot { y: 0 } }
+                    Medallion { name: "精英副本按钮"; label: "精英副本"; icon: "daemon-skull"; size: 104; face: Theme.violet }
+                    FeatureButton { name: "开区冲关"; label: "开区冲关"; icon: "flying-flag"; size: 104; face: Theme.jade }
+                }
+            }
+            ChapterMap { name: "副本地图"; height: 1260 }
         }
-        ChapterMap { name: "副本地图"; height: 1260 }
     }
 
     StageBoard { name: "关卡选择板" }

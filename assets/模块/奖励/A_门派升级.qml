@@ -21,6 +21,6 @@ Popup {
         Picture { source: "pic/yuanbao"; size: 64 }
         Stat { label: "紫灵石"; name: "T元宝"; size: Theme.largeText; y: 6 }
     }
-    Paragraph { name: "模块解锁"; centred: true; color: Theme.good; height: text ? implicitHeight : 0 }
+    Paragraph { name: "模块解锁"; centred: true; color: Theme.good }
     Actions { Button { name: "领取按钮"; label: "领取"; width: 320 } }
 }

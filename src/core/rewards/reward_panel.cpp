@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/lineup/lineup_store.h"
+#include "campaign/main/campaign_screen.h"
 #include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
-#include "campaign/main/campaign_screen.h"
 #include "core/ui/quality_icon.h"
 #include "engine/log.h"
 #include "qi/qi_store.h"
