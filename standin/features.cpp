@@ -10,6 +10,7 @@ void addQiFeatures(Routes&);
 void addBattleFeatures(Routes&);
 void addCampaignFeatures(Routes&);
 void addAllianceFeatures(Routes&);
+void addListFeatures(Routes&);
 void addActivityFeatures(Routes&);
 void addMonetisationFeatures(Routes&);
 
@@ -23,6 +24,7 @@ Routes allFeatures() {
   addBattleFeatures(routes);
   addCampaignFeatures(routes);
   addAllianceFeatures(routes);
+  addListFeatures(routes);
   addActivityFeatures(routes);
   addMonetisationFeatures(routes);
   return routes;

@@ -5,7 +5,11 @@ namespace standin {
 class Routes;
 
 void addRoster(Routes&);
+void addCapture(Routes&);
 
-void addDiscipleFeatures(Routes& routes) { addRoster(routes); }
+void addDiscipleFeatures(Routes& routes) {
+  addRoster(routes);
+  addCapture(routes);
+}
 
 }  // namespace standin
