@@ -136,13 +136,15 @@ void addCapture(Routes& routes) {
     routes.on(103, 9 + pool, [pool](Player& player, Request& in) { return draw(player, pool, in.u8() == 1); });
   }
   routes.veteran([](Player& player) {
-    captures(player) = {.pity = {{{37, 4}, {62, 7}, {12, 2}}}, .standingDraws = 87, .hadFirstGold = true, .discountsUsed = 3};
+    captures(player) = {
+        .pity = {{{37, 4}, {62, 7}, {12, 2}}}, .standingDraws = 87, .hadFirstGold = true, .discountsUsed = 3};
   });
   routes.given("pity", [](Player& player, Arguments& words) {  // POOL GOLD PURPLE
     auto& pity = captures(player).pity.at(words.number());
     pity = {words.number(), words.number()};
   });
-  routes.given("discounted-tens", [](Player& player, Arguments& words) { captures(player).discountsUsed = words.number(); });
+  routes.given("discounted-tens",
+               [](Player& player, Arguments& words) { captures(player).discountsUsed = words.number(); });
 }
 
 }  // namespace standin

@@ -3,6 +3,7 @@
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "disciples/disciple_store.h"
+#include "engine/log.h"
 #include "equipment/gear/equipment_store.h"
 #include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
@@ -24,13 +25,20 @@ bool 结果待入账 = false;
 // What follows the results differs from pool to pool.
 void 读取结果之后(卡池 池, Reply& reply) {
   if (池 == 卡池::玄兵UP) return;
-  const auto 新手与折扣 = 池 == 卡池::常驻 ? std::pair{reply.u8(), reply.u8()} : std::pair{常驻新手情况, 常驻十连八折次数};
+  const auto 新手与折扣 =
+      池 == 卡池::常驻 ? std::pair{reply.u8(), reply.u8()} : std::pair{常驻新手情况, 常驻十连八折次数};
   const int 灵鳞数 = reply.i32();
   const int 灵羽数 = reply.i32();
 
   std::tie(常驻新手情况, 常驻十连八折次数) = 新手与折扣;
   背包config::修改物品数量(灵鳞, 灵鳞数);
   背包config::修改物品数量(灵羽, 灵羽数);
+}
+
+void 入账(const 结果& 一项) {
+  if (一项.类型 == 结果::弟子) 新弟子数据C::新增弟子(一项.ID);
+  else if (一项.类型 == 结果::装备) 新装备数据C::需要重新读取装备list = true;
+  else if (一项.类型 == 结果::魂魄) 新弟子数据C::增加弟子魂魄(一项.ID, 1);
 }
 
 }  // namespace
@@ -96,11 +104,8 @@ bool 抽卡返回处理(卡池 池, Reply reply) {
 
 void 抽卡结果加入背包() {
   if (!std::exchange(结果待入账, false)) return;
-  for (const auto& 一项 : 抽卡结果) {
-    if (一项.类型 == 结果::弟子) 新弟子数据C::新增弟子(一项.ID);
-    else if (一项.类型 == 结果::装备) 新装备数据C::需要重新读取装备list = true;
-    else if (一项.类型 == 结果::魂魄) 新弟子数据C::增加弟子魂魄(一项.ID, 1);
-  }
+  // A new disciple needs its growth row from the server. If that fails, the other results still count.
+  for (const auto& 一项 : 抽卡结果) engine::guarded("crediting a catch", [&] { 入账(一项); });
 }
 
 bool 购买抽卡令(int 道具ID, int 数量) {
