@@ -1,4 +1,6 @@
 // Reading the lineup, its panel values, the seven-star rows and the experience slots.
+#include "standin/battle/lineup_store.h"
+
 #include <numeric>
 
 #include "standin/server/routes.h"
@@ -8,13 +10,6 @@
 namespace standin {
 namespace {
 
-Reply readLineup(Player& player, Request&) {
-  auto out = Reply::ok();
-  for (const auto& slot : lineup(player).slots) out.i16(slot.disciple);
-  for (const auto& slot : lineup(player).slots) out.i64s(slot.equipment).i64s(slot.arts).i64(slot.token);
-  return out;
-}
-
 Reply readPanels(Player& player, Request&) {
   auto out = Reply::ok();
   for (int slot = 0; slot < fightingSlots; ++slot) {
@@ -22,23 +17,6 @@ Reply readPanels(Player& player, Request&) {
     out.i16(kind);
     if (kind != 0) out.i32s(panelOf(player, slot).all());
   }
-  return out;
-}
-
-Reply readYang(Player& player, Request&) {
-  const auto& yang = lineup(player).yang;
-  auto out = Reply::ok();
-  for (int slot = 0; slot < std::ssize(yang); ++slot) {
-    const int kind = yang.at(slot).disciple;
-    out.i16(kind == 0 && yangSlotOpen(player, slot) ? nobody : kind);
-  }
-  out.i32s(yangBonus(player).primaries());
-  for (int slot = 0; slot < std::ssize(yang); ++slot) {
-    const auto bonus = yangBonus(player, slot).primaries();
-    out.i32(std::reduce(bonus.begin(), bonus.end()));
-  }
-  for (const auto& slot : yang) out.u8(slot.percent);
-  for (const auto& slot : yang) out.u8(slot.freeStrengthenings);
   return out;
 }
 
@@ -64,10 +42,34 @@ void givenLineup(Player& player, Arguments& words) {
 
 }  // namespace
 
+Reply lineupReply(Player& player) {
+  auto out = Reply::ok();
+  for (const auto& slot : lineup(player).slots) out.i16(slot.disciple);
+  for (const auto& slot : lineup(player).slots) out.i64s(slot.equipment).i64s(slot.arts).i64(slot.token);
+  return out;
+}
+
+Reply yangReply(Player& player) {
+  const auto& yang = lineup(player).yang;
+  auto out = Reply::ok();
+  for (int slot = 0; slot < std::ssize(yang); ++slot) {
+    const int kind = yang.at(slot).disciple;
+    out.i16(kind == 0 && yangSlotOpen(player, slot) ? nobody : kind);
+  }
+  out.i32s(yangBonus(player).primaries());
+  for (int slot = 0; slot < std::ssize(yang); ++slot) {
+    const auto bonus = yangBonus(player, slot).primaries();
+    out.i32(std::reduce(bonus.begin(), bonus.end()));
+  }
+  for (const auto& slot : yang) out.u8(slot.percent);
+  for (const auto& slot : yang) out.u8(slot.freeStrengthenings);
+  return out;
+}
+
 void addLineupStore(Routes& routes) {
-  routes.on(140, readLineup);
+  routes.on(140, [](Player& player, Request&) { return lineupReply(player); });
   routes.on(238, readPanels);
-  routes.on(197, readYang);
+  routes.on(197, [](Player& player, Request&) { return yangReply(player); });
   routes.on(255, 174, readYin);
   routes.on(255, 129, readExpSlots);
   routes.veteran(seedVeteran);

@@ -29,18 +29,6 @@ auto 逐位读取(Reply& reply, Read read) {
   return {r.i32(), r.i32(), r.i32(), r.i32(), r.i32(), r.i32(), r.i32(), r.i32(), r.i32(), r.i32()};
 }
 
-bool 阵容信息返回处理(Reply reply) {
-  if (reply.missing()) return 失败("阵容信息获取失败!");
-  if (!reply.ok()) return false;
-  const auto 弟子 = 逐位读取(reply, &Reply::i16);
-  const auto 穿戴 = 逐位读取(reply, 读取穿戴);
-
-  阵容ID数组 = 弟子;
-  阵容装备武功Ary = 穿戴;
-  阵容真气Ary = {};
-  return true;
-}
-
 bool 阵容弟子面板数据返回处理(Reply reply) {
   if (!reply.ok()) return 失败("阵容灵兽面板数据获取失败!");
   constexpr int 记录数 = 6;  // One fewer than there are slots.
@@ -54,26 +42,13 @@ bool 阵容弟子面板数据返回处理(Reply reply) {
 
 bool 阳七星信息返回处理(Reply reply) {
   if (!reply.ok()) return 失败("阳七星信息获取失败!");
-  const auto 弟子 = 逐位读取(reply, &Reply::u16);
-  const auto [攻, 防, 血, 内] = 逐位读取<4>(reply, &Reply::i32);
-  const auto 加成 = 逐位读取(reply, &Reply::i32);
-  const auto 系数 = 逐位读取(reply, &Reply::u8);
-  const auto 免费次数 = 逐位读取(reply, &Reply::u8);
-
-  阳七星ID数组 = 弟子;
-  阳七星_攻 = 攻;
-  阳七星_防 = 防;
-  阳七星_血 = 血;
-  阳七星_内 = 内;
-  阳七星_各号位加成 = 加成;
-  阳七星_加成系数 = 系数;
-  阳七星_加成强化免费次数 = 免费次数;
+  写入阳七星(reply, true);
   return true;
 }
 
 bool 阴七星信息返回处理(Reply reply) {
   if (!reply.ok()) return 失败("阴七星信息获取失败!");
-  阴七星ID数组 = 逐位读取(reply, &Reply::u16);
+  写入阴七星(reply);
   return true;
 }
 
@@ -97,6 +72,37 @@ int 经验位弟子(int 序号) {
 }
 
 }  // namespace
+
+bool 阵容信息返回处理(Reply reply) {
+  if (reply.missing()) return 失败("阵容信息获取失败!");
+  if (!reply.ok()) return false;
+  const auto 弟子 = 逐位读取(reply, &Reply::i16);
+  const auto 穿戴 = 逐位读取(reply, 读取穿戴);
+
+  阵容ID数组 = 弟子;
+  阵容装备武功Ary = 穿戴;
+  阵容真气Ary = {};
+  return true;
+}
+
+void 写入阳七星(Reply& reply, bool 含强化数据) {
+  const auto 弟子 = 逐位读取(reply, &Reply::u16);
+  const auto [攻, 防, 血, 内] = 逐位读取<4>(reply, &Reply::i32);
+  const auto 加成 = 逐位读取(reply, &Reply::i32);
+  const auto 系数 = 含强化数据 ? 逐位读取(reply, &Reply::u8) : 阳七星_加成系数;
+  const auto 免费次数 = 含强化数据 ? 逐位读取(reply, &Reply::u8) : 阳七星_加成强化免费次数;
+
+  阳七星ID数组 = 弟子;
+  阳七星_攻 = 攻;
+  阳七星_防 = 防;
+  阳七星_血 = 血;
+  阳七星_内 = 内;
+  阳七星_各号位加成 = 加成;
+  阳七星_加成系数 = 系数;
+  阳七星_加成强化免费次数 = 免费次数;
+}
+
+void 写入阴七星(Reply& reply) { 阴七星ID数组 = 逐位读取(reply, &Reply::u16); }
 
 bool 向服务器读取阵容信息() { return 阵容信息返回处理(提交byte(Frame(140).u8(0))); }
 bool 向服务器读取阵容弟子面板数据() { return 阵容弟子面板数据返回处理(提交byte(Frame(238).u8(0))); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/net/reading.h"
+#include "core/net/reply.h"
 
 // Unique ids; 0 where nothing is worn.
 struct 阵容装备武功Data {
@@ -29,6 +30,7 @@ using 每槽位 = std::array<T, 槽位数>;
 
 // A seven-star slot holds one of these or a disciple's id.
 inline constexpr int 七星未解锁 = 0, 七星空位 = 44;
+constexpr bool 七星有弟子(int id) { return id > 七星未解锁 && id != 七星空位; }
 // A slot's code is its index, plus one of these for a seven-star slot.
 inline constexpr int 阳七星起始位置 = 10, 阴七星起始位置 = 20;
 inline constexpr int 不在阵中 = -1;
@@ -56,6 +58,11 @@ bool 向服务器读取阵容弟子面板数据();
 bool 向服务器读取阳七星信息();
 bool 向服务器读取阴七星信息();
 bool 获取经验位信息接口();
+
+// For the replies to changes, which repeat the blocks of these reads. The yang block may end before its coefficients.
+bool 阵容信息返回处理(Reply reply);
+void 写入阳七星(Reply& reply, bool 含强化数据);
+void 写入阴七星(Reply& reply);
 
 // To be called after any change of who stands where or wears what.
 void 变阵处理();

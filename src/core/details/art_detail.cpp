@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "battle/lineup/lineup_screen.h"
 #include "core/details/bond_strip.h"
 #include "core/ui/quality_icon.h"
 #include "data/bond_table.h"
@@ -135,8 +136,9 @@ void 查看武功详情C::点击按钮(Button btn) {
     ui.OpenUI_不关闭其他UI("武功分解");
     关闭页面();
   } else if (name == "更换按钮") {
-    // TODO(新阵容C): instance->更换武功方法().
+    新阵容C::instance->更换武功方法();
     关闭页面();
+  } else if (name == "卸下按钮") {
+    新阵容C::instance->卸下武功方法();
   }
-  // TODO(新阵容C): "卸下按钮" calls instance->卸下武功方法(), and the pop-up stays.
 }

@@ -1,0 +1,13 @@
+#include "battle/lineup/arrangement.h"
+#include "battle/lineup/lineup_screen.h"
+#include "core/ui/registry.h"
+
+namespace screens {
+
+void battle_lineup() {
+  module<新阵容C>("阵容");
+  component<布阵控制>("布阵控制");
+  component<拖拽项>("拖拽项");
+}
+
+}  // namespace screens
