@@ -56,7 +56,9 @@ Routine 战斗单位C::弹出标记(Node 标记, float 弹出尺寸, float 停�
   标记.scaleTo(弹出尺寸, 0.1s);
   标记.scaleTo(停留尺寸, 停留).delay(0.1s);
   标记.scaleTo(消散尺寸, 0.2s).delay(0.1s + 停留);
-  co_await 标记.fadeTo(0, 0.2s).ease(Ease::Linear).delay(0.2s + 停留).onEnd([标记] { 标记.hide(); });
+  // Named first: g++ 12 destroys a lambda's captures twice when it is written inside a co_await.
+  const auto 消散 = 标记.fadeTo(0, 0.2s).ease(Ease::Linear).delay(0.2s + 停留).onEnd([标记] { 标记.hide(); });
+  co_await 消散;
 }
 
 void 战斗单位C::通用战斗弹字特效(int 特效ID, int 剩余血量, bool 特效是技能产出) {
