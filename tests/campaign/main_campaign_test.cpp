@@ -1,0 +1,45 @@
+#include "campaign/main/campaign_store.h"
+#include "campaign/main/first_clear_store.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace 主线副本Data;
+using testing::ElementsAre;
+
+using MainCampaign = GameTest;
+
+TEST_F(MainCampaign, ReadsAPairForEachChapterUpToTheFrontier) {
+  server.reply("01 0100 01 1b01 0400 01");
+  读取副本大进度接口();
+
+  EXPECT_THAT(server.frames(), ElementsAre(fmt::format("67{}2800", kAccount)));
+  EXPECT_EQ(大副本进度, 1);
+  EXPECT_TRUE(大副本信息Dic.at(1).是否有未领取宝箱);
+  EXPECT_EQ(大副本信息Dic.at(2).副本总得星, 4);
+  EXPECT_TRUE(有开区冲关活动);
+}
+
+TEST_F(MainCampaign, ReadsOnlyTheClearedStagesAndALimitForEachEliteAndTheBoss) {
+  server.reply("01 02 010000 0302 6300 0100 000102");
+  ASSERT_TRUE(读取副本关卡信息接口(3));
+
+  EXPECT_THAT(server.frames(), ElementsAre(fmt::format("67{}29030000", kAccount)));
+  const auto& 副本 = 副本信息Dic.at(3);
+  EXPECT_THAT(副本.宝箱领取情况, ElementsAre(true, false, false));
+  EXPECT_THAT(副本.关卡得星, ElementsAre(3, 2, 0, 0, 0, 0, 0, 0, 0));
+  for (const auto& [关卡, 剩余] : {std::pair{0, 0}, {1, 98}, {4, 30}, {7, 60}, {8, 90}})
+    EXPECT_EQ(副本.剩余次数(关卡), 剩余) << 关卡;
+}
+
+TEST_F(MainCampaign, ClaimsAFirstClearWithAFrameThatHasNoTrailingZero) {
+  server.reply("01 02 0500 06014100");
+  区服首通Data::获取首通奖励列表接口();
+  server.reply("72");
+
+  EXPECT_FALSE(区服首通Data::领取区服首通奖励(6));
+  EXPECT_EQ(server.frames().back(), fmt::format("67{}2d0600", kAccount));
+  EXPECT_EQ(takeToast(), "该奖励已经领取过了");
+}
+
+}  // namespace
