@@ -2,6 +2,7 @@
 
 #include "activities/tasks/task_store.h"
 #include "standin/server/routes.h"
+#include "standin/state/holdings.h"
 
 namespace standin {
 namespace {
@@ -37,6 +38,33 @@ Reply readTasks(Player& player, Request&) {
   return out.u8s(own.day.chestsClaimed).u8s(own.week.chestsClaimed).u8s(own.month.chestsClaimed);
 }
 
+void pay(Player& player, const 奖励列表& rewards) {
+  for (const auto& reward : rewards) grant(player, fromTable(reward));
+}
+
+Reply claimTask(Player& player, Request& in) {
+  const int id = in.i16();
+  require(每日任务Data::配置.contains(id));
+  auto& own = tasks(player);
+  auto& progress = own.progress[id];
+  require(progress.count >= goalOf(id) && !std::exchange(progress.claimed, true));
+
+  const auto& task = 每日任务Data::配置.at(id);
+  for (auto* period : {&own.day, &own.week, &own.month}) period->points += task.积分;
+  pay(player, task.奖励);
+  return Reply::ok().u8(own.day.points).i16(own.week.points).i16(own.month.points);
+}
+
+Routes::Handler claimChest(Period Tasks::*which, const std::vector<固定奖励宝箱Data>& chests) {
+  return [which, &chests](Player& player, Request& in) {
+    auto& period = tasks(player).*which;
+    const int index = in.index(std::ssize(chests));
+    require(period.points >= chests.at(index).所需积分 && !std::exchange(period.chestsClaimed.at(index), true));
+    pay(player, chests.at(index).奖励);
+    return Reply::ok();
+  };
+}
+
 }  // namespace
 
 void countTask(Player& player, Task task, int times) {
@@ -58,6 +86,10 @@ bool taskRewardWaiting(Player& player) {
 
 void addDailyTasks(Routes& routes) {
   routes.on(255, 43, readTasks);
+  routes.on(255, 44, claimTask);
+  routes.on(255, 45, claimChest(&Tasks::day, 每日任务Data::每日宝箱配置));
+  routes.on(255, 46, claimChest(&Tasks::week, 每日任务Data::每周宝箱配置));
+  routes.on(255, 47, claimChest(&Tasks::month, 每日任务Data::每月宝箱配置));
   routes.newDay([](Player& player) {
     tasks(player).progress.clear();
     tasks(player).day = {};

@@ -14,10 +14,7 @@ constexpr int prayersInARound = 3;
 
 int& prayers(Player& player) { return ever(player, "prayers"); }
 
-Reward anyFruit() {
-  const auto& table = 参拜Config::果实config;
-  return {Kind::treeFruit, std::next(table.begin(), dice::between(0, std::ssize(table) - 1))->first, 1};
-}
+Reward anyFruit() { return {Kind::treeFruit, dice::oneOf(参拜Config::果实config).first, 1}; }
 
 Reply readWorship(Player& player, Request&) { return Reply::ok().u8(prayers(player)).u8(prayedToday(player)); }
 

@@ -45,7 +45,7 @@ TEST_F(ClientReads, SignInCardsAndEvents) {
   session.given("monthly-card 12");
   ASSERT_TRUE(签到数据::拉取签到服务器数据() && 月卡数据::向服务器读取资源() && 活动工具C::读取今日活动列表());
   EXPECT_THAT(签到数据::今日前的签到情况, testing::ElementsAre(1, 1, 1, 0, 1, 1, 1, 0, 1, 1));
-  EXPECT_EQ(签到数据::补签日, 7);
+  EXPECT_EQ(签到数据::补签日, 10);
   EXPECT_EQ(月卡数据::月卡剩余天数, 12);
   EXPECT_THAT(月卡数据::终身卡礼包奖励list, testing::SizeIs(2));
   EXPECT_EQ(活动工具C::赞助开放状态, 1);

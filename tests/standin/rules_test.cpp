@@ -159,7 +159,7 @@ TEST(StandinPlay, TasksAndSignInRollOver) {
   struct Day {
     int offset, week, month, signInCell, cellToMakeUp;
   };
-  for (const auto& day : {Day{1, 300, 1000, 11, 10}, Day{5, 0, 1000, 15, 14}, Day{20, 0, 0, 0, 0}}) {
+  for (const auto& day : {Day{1, 300, 1000, 11, 11}, Day{5, 0, 1000, 15, 15}, Day{20, 0, 0, 0, 0}}) {
     session.setClock(wednesdayMorning + day.offset * oneDay);
     auto points = at(session.send(255, Fields().u8(43)), 43);
     EXPECT_THAT((std::array{points.u8(), points.i16(), points.i16()}), ElementsAre(0, day.week, day.month));

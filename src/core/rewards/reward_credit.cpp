@@ -1,3 +1,4 @@
+#include "activities/worship/worship_store.h"
 #include "core/rewards/reward_data.h"
 #include "disciples/disciple_store.h"
 #include "engine/log.h"
@@ -44,6 +45,7 @@ void 奖励Data::添加奖励(int 类型, int id, int num) {
     case 武功秘诀: 秘诀数据C::需要重新读取秘诀list = true; break;
     case 岚誉点: 资源管理器::广告积分 += num; break;
     case 弟子: 获得弟子(id, num); break;
+    case 神树果实: 参拜数据::需要读取果实列表 = true; break;
     case 气海: 资源管理器::气海 += num; break;
     case 体力: 资源管理器::体力元气精力恢复接口(资源管理器::恢复体力); break;
     // TODO(联盟令牌数据): 宗门令牌 raises 需要重新读取令牌.
