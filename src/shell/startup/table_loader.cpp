@@ -7,7 +7,7 @@
 #include "activities/tasks/task_store.h"
 #include "activities/viewing_hall/offer_table.h"
 #include "activities/worship/fruit_table.h"
-#include "alliance/ladder/ladder_goods.h"
+#include "alliance/arena/ladder_goods.h"
 #include "campaign/board/board_table.h"
 #include "campaign/main/chapter_table.h"
 #include "campaign/mountains/mountain_table.h"

@@ -1,4 +1,4 @@
-#include "alliance/ladder/ladder_goods.h"
+#include "alliance/arena/ladder_goods.h"
 
 #include "data/equipment_table.h"
 #include "data/item_table.h"
