@@ -76,7 +76,7 @@ void 新阵容C::初始化武功情况() {
 
 void 新阵容C::查看真气页面() {
   if (查看弟子_ && !读取真气()) 网络波动();
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 真气槽位数; ++i) {
     const auto 真气 = 查看弟子_ ? 槽位真气(i) : nullptr;
     const auto 框 = button(fmt::format("真气槽位{}", i + 1)).child(0);
     框.image().set(真气框(真气));

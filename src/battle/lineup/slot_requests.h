@@ -17,6 +17,7 @@ struct 武功运行Data;
 namespace 阵容请求 {
 
 inline constexpr int 可换武功数 = 3;
+inline constexpr int 真气槽位数 = 8;
 inline constexpr int 闭关武功槽位 = 2;  // Seclusion opens it.
 
 // The slot's field for that kind of piece.
