@@ -139,8 +139,8 @@ void payForPlace(Player& player, Board board, int multiple) {
   const int rank = placeIn(standings(player, board), player) + 1;
   const auto step = std::ranges::find_if(steps, [&](const auto& upTo) { return rank <= upTo.first; });
   const int amount = multiple * (step == std::end(steps) ? 300 : step->second);
-  sendLetter(player,
-             {.type = LetterType::arenaRank, .rewards = {coins(amount), leaves(amount / 20)}, .numbers = {rank}});
+  const auto type = board == Board::crossServer ? LetterType::crossServerRank : LetterType::arenaRank;
+  sendLetter(player, {.type = type, .rewards = {coins(amount), leaves(amount / 20)}, .numbers = {rank}});
 }
 
 void settleDay(Player& player) {

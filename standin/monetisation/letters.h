@@ -13,9 +13,10 @@ enum class LetterType {
   tournamentAlliance = 4,
   tournamentPersonal = 5,
   tournamentPrediction = 6,
-  arenaChallenge = 7,  // texts: the challenger; numbers: won, points
-  freeText = 8,        // texts: the text
-  arenaRank = 20,      // numbers: rank
+  arenaChallenge = 7,    // texts: the challenger; numbers: won, points
+  freeText = 8,          // texts: the text
+  crossServerRank = 19,  // numbers: rank
+  arenaRank = 20,        // numbers: rank
 };
 
 struct Letter {
