@@ -11,6 +11,10 @@ struct Deployment {
   std::string cipherKey;
   std::string cipherVector;
   std::string sponsorUrl;    // Empty opens nothing.
+  std::string sponsorItems;  // Ids between commas, in the order of 商品.
+  std::string awakeningUrl;
+  std::string awakeningItems;
+  std::string adUserPrefix;
   std::string chatGroupUrl;  // Empty opens nothing.
   std::string mysteryCode;
 

@@ -111,6 +111,10 @@ void Harness::key(const std::string& name) {
   }
 }
 
+void Harness::leaveAndComeBack() {
+  for (const auto type : {QEvent::FocusOut, QEvent::FocusIn}) parts_->send(QFocusEvent(type));
+}
+
 void Harness::type(const std::string& text) {
   auto* focused = parts_->window.activeFocusItem();
   if (!focused) fail("nothing has the keyboard");

@@ -27,6 +27,7 @@ class Harness {
   void release(Vec2 point);
   void key(const std::string& name);   // "T", "Return", "Ctrl+A"
   void type(const std::string& text);  // As an input method commits it.
+  void leaveAndComeBack();             // To another application.
 
   // Something a player can see: a node, or a text that its template left unnamed.
   struct Sight {

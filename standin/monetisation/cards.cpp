@@ -1,15 +1,17 @@
 // The monthly card and the lifetime card.
+#include "monetisation/cards/card_table.h"
 #include "standin/server/calendar.h"
 #include "standin/server/routes.h"
+#include "standin/state/holdings.h"
 #include "standin/state/sect.h"
 
 namespace standin {
 namespace {
 
-const Rewards monthlyDaily = {leaves(100), item(4, 1)};
-const Rewards monthlyPack = {ingots(300), item(3, 100)};
-const Rewards lifetimeDaily = {leaves(150), item(5, 1)};
-const Rewards lifetimePack = {ingots(980), item(30, 10)};
+const Rewards monthlyDaily = allFromTable(月卡配置::月卡每日奖励);
+const Rewards monthlyPack = allFromTable(月卡配置::月卡礼包);
+const Rewards lifetimeDaily = allFromTable(月卡配置::终身卡每日奖励);
+const Rewards lifetimePack = allFromTable(月卡配置::终身卡礼包);
 
 struct Cards {
   int monthlyEndsOn = 0;  // the first day without it
@@ -29,10 +31,29 @@ Reply readCards(Player& player, Request&) {
   return out.rewards(lifetimeDaily).rewards(lifetimePack);
 }
 
+bool hasMonthly(Player& player) { return cards(player).monthlyEndsOn > calendar::day(); }
+
+Reply claimOnce(Player& player, bool entitled, auto& claimed, const Rewards& rewards) {
+  require(entitled && !std::exchange(claimed, true));
+  return Reply::ok().rewards(grantAll(player, rewards));
+}
+
 }  // namespace
 
 void addCards(Routes& routes) {
   routes.on(255, 89, readCards);
+  routes.on(255, 90, [](Player& player, Request&) {
+    return claimOnce(player, hasMonthly(player), today(player, "monthly card claimed"), monthlyDaily);
+  });
+  routes.on(255, 91, [](Player& player, Request&) {
+    return claimOnce(player, hasMonthly(player), cards(player).monthlyPackClaimed, monthlyPack);
+  });
+  routes.on(255, 197, [](Player& player, Request&) {
+    return claimOnce(player, cards(player).lifetime, today(player, "lifetime card claimed"), lifetimeDaily);
+  });
+  routes.on(255, 198, [](Player& player, Request&) {
+    return claimOnce(player, cards(player).lifetime, cards(player).lifetimePackClaimed, lifetimePack);
+  });
   routes.given("monthly-card", [](Player& player, Arguments& words) {
     cards(player).monthlyEndsOn = calendar::day() + words.numberOr(30);
     cards(player).monthlyPackClaimed = false;

@@ -4,6 +4,7 @@ namespace standin {
 
 class Routes;
 
+void addSponsorship(Routes&);
 void addCards(Routes&);
 void addFunds(Routes&);
 void addLetters(Routes&);
@@ -11,6 +12,7 @@ void addFlipCards(Routes&);
 void addOpeningRace(Routes&);
 
 void addMonetisationFeatures(Routes& routes) {
+  addSponsorship(routes);
   addCards(routes);
   addFunds(routes);
   addLetters(routes);

@@ -64,4 +64,10 @@ constexpr Reward leaves(std::int64_t count) { return {Kind::leaves, 0, count}; }
 // The client's tables list rewards in a record of their own.
 Reward fromTable(const auto& row) { return {static_cast<Kind>(row.奖励类型), row.奖励id, row.奖励num}; }
 
+Rewards allFromTable(const auto& rows) {
+  Rewards rewards;
+  for (const auto& row : rows) rewards.push_back(fromTable(row));
+  return rewards;
+}
+
 }  // namespace standin

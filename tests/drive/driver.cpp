@@ -76,7 +76,8 @@ json Driver::startGame() {
     const auto colon = state_.server.rfind(':');
     settings.server = state_.server.empty() ? "127.0.0.1" : state_.server.substr(0, colon);
     settings.port = state_.server.empty() ? state_.standin.port : engine::parseInt(state_.server.substr(colon + 1));
-    settings.sponsorUrl = "https://sponsor.invalid/order";
+    settings.sponsorUrl = "https://sponsor.invalid";
+    settings.awakeningUrl = "https://offers.invalid";
     settings.chatGroupUrl = "https://chat.invalid/join";
     game::start(settings);
     finger_.settle();
@@ -143,6 +144,7 @@ std::map<std::string, Driver::Command> Driver::commands() {
       {"opened", [this](Words& words) {
          if (harness_.openedUrl.find(words.rest()) == std::string::npos) fail("the last page was \"{}\"", harness_.openedUrl);
        }},
+      {"come-back", [this](Words&) { finger_.comeBack(); }},
       {"ended", [this](Words&) { if (!harness_.quitAsked) fail("the game has not quit"); }},
       {"login", named([this](auto account, Words& words) { login(account, words.rest()); })},
       {"open", named([this](auto name, Words& words) {

@@ -118,6 +118,12 @@ void Finger::key(const std::string& name) const {
   settle();
 }
 
+void Finger::comeBack() const {
+  waitOutToast();
+  harness_.leaveAndComeBack();
+  settle();
+}
+
 void Finger::type(const std::string& name, const std::string& text) const {
   tap(name);
   if (!engine::Input::typing()) engine::fail("{} does not take the keyboard", name);

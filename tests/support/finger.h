@@ -29,6 +29,7 @@ class Finger {
   void hold(const std::string& name, engine::Seconds duration) const;
   void drag(const std::string& from, const std::string& to) const;
   void swipe(const std::string& name, engine::Vec2 by) const;
+  void comeBack() const;
   void key(const std::string& name) const;
   void type(const std::string& name, const std::string& text) const;
 

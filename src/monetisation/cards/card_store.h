@@ -22,4 +22,10 @@ inline 奖励列表 终身卡礼包奖励list;
 bool 向服务器读取资源();
 bool 读取资源返回处理(Reply reply);
 
+// Each toasts its refusal, or shows what it won.
+void 领取每日月卡();
+void 领取月卡礼包();
+void 领取终身卡每日奖励();
+void 领取终身卡激活奖励();
+
 }  // namespace 月卡数据

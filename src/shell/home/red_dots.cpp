@@ -8,6 +8,7 @@
 #include "core/util/math_tools.h"
 #include "disciples/disciple_store.h"
 #include "lists/source_registry.h"
+#include "monetisation/funds/fund_screens.h"
 #include "shell/home/home_screen.h"
 
 namespace {
@@ -51,10 +52,7 @@ void 主页面C::刷新传书红点() {
   panel("传书红点").show(玩家状况::红点亮着(传书数据编号));
 }
 
-void 主页面C::刷新基金红点() {
-  // TODO(基金C): show the child "红点" of the button "基金" when 主线基金C, 升级基金C or
-  // 血战基金C::是否有未领取的奖励().
-}
+void 主页面C::刷新基金红点() { button("基金").child("红点").show(基金C::是否有未领取的奖励()); }
 
 void 主页面C::刷新背包红点() { panel("背包分页红点").show(新弟子数据C::是否有红点()); }
 

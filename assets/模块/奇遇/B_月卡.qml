@@ -1,0 +1,51 @@
+import QtQuick
+import "../../kit"
+
+HubPage {
+    title: "月卡"
+
+    MemberCard {
+        key: "小月卡"
+        title: "月卡"
+        icon: "moon"
+        motto: "三十日好礼,免看广告"
+        packTitle: "本月礼包"
+        helpName: "查看月卡说明按钮"
+        owned: !buyMonthly.shown
+
+        Label { name: "T月卡剩余时间"; anchors.fill: parent; centred: true; color: Theme.good }
+        Button { id: buyMonthly; name: "激活小月卡按钮"; label: "发电激活"; anchors.fill: parent }
+    }
+    MemberCard {
+        key: "终身卡"
+        title: "终身卡"
+        icon: "sun"
+        motto: "一朝激活,终身受用"
+        packTitle: "激活礼包"
+        helpName: "查看大月卡说明按钮"
+        owned: !buyLifetime.shown
+
+        Label { visible: !buyLifetime.shown; anchors.fill: parent; centred: true; color: Theme.good; text: "永久有效" }
+        Button { id: buyLifetime; name: "激活终身卡卡按钮"; label: "发电激活"; anchors.fill: parent }
+    }
+    Dialog {
+        name: "月卡说明详情"
+        title: "月卡说明"
+        closeName: "关闭月卡说明详情按钮"
+
+        HelpText {
+            text: "1. 月卡自激活之日起三十天内有效,到期后可再次激活。\n2. 有效期内每天可领取一次每日奖励,当天未领不予补发;每期另有一份礼包。\n"
+                + "3. 需要观看广告的奖励可直接领取,观影堂无需等待。\n4. 每天可多跳过一次练气,并可使用棋盘的转化功能。\n5. 发电在浏览器中完成,返回游戏即可生效。"
+        }
+    }
+    Dialog {
+        name: "大月卡说明详情"
+        title: "终身卡说明"
+        closeName: "关闭大月卡说明详情按钮"
+
+        HelpText {
+            text: "1. 终身卡激活后永久有效,可与月卡同时持有。\n2. 每天可领取一次每日奖励,当天未领不予补发;激活礼包仅可领取一次。\n"
+                + "3. 需要观看广告的奖励可直接领取,观影堂无需等待。\n4. 发电在浏览器中完成,返回游戏即可生效。"
+        }
+    }
+}
