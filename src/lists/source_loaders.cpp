@@ -1,9 +1,35 @@
 // The loads that fill the registry.
+#include "lists/achievement_source.h"
+#include "lists/events/alliance_guess_source.h"
+#include "lists/events/carnival_task_source.h"
+#include "lists/events/fragment_workshop_source.h"
 #include "lists/letter_source.h"
+#include "lists/shops/alliance_shop_source.h"
+#include "lists/shops/event_shop_sources.h"
+#include "lists/shops/points_shop_sources.h"
 #include "lists/source_registry.h"
 #include "lists/task_source.h"
+#include "lists/tower/tower_achievement_source.h"
+#include "lists/tower/tower_ranking_source.h"
 
 namespace GameMainData {
+
+bool 成就系统初始化数据() { return 加载<成就系统数据>(); }
+bool 血战排行榜初始化数据() { return 加载<血战排行榜数据>(); }
+bool 锁妖塔成就奖励初始化数据() { return 加载<锁妖塔成就奖励>(); }
+bool 联盟竞猜列表初始化数据() { return 加载<联盟16强数据>(); }
+bool 碎片坊初始化数据() { return 加载<碎片坊数据>(); }
+bool 狂欢活跃有礼初始化数据() { return 加载<狂欢活跃有礼数据>(); }
+
+bool 充值商店初始化数据() { return 加载<充值商店数据>(); }
+bool 公主商店初始化数据() { return 加载<公主商店数据>(); }
+bool 续命商店初始化数据() { return 加载<续命商店数据>(); }
+bool 联盟商店初始化数据() { return 加载<联盟商店数据>(); }
+bool 广告商城列表初始化数据() { return 加载<广告点商城数据>(); }
+bool 狂欢豪华兑换初始化数据() { return 加载<狂欢豪华兑换数据>(); }
+bool 狂欢福利兑换初始化数据() { return 加载<狂欢福利兑换数据>(); }
+bool 狂欢集字兑换初始化数据() { return 加载<狂欢集字兑换数据>(); }
+bool 锁妖塔成就商店初始化数据() { return 加载<锁妖塔成就兑换数据>(); }
 
 bool 传书初始化数据() { return 加载<传书数据>(); }
 

@@ -19,12 +19,6 @@ std::shared_ptr<任务> 读取任务(Reply& reply) {
   return 行;
 }
 
-std::string 奖励转string(const 奖励列表& 奖励list) {
-  std::string 文本;
-  for (const auto& 奖励 : 奖励list) 文本 += fmt::format("{}*{} ", 奖励Data::名字(奖励), 奖励.奖励num);
-  return 文本;
-}
-
 }  // namespace
 
 bool 任务::达成() const { return 任务进度 >= 每日任务Data::配置.at(任务ID).进度max; }
@@ -36,7 +30,7 @@ std::string 任务::任务内容() const {
 
 std::string 任务::奖励内容() const {
   const auto& 元 = 每日任务Data::配置.at(任务ID);
-  return fmt::format("奖励:{}{}积分", 奖励转string(元.奖励), 元.积分);
+  return fmt::format("奖励:{}{}积分", 奖励Data::奖励转string(元.奖励), 元.积分);
 }
 
 std::string 任务::T进度() const {

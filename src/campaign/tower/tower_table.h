@@ -19,6 +19,9 @@ struct 血战排行榜 {
 // The player's place in yesterday's ranking of this server; 0 until it is known.
 inline int 昨日排行 = 0;
 
+// The best layer that the player ever reached in the event tower.
+inline int 历史最高闯关数 = 0;
+
 // Teams of disciple ids, for each difficulty from hard (3星) to easy (1星). A team is shown by its first member.
 // Some ids of difficulty 2, and 3038, have no row in the disciple table.
 inline std::map<int, std::array<int, 6>> 血战对阵字典_3星, 血战对阵字典_2星, 血战对阵字典_1星;

@@ -16,6 +16,9 @@ inline std::string 名字(const 奖励展示Data& 奖励) {
   return 根据类型id获取name(奖励.奖励类型, 奖励.奖励id, 奖励.奖励num);
 }
 
+// "名字*3 " for each.
+std::string 奖励转string(const 奖励列表& 奖励list);
+
 // Crediting brings the local copies in line with what the server has granted. The reward panel credits what it
 // shows, so these are for rewards that are not shown there.
 void 添加奖励(int 类型, int id, int num);

@@ -73,3 +73,9 @@ std::string 奖励Data::根据类型id获取name(int 类型, int id, int 秘诀�
 std::string 奖励Data::根据类型id获取name_深(int 类型, int id, int 秘诀加成类型) {
   return 命名(static_cast<奖励类型>(类型), id, 秘诀加成类型, true);
 }
+
+std::string 奖励Data::奖励转string(const 奖励列表& 奖励list) {
+  std::string 文本;
+  for (const auto& 奖励 : 奖励list) 文本 += fmt::format("{}*{} ", 名字(奖励), 奖励.奖励num);
+  return 文本;
+}
