@@ -6,10 +6,12 @@ class Routes;
 
 void addMainCampaign(Routes&);
 void addFirstClears(Routes&);
+void addMountains(Routes&);
 
 void addCampaignFeatures(Routes& routes) {
   addMainCampaign(routes);
   addFirstClears(routes);
+  addMountains(routes);
 }
 
 }  // namespace standin

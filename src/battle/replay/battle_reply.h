@@ -50,6 +50,9 @@ inline int 战斗类型 = 未战斗;
 inline int 客户端战斗结果 = 0;  // What the last report said: 1 won, 2 lost.
 inline int 本场战斗回合 = 0;
 
+// Posted when the player leaves the settlement screen, for the screen that comes back into view.
+inline constexpr auto 结算已关闭 = "战斗结算已关闭";
+
 void 接收战斗结算(战斗结算 结算_);
 
 // Opens the settlement screen, except after a tower fight or a stored replay. A feature that settles battles

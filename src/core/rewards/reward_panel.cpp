@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/lineup/lineup_store.h"
+#include "battle/replay/battle_reply.h"
 #include "campaign/main/campaign_screen.h"
 #include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
@@ -79,7 +80,10 @@ void 展示奖励面板::点击按钮(Button btn) {
 }
 
 void 展示奖励面板::关闭之后() const {
-  if (const auto 结算 = UIManager::instance->已创建页面("战斗结算")) 结算.hide();
+  if (const auto 结算 = UIManager::instance->已创建页面("战斗结算"); 结算 && 结算.shown()) {
+    结算.hide();
+    notify(战斗结算管理器C::结算已关闭);
+  }
   Guidance::到达步骤(9);
   if (Guidance::已到第二段等级()) Guidance::到达步骤(31);
   if (阵容数据::获取当前上阵人数() <= 2) Guidance::到达步骤(36);
