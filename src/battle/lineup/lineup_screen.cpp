@@ -7,6 +7,7 @@
 #include "core/ui/paged_list.h"
 #include "core/ui/quality_icon.h"
 #include "data/pictures.h"
+#include "disciples/roster/detail_screen.h"
 #include "shell/player/resources.h"
 #include "shell/tutorial/guidance.h"
 
@@ -30,11 +31,6 @@ const std::array<弟子视图, 4> 弟子视图表{{
     {"查看乙", "T乙弟子数量", 3002, &新弟子数据C::乙弟子列表},
     {"查看丙", "T丙弟子数量", 3003, &新弟子数据C::丙弟子列表},
 }};
-
-void 打开弟子详情页面(const 新弟子数据C::弟子指针& /*弟子*/) {
-  // TODO(弟子详情C): 弟子_ = 弟子, 查看类型 = 1.
-  UIManager::instance->OpenUI_不关闭其他UI("弟子详情面板");
-}
 
 }  // namespace
 
@@ -183,7 +179,7 @@ void 新阵容C::切换弟子列表(int 视图) {
 void 新阵容C::操作数据源单行(int ID, int 操作序号) {
   列表选中唯一ID = ID;
   const auto 弟子 = 弟子视图表.at(查看列表甲乙).列表->at(ID);
-  if (操作序号 == 1) 打开弟子详情页面(弟子);
+  if (操作序号 == 1) 弟子详情C::查看(弟子);
   else if (阳state) 点击使选中弟子上阵阳七星(*弟子);
   else 点击使选中弟子上阵(*弟子);
 }

@@ -5,6 +5,7 @@
 #include "core/ui/atlas.h"
 #include "core/ui/quality_icon.h"
 #include "data/game_config.h"
+#include "disciples/roster/detail_screen.h"
 
 void 查看装备详情C::初始化(int ID) {
   const auto 数值 = GameConfig::get装备数值Data(ID);
@@ -54,8 +55,6 @@ void 查看物品详情::查看详情() const {
   switch (类型) {
     case 装备: return UIManager::instance->OpenUI_不关闭其他UI("通用装备详情", std::to_string(ID));
     case 武功: return 查看武功详情C::查看图鉴(ID);
-    case 弟子:
-      // TODO(弟子详情C): 查看类型 = 2, 查看弟子ID = ID.
-      return UIManager::instance->OpenUI_不关闭其他UI("弟子详情面板");
+    case 弟子: return 弟子详情C::预览(ID);
   }
 }

@@ -5,6 +5,7 @@
 #include "core/ui/atlas.h"
 #include "core/ui/ui_manager.h"
 #include "data/game_config.h"
+#include "disciples/roster/detail_screen.h"
 #include "equipment/arts/art_table.h"
 
 namespace {
@@ -115,9 +116,7 @@ void 通用品质图显示::显示地图格(int 格子类型) const {
 void 通用品质图显示::通用点击查看方法() const {
   auto& ui = *UIManager::instance;
   switch (类型) {
-    case 弟子:
-      // TODO(弟子详情C): 查看类型 = 2, 查看弟子ID = ID.
-      return ui.OpenUI_不关闭其他UI("弟子详情面板");
+    case 弟子: return 弟子详情C::预览(ID);
     case 装备: return ui.OpenUI_不关闭其他UI("通用装备详情", std::to_string(ID));
     case 武功: return 查看武功详情C::查看图鉴(ID);
     case 道具: return 查看道具详情C::查看(ID);

@@ -18,14 +18,14 @@ void 弟子详情C::预览(int 弟子ID) {
 }
 
 void 弟子详情C::created() {
-  instance = *this;
+  instance = this;
   弟子资料页::created();
   operation("参悟天赋武功", [this] { 参悟天赋武功(); });
 }
 
 void 弟子详情C::数据填充() {
   填充弟子资料(查看弟子ID);
-  text("敏捷").set(engine::toInt(GameConfig::get弟子元Data(查看弟子ID).敏捷));
+  text("敏捷").set(GameConfig::get弟子元Data(查看弟子ID).敏捷);
   text("气势").set("{}(气势)", 资源管理器::气势);
   const auto& 天赋 = 武功Config::查看天赋武功元数据(GameConfig::get弟子基础成长Data(查看弟子ID).天赋武功id);
   text("T天赋武功目标数").set("目标数:{}", 天赋.武功范围);

@@ -28,7 +28,7 @@ constexpr std::array<品级筛选, 4> 筛选表{{
 constexpr int 筛选全部 = 0, 筛选丙 = 3;
 constexpr int 续命等级 = 70;
 
-std::string 筛选存档键() { return ACCOUNT + "弟子筛选"; }
+std::string 筛选存档键() { return 当前角色().发送账号() + "弟子筛选"; }
 
 int 存档中的筛选() {
   const int 筛选 = engine::save::load(筛选存档键(), 筛选全部);
@@ -54,7 +54,7 @@ void 打开续命(const 弟子newData& 弟子) {
 }
 
 void 弟子UIC::created() {
-  instance = *this;
+  instance = this;
   UI基类::created();
 }
 
