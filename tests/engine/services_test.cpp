@@ -1,7 +1,9 @@
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/checked.h"
@@ -64,6 +66,28 @@ TEST_F(Save, KeepsValuesForItsOwnerAlone) {
   EXPECT_EQ(save::load("list", 7), 7);
   EXPECT_FALSE(save::has("gone"));
   EXPECT_EQ(fs::status(folder / "save.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// The system kills a process whose file outgrows the limit, so the write ends at exactly that byte.
+void storeAndDieAt(rlim_t byte, const std::string& value) {
+  const rlimit noCore{}, fileSize{byte, byte};
+  setrlimit(RLIMIT_CORE, &noCore);
+  setrlimit(RLIMIT_FSIZE, &fileSize);
+  std::signal(SIGXFSZ, SIG_DFL);
+  save::store("key", value);
+}
+
+TEST_F(Save, AKillInTheMiddleOfWritingLeavesTheOldSave) {
+  const std::string next(100'000, 'n');
+  save::store("key", "old");
+  for (const rlim_t byte : {0, 1, 50'000, 100'000}) {
+    EXPECT_EXIT(storeAndDieAt(byte, next), testing::KilledBySignal(SIGXFSZ), "");
+    save::open(folder);
+    EXPECT_EQ(save::load("key"), "old") << "killed at byte " << byte;
+  }
+  save::store("key", next);
+  save::open(folder);
+  EXPECT_TRUE(save::load("key") == next);
 }
 
 TEST_F(Save, SetsAnUnreadableFileAside) {

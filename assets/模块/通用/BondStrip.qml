@@ -15,7 +15,7 @@ Column {
         height: Math.min(cells.height, 290)
         Cells { id: cells; name: "缘分父物体"; columns: 5; spacing: 8 }
     }
-    Caption { name: "T无缘分"; tag: "UI面板"; width: parent.width; centred: true; text: "暂无灵兽与之结缘" }
+    Caption { name: "T无缘分"; width: parent.width; centred: true; text: "暂无灵兽与之结缘" }
     Prototype {
         Group {
             name: strip.cellName

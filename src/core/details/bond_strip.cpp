@@ -14,5 +14,6 @@ void 填充缘分条(const BoundControls& 页面, const std::string& 模板名�
     格.text("名字").set(GameConfig::获取弟子元数据_名字带颜色(id));
     格.show();
   }
-  页面.panel("T无缘分").show(父物体.childCount() == 0);
+  // A text, not a panel: the equipment pop-up fills before it is shown, and showing puts panels back.
+  页面.text("T无缘分").show(父物体.childCount() == 0);
 }

@@ -29,7 +29,7 @@ void AntTimer::frame() {
 void AntTimer::paused(bool paused) {
   const int now = engine::toInt(engine::time::real().count());
   if (paused) startHTtime = now;
-  else Refresh(std::max(now - startHTtime, 0));
+  else if (const auto since = std::exchange(startHTtime, {})) Refresh(std::max(now - *since, 0));
 }
 
 engine::Routine AntTimer::timerWorking() {
@@ -38,7 +38,8 @@ engine::Routine AntTimer::timerWorking() {
     node().text().set(left.totalHours() > 0 ? left.hoursText("时", "分") : left.minutesText("分"));
     co_await 1s;
     --leftMinute;
-    ++startHTtime;  // A paused game may still get frames; a second counted here must not come off again on resuming.
+    // A paused game may still get frames; a second counted here must not come off again on resuming.
+    if (startHTtime) ++*startHTtime;
   }
   if (antTimerCallBack) antTimerCallBack(std::string(ID));
 }

@@ -2,6 +2,8 @@
 // `startflag`, `timerId`.
 #pragma once
 
+#include <optional>
+
 #include "engine/component.h"
 
 class AntTimer : public engine::Component {
@@ -15,11 +17,12 @@ class AntTimer : public engine::Component {
 
  private:
   void created() override;
+  void disabled() override { startHTtime.reset(); }
   void frame() override;
   void paused(bool paused) override;
   engine::Routine timerWorking();
 
   std::string ID;
   bool startflag = true;
-  int startHTtime = 0;
+  std::optional<int> startHTtime;  // Only during a pause that began while the timer was shown.
 };
