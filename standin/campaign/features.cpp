@@ -6,11 +6,13 @@ class Routes;
 
 void addMainCampaign(Routes&);
 void addFirstClears(Routes&);
+void addTower(Routes&);
 void addMountains(Routes&);
 
 void addCampaignFeatures(Routes& routes) {
   addMainCampaign(routes);
   addFirstClears(routes);
+  addTower(routes);
   addMountains(routes);
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "activities/achievements/achievement_table.h"
 #include "campaign/tower/tower_table.h"
 #include "engine/markup.h"
 #include "lists/achievement_source.h"
@@ -23,11 +24,12 @@ auto load(std::string_view hex) {
 std::string shown(const auto& row, std::string_view name) { return engine::withoutMarkup(row->property(name).text()); }
 
 TEST(EventSources, ClaimableAchievementsComeFirst) {
+  成就数据::成就配置[2] = {成就数据::成就类型::通关澜墟, {1}, {{}}};
   const auto rows = load<成就系统数据>("01 0500  010000 020101 00c800 040001 c80000");
   std::vector<int> ids;
   for (const auto& row : rows) ids.push_back(row->成就ID);
   EXPECT_THAT(ids, ElementsAre(4, 2, 1, 0, 200));
-  EXPECT_THAT(rows.at(2)->成就内容(), MatchesRegex("澜墟通关[^0-9]+"));
+  EXPECT_THAT(rows.at(1)->成就内容(), MatchesRegex("澜墟通关[^0-9]+"));
   EXPECT_TRUE(rows.at(3)->已完成开关());
   EXPECT_THAT(rows.at(3)->成就内容(), StartsWith("训练师等级到达"));
   EXPECT_EQ(rows.at(4)->成就标题() + rows.at(4)->成就内容() + rows.at(4)->奖励内容(), "");
