@@ -1,8 +1,13 @@
 // The loads that fill the registry.
 #include "lists/achievement_source.h"
+#include "lists/collections/art_fragment_source.h"
+#include "lists/collections/codex_sources.h"
+#include "lists/collections/pearl_source.h"
 #include "lists/events/alliance_guess_source.h"
+#include "lists/events/awakening_offer_source.h"
 #include "lists/events/carnival_task_source.h"
 #include "lists/events/fragment_workshop_source.h"
+#include "lists/events/teaching_source.h"
 #include "lists/letter_source.h"
 #include "lists/shops/alliance_shop_source.h"
 #include "lists/shops/event_shop_sources.h"
@@ -11,6 +16,7 @@
 #include "lists/task_source.h"
 #include "lists/tower/tower_achievement_source.h"
 #include "lists/tower/tower_ranking_source.h"
+#include "shell/player/resources.h"
 
 namespace GameMainData {
 
@@ -31,13 +37,25 @@ bool 狂欢福利兑换初始化数据() { return 加载<狂欢福利兑换数�
 bool 狂欢集字兑换初始化数据() { return 加载<狂欢集字兑换数据>(); }
 bool 锁妖塔成就商店初始化数据() { return 加载<锁妖塔成就兑换数据>(); }
 
+bool 武功残章初始化数据() { return 加载<武功残章数据>(); }
+bool 高人传授初始化数据() { return 加载<高人传授数据>(); }
+bool 觉醒特惠初始化数据() { return 加载<觉醒特惠数据>(); }
+
+void 灵珠初始化数据() { 加载<灵珠数据>(); }
+
+void 武林谱初始化数据() {
+  加载<武林谱弟子数据>();
+  加载<武林谱装备数据>();
+  加载<武林谱武功数据>();
+}
+
 bool 传书初始化数据() { return 加载<传书数据>(); }
 
 bool 每日任务初始化数据() { return 加载<每日任务数据>(); }
 
 bool 登录后加载的数据() {
   if (!传书初始化数据() || !每日任务初始化数据()) return false;
-  // TODO(觉醒特惠数据): if (资源管理器::觉醒特惠出现情况 == 1) 觉醒特惠初始化数据(); whatever its outcome.
+  if (资源管理器::觉醒特惠出现情况 == 1) 觉醒特惠初始化数据();
   return true;
 }
 

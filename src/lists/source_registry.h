@@ -70,10 +70,18 @@ bool 狂欢福利兑换初始化数据();
 bool 狂欢集字兑换初始化数据();
 bool 锁妖塔成就商店初始化数据();
 
+bool 武功残章初始化数据();
+bool 高人传授初始化数据();
+bool 觉醒特惠初始化数据();
+
+// These are built from the bag and the tables, and cannot fail.
+void 灵珠初始化数据();
+void 武林谱初始化数据();
+
 bool 传书初始化数据();
 bool 每日任务初始化数据();
 
-// The letters, then the daily tasks; the first failure ends it.
+// The letters, then the daily tasks; the first failure ends it. Then the awakening offer, if it is on.
 bool 登录后加载的数据();
 
 }  // namespace GameMainData
