@@ -4,11 +4,15 @@ namespace standin {
 
 class Routes;
 
+void addAllianceMembership(Routes&);
 void addAlliancePolls(Routes&);
+void addAllianceTokens(Routes&);
 void addLadder(Routes&);
 
 void addAllianceFeatures(Routes& routes) {
+  addAllianceMembership(routes);
   addAlliancePolls(routes);
+  addAllianceTokens(routes);
   addLadder(routes);
 }
 

@@ -1,13 +1,14 @@
 // The two alliance polls that run outside the alliance screen. Their replies are one code, not a status.
+#include "standin/alliance/membership.h"
 #include "standin/server/routes.h"
 
 namespace standin {
 namespace {
 
-// TODO(联盟C): 12 for a leader with applicants, 11 for a leader without.
-Reply pollApplications(Player&, Request&) {
-  constexpr int notALeader = 10;
-  return Reply().u8(notALeader);
+Reply pollApplications(Player& player, Request&) {
+  constexpr int notALeader = 10, nobodyWaiting = 11, someoneWaiting = 12;
+  if (!leadsAlliance(player)) return Reply().u8(notALeader);
+  return Reply().u8(allianceOf(player).applicants.empty() ? nobodyWaiting : someoneWaiting);
 }
 
 // TODO(紫禁之巅C): 11 for a member who has not signed up this week, 12 for one who has.

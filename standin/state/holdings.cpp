@@ -5,6 +5,7 @@
 #include "standin/state/disciples.h"
 #include "standin/state/gear.h"
 #include "standin/state/sect.h"
+#include "standin/state/tokens.h"
 
 namespace standin {
 namespace {
@@ -52,7 +53,7 @@ void grant(Player& player, const Reward& reward) {
     case Kind::disciple: return grantDisciple(player, reward.id, reward.count);
     case Kind::manual: addManual(player, reward.id / 10, reward.id % 10, static_cast<int>(reward.count)); return;
     case Kind::stamina: pool(player, PoolKind::stamina).points += static_cast<int>(reward.count); return;
-    // TODO(联盟令牌数据): Kind::allianceToken is only counted; it should become a token with its own record.
+    case Kind::allianceToken: return grantPieces(player, reward, [](Player& owner, int) { addToken(owner); });
     default: return add(player, reward);
   }
 }

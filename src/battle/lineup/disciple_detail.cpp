@@ -1,5 +1,6 @@
 #include "battle/lineup/disciple_detail.h"
 
+#include "alliance/tokens/token_store.h"
 #include "battle/lineup/bond_lines.h"
 #include "core/ui/atlas.h"
 #include "core/ui/quality_icon.h"
@@ -38,8 +39,7 @@ void 通用弟子详情C::created() {
   operation("点击真气槽位", [this](int 槽位) { 打开真气槽位(槽位 - 1); });
   operation("点击装备秘诀", [this](int 槽位) { 点击装备秘诀(槽位); });
   operation("参悟天赋武功", [this] { 打开天赋参悟(查看弟子ID); });
-  // TODO(联盟令牌数据): observe "装备令牌给弟子": 向服务器发送穿令牌 with the token of 通过序号获取令牌(row); then
-  // enabled(), or toast "令牌穿戴失败!".
+  observe(*this, "装备令牌给弟子", [this](int 序号) { 穿令牌(序号); });
   // TODO(秘诀管理器): give the list in "武功秘诀列表" a source, and observe "秘诀装备按钮": 向服务器发送装武功秘诀 with
   // the art shown, 装备秘诀槽位 and the row's manual; then enabled(), or toast "仙法秘诀装备失败!" without a reply and
   // "仙法穿戴失败!" for a refusal.
@@ -84,8 +84,9 @@ void 通用弟子详情C::填充装备() const {
     if (装备) 标注(按钮, 装备->名字(), 装备->品质());
     else 标注(按钮, "点击装备" + 按钮);
   }
-  // TODO(联盟令牌数据): a worn token's 令牌name, in 品质::金色.
-  标注("令牌", "点击装备令牌");
+  const auto 令牌id = 装备武功data().令牌唯一ID;
+  if (令牌id != 0) 标注("令牌", 联盟令牌数据::通过唯一ID获取令牌(令牌id)->令牌name(), 品质::金色);
+  else 标注("令牌", "点击装备令牌");
 }
 
 void 通用弟子详情C::填充武功() const {
@@ -170,8 +171,22 @@ void 通用弟子详情C::查看真气页面() {
 
 void 通用弟子详情C::点击令牌() {
   if (装备武功data().令牌唯一ID == 0) return panel("令牌列表").show();
-  // TODO(联盟令牌数据): read the tokens if they are stale, and fill the texts of "令牌详情" from the slot's token.
+  联盟令牌数据::最新令牌列表();
+  const auto 令牌 = 联盟令牌数据::通过唯一ID获取令牌(装备武功data().令牌唯一ID);
   panel("令牌详情").show();
+  text("令牌详情名字").set(令牌->令牌name());
+  text("令牌详情等级").set(令牌->加固等级);
+  text("令牌血量加成").set(令牌->血量加成());
+  node().descendant("令符强化未开启").show(令牌->令牌强化属性 == 0);
+  node().descendant("令符强化开启").show(令牌->令牌强化属性 != 0);
+  image("令符强化图").set(图集C::攻防血内白字.at(令牌->攻防血内白字图()));
+  text("令符强化加成").set(令牌->T令符强化加成());
+}
+
+void 通用弟子详情C::穿令牌(int 序号) {
+  const auto 令牌 = 联盟令牌数据::通过序号获取令牌(序号);
+  if (令牌 && 向服务器发送穿令牌(弟子所在位置, 令牌->唯一ID)) enabled();
+  else toast("令牌穿戴失败!");
 }
 
 void 通用弟子详情C::卸下令牌() {

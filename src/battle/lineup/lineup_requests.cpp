@@ -1,5 +1,6 @@
 #include "battle/lineup/lineup_requests.h"
 
+#include "alliance/tokens/token_store.h"
 #include "battle/lineup/slot_requests.h"
 #include "core/net/gateway.h"
 #include "equipment/arts/art_store.h"
@@ -22,7 +23,7 @@ void 穿戴物需重读() {
   新装备数据C::需要重新读取装备list = true;
   武功数据C::需要重新读取武功list = true;
   真气数据::需要读取真气列表 = true;
-  // TODO(联盟令牌数据): raise 需要重新读取令牌.
+  联盟令牌数据::需要重新读取令牌 = true;
 }
 
 void 标记所穿(const 阵容装备武功Data& 穿戴, int 位置) {

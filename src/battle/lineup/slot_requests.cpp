@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "alliance/tokens/token_store.h"
 #include "core/net/gateway.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/gear/equipment_store.h"
@@ -84,7 +85,8 @@ bool 卸下真气返回处理(const Reply& reply, int 位置, int 槽位) {
 
 bool 穿令牌返回处理(const Reply& reply, int 位置, std::int64_t 令牌id) {
   if (!reply.ok()) return false;
-  // TODO(联盟令牌数据): mark the slot's former token 未穿戴, and then the chosen one with 位置.
+  标记(联盟令牌数据::通过唯一ID获取令牌(阵容装备武功Ary.at(位置).令牌唯一ID), 未穿戴);
+  标记(联盟令牌数据::通过唯一ID获取令牌(令牌id), 位置);
   for (auto& 穿戴 : 阵容装备武功Ary) {
     if (穿戴.令牌唯一ID == 令牌id) 穿戴.令牌唯一ID = 0;
   }
@@ -95,8 +97,7 @@ bool 穿令牌返回处理(const Reply& reply, int 位置, std::int64_t 令牌id
 
 bool 卸下令牌返回处理(const Reply& reply, int 位置) {
   if (!reply.ok()) return false;
-  // TODO(联盟令牌数据): mark the slot's token 未穿戴.
-  阵容装备武功Ary.at(位置).令牌唯一ID = 0;
+  标记(联盟令牌数据::通过唯一ID获取令牌(std::exchange(阵容装备武功Ary.at(位置).令牌唯一ID, 0)), 未穿戴);
   变阵处理();
   return true;
 }

@@ -1,5 +1,6 @@
 #include "activities/worship/worship_store.h"
 #include "alliance/arena/rank_arena_screen.h"
+#include "alliance/tokens/token_store.h"
 #include "core/rewards/reward_data.h"
 #include "disciples/disciple_store.h"
 #include "engine/log.h"
@@ -52,7 +53,7 @@ void 奖励Data::添加奖励(int 类型, int id, int num) {
       break;
     case 气海: 资源管理器::气海 += num; break;
     case 体力: 资源管理器::体力元气精力恢复接口(资源管理器::恢复体力); break;
-    // TODO(联盟令牌数据): 宗门令牌 raises 需要重新读取令牌.
+    case 宗门令牌: 联盟令牌数据::需要重新读取令牌 = true; break;
     // TODO(公主商店C): 公主商店积分 adds num to 游商积分.
     // TODO(狂欢活动C): 狂欢金令, 狂欢令 and 狂欢字 add num to 金令数量, 令数量 and 字数量.at(id - 1).
     default: break;  // The screens that show the other kinds read them from the server.

@@ -1,0 +1,45 @@
+// The alliance screen: founding or joining one while the player has none, and its hall once the player belongs.
+#pragma once
+
+#include "alliance/hall/membership.h"
+#include "core/ui/screen.h"
+#include "engine/time.h"
+
+class 联盟C : public UI基类, public 所在联盟 {
+ public:
+  static inline engine::Instance<联盟C> instance;
+
+  void 数据填充() override;
+  void 点击按钮(Button btn) override;
+
+ private:
+  void created() override;
+
+  void 刷新页面数据();
+  void 显示视图(bool 盟内) const;
+  void 初始化联盟UI() const;
+  void 刷新审批红点() const;
+  void 重绘列表(std::string_view 名字) const;
+
+  void 创建联盟方法();
+  void 读取并显示联盟列表();
+  void 换一批联盟方法();
+  void 申请联盟(int 序号);
+  void 一键申请联盟方法();
+
+  void 审批(int 序号, 审批同意拒绝 决定);
+  void 打开成员面板();
+  void 除名按钮(int 序号);
+  void 确认退出联盟方法();
+  void 确认解散联盟方法();
+  void 确认除名成员方法();
+  void 确认弹劾方法();
+  void 离开联盟(const std::string& 确认面板) const;
+  void 打开公告编辑() const;
+  void 修改联盟公告接口();
+  bool 二级已开启() const;
+
+  int 换一批联盟次数 = 0;
+  engine::Seconds 上次换一批联盟time{};
+  std::int64_t 除名id = 0;
+};
