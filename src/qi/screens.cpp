@@ -1,10 +1,13 @@
 #include "core/ui/registry.h"
 #include "lists/source_registry.h"
+#include "qi/qi_screen.h"
 #include "qi/qi_store.h"
 
 namespace screens {
 
 void qi() {
+  module<真气C>("真气");
+
   using namespace 真气数据;
   using GameMainData::注册固定列表;
   注册固定列表(7001, {获取真气数量, 根据序号获取真气});

@@ -4,8 +4,12 @@ namespace standin {
 
 class Routes;
 
+void addGiftPacks(Routes&);
 void addGoods(Routes&);
 
-void addListFeatures(Routes& routes) { addGoods(routes); }
+void addListFeatures(Routes& routes) {
+  addGoods(routes);
+  addGiftPacks(routes);
+}
 
 }  // namespace standin

@@ -4,8 +4,12 @@ namespace standin {
 
 class Routes;
 
+void addQiPractice(Routes&);
 void addQiStore(Routes&);
 
-void addQiFeatures(Routes& routes) { addQiStore(routes); }
+void addQiFeatures(Routes& routes) {
+  addQiStore(routes);
+  addQiPractice(routes);
+}
 
 }  // namespace standin

@@ -1,4 +1,4 @@
-// Reading the owned qi, their locks and advances, and the qi fragments.
+// The owned qi with their locks and advances, and the fragments that compose more.
 #include "standin/server/routes.h"
 #include "standin/state/gear.h"
 #include "standin/state/holdings.h"
@@ -32,6 +32,20 @@ Reply readWorn(Player& player, Request& in) {
   return Reply::ok().i64s(lineup(player).slots.at(in.index(lineupSlots)).qi);
 }
 
+Reply toggleLock(Player& player, Request& in) {
+  auto& one = byId(qi(player), in.i64());
+  one.locked = in.u8() == 0;
+  return Reply::ok().i64(one.id).u8(one.locked);
+}
+
+Reply compose(Player& player, Request& in) {
+  constexpr int fragmentsNeeded = 90;
+  const int kind = in.i16();
+  spend(player, {Kind::qiFragment, kind, fragmentsNeeded});
+  addQi(player, kind);
+  return Reply::ok();
+}
+
 void seedVeteran(Player& player) {
   constexpr int worn[fightingSlots][2] = {{60, 34}, {45, 28}, {31, 33}, {55, 36}, {21, 18}, {29, 20}};
   for (int slot = 0; slot < fightingSlots; ++slot) {
@@ -56,8 +70,10 @@ void addQiStore(Routes& routes) {
   routes.on(255, 25, readList);
   routes.on(255, 27, readWorn);
   routes.on(255, 113, readLocks);
+  routes.on(255, 114, toggleLock);
   routes.on(255, 189, readAdvances);
   routes.on(255, 208, readFragments);
+  routes.on(255, 209, compose);
   routes.veteran(seedVeteran);
   routes.given("qi", givenPieces<addQi>);
 }

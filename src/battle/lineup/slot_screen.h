@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "battle/lineup/qi_filter.h"
 #include "battle/lineup/slot_requests.h"
 #include "core/ui/screen.h"
+#include "qi/qi_filter.h"
 
 class 阵容位页面 : public UI基类 {
  public:

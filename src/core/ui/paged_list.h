@@ -28,8 +28,9 @@ class 翻页单行列表渲染 : public BoundControls {
 class 翻页型列表基类 : public engine::Component {
  public:
   void 刷新页面();
-  void 刷新页面_刷新翻页();   // From the first page.
-  void 切换数据源(int 序号);  // Shows the first page of another list.
+  void 刷新页面_刷新翻页();    // From the first page.
+  void 刷新页面_越界回首页();  // From the first page if the current one has lost its last row.
+  void 切换数据源(int 序号);   // Shows the first page of another list.
   void 向前翻页();
   void 向后翻页();
   void 重置选择();

@@ -6,6 +6,7 @@
 #include "core/util/math_tools.h"
 #include "monetisation/ads/ad_player.h"
 #include "monetisation/cards/card_store.h"
+#include "shell/player/resources.h"
 
 namespace 奖励C {
 namespace {
@@ -39,6 +40,15 @@ void 调用奖励(奖励helper h, int /*广告类型*/, 奖励helper f) {
   上次视频结束time = engine::time::real();
   广告视频C::播放(广告随机码, {.奖励 = 调用方法, .关闭 = 关闭窗口广告});
   UIManager::instance->OpenUI_不关闭其他UI("广告遮挡");
+}
+
+void 领取岚誉点(Reply& reply) {
+  const int Vip等级 = reply.u8();
+  const int 岚誉点 = reply.u8();
+
+  资源管理器::更新VIP(Vip等级);
+  资源管理器::广告积分 += 岚誉点;
+  toast("广告奖励领取成功，获得岚誉点:{}", 岚誉点);
 }
 
 void 看完广告接口(int 类型, int 参数, 奖励helper1 h, int 参数2, int 参数3) {

@@ -21,6 +21,9 @@ void 调用奖励(奖励helper h, int 广告类型, 奖励helper f = {});
 // Claims the reward from the server. `h` gets the reply only if it is a success.
 void 看完广告接口(int 类型, int 参数, 奖励helper1 h, int 参数2 = 0, int 参数3 = 0);
 
+// Reads the VIP level and the 岚誉点 that many claims report, books them and tells the player.
+void 领取岚誉点(Reply& reply);
+
 // What the advertising layer reports: the reward, and the closing of its window.
 void 调用方法();
 void 关闭窗口广告();

@@ -131,12 +131,7 @@ void 背包C::切换页面(int 页) {
   }
 }
 
-void 背包C::重绘列表(int 页) const {
-  auto& 列表 = list(各分页.at(页).列表);
-  列表.刷新页面();
-  // The last page's only row was used up.
-  if (列表.最大页数() <= 列表.当前翻页数) 列表.刷新页面_刷新翻页();
-}
+void 背包C::重绘列表(int 页) const { list(各分页.at(页).列表).刷新页面_越界回首页(); }
 
 void 背包C::使用道具(int 序号) {
   if (当前页面 == 普通页) 使用普通道具(背包config::根据序号获取背包普通道具(序号).ID);

@@ -1,4 +1,4 @@
-#include "battle/lineup/qi_filter.h"
+#include "qi/qi_filter.h"
 
 #include <algorithm>
 

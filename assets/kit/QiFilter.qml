@@ -1,6 +1,6 @@
 import QtQuick
-import "../../kit"
 
+// The choices of quality and attribute by which a screen narrows a list of qi.
 Dialog {
     name: "筛选面板"
     title: "筛选真气"
