@@ -1,15 +1,13 @@
 #include "lists/shops/alliance_shop_source.h"
 
+#include "alliance/hall/alliance_screen.h"
 #include "core/rewards/reward_data.h"
 
 using 商品 = 联盟商店数据::运行data_;
 
 std::string 商品::物品名() const { return 奖励Data::根据类型id获取name_深(商品类型, 商品ID, 0); }
 
-bool 商品::已解锁() const {
-  // TODO(联盟C): compare with the instance's 联盟等级; without an instance the level stays 0.
-  return 兑换解锁等级 <= 0;
-}
+bool 商品::已解锁() const { return 兑换解锁等级 <= (联盟C::instance ? 联盟C::instance->联盟等级 : 0); }
 
 const engine::Properties& 商品::properties() const {
   static const auto table = engine::propertiesOf<商品>({
