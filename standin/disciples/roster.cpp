@@ -114,6 +114,14 @@ Reply readFruitsEaten(Player& player, Request& in) {
 
 Reply readAwakening(Player& player, Request& in) { return Reply::ok().u8(disciple(player, in.i16()).awakening); }
 
+Reply recruit(Player& player, Request& in) {
+  const int kind = in.i16();
+  require(isDiscipleKind(kind) && !owns(player, kind));
+  spend(player, {Kind::souls, kind, discipleGrade(kind) == 0 ? 30 : 15});
+  addDisciple(player, kind);
+  return Reply::ok().i32(held(player, Kind::souls, kind));
+}
+
 void seedVeteran(Player& player) {
   struct Row {
     int kind, level, breakthroughs;
@@ -147,6 +155,7 @@ void addRoster(Routes& routes) {
   routes.on(138, readList);
   routes.on(194, readSecondLevel);
   routes.on(178, readSouls);
+  routes.on(181, recruit);
   routes.on(146, readBonds);
   routes.on(149, readFruitsEaten);
   routes.on(255, 30, readObtained);

@@ -1,13 +1,15 @@
 #include "standin/state/disciples.h"
 
+#include "standin/state/holdings.h"
 #include "standin/state/kinds.h"
 
 namespace standin {
 
 SAVED_FIELDS(Meridians, stage, channel, acupoints, cycles, bonus)
-SAVED_FIELDS(Disciple, kind, level, exp, potential, cultivated, breakthroughs, breakthroughBonus, seniority, studyLevel,
-             studyExp, studyBonus, talentLevel, talentExp, seclusion, meridians, lifeLevel, rebirth, awakening,
-             fruitsEaten, treeFruitBonus)
+SAVED_FIELDS(Roll, waiting, rising, falling, moved, gained)
+SAVED_FIELDS(Disciple, kind, level, exp, potential, cultivated, roll, invested, breakthroughs, breakthroughBonus,
+             seniority, studyLevel, studyExp, studyBonus, talentLevel, talentExp, seclusion, meridians, lifeLevel,
+             rebirth, awakening, fruitsEaten, treeFruitBonus)
 
 constexpr int potentialForALevel = 20;
 
@@ -25,6 +27,17 @@ Disciple& addDisciple(Player& player, int kind) {
   auto& added = disciples(player)[kind];
   added.kind = kind;
   return added;
+}
+
+void invest(Player& player, Disciple& disciple, const Reward& cost) {
+  spend(player, cost);
+  noteInvestment(disciple, cost);
+}
+
+void noteInvestment(Disciple& disciple, const Reward& refund) {
+  if (refund.count == 0) return;
+  disciple.invested.push_back(refund);
+  disciple.invested = merged(disciple.invested);
 }
 
 std::array<float, 4> baseValues(const Disciple& disciple) {

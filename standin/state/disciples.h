@@ -16,12 +16,22 @@ struct Meridians {
   Stats bonus;
 };
 
+// A cultivation that waits to be accepted or dropped.
+struct Roll {
+  bool waiting = false;
+  int rising = 0, falling = 0;  // primary values
+  int moved = 0;                // from the one to the other
+  int gained = 0;               // out of the potential
+};
+
 struct Disciple {
   int kind = 0;
   int level = 1;
   int exp = 0;
   int potential = 0;
   Stats cultivated;  // what cultivation has added to the base values
+  Roll roll;
+  Rewards invested;  // what a reset gives back
   int breakthroughs = 0;
   Stats breakthroughBonus;
   int seniority = 0;  // 资历
@@ -44,6 +54,10 @@ std::map<int, Disciple>& disciples(Player& player);  // by kind
 bool owns(Player& player, int kind);
 Disciple& disciple(Player& player, int kind);  // refuses a kind that the player lacks
 Disciple& addDisciple(Player& player, int kind);
+
+// Pays for a step of growth, so that a reset gives it back.
+void invest(Player& player, Disciple& disciple, const Reward& cost);
+void noteInvestment(Disciple& disciple, const Reward& refund);
 
 // Attack, defence, health and power from growth, level and cultivation.
 std::array<float, 4> baseValues(const Disciple& disciple);

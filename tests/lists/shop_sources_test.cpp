@@ -8,18 +8,11 @@
 #include "lists/source_registry.h"
 #include "qi/qi_table.h"
 #include "shell/player/resources.h"
+#include "support/source_rows.h"
 
 namespace {
 
 using namespace testing;
-
-template <class Source>
-auto load(std::string_view hex) {
-  std::make_shared<Source>()->信息返回处理(Reply(engine::fromHex(engine::replaced(hex, " ", ""))));
-  return GameMainData::所有行<Source>();
-}
-
-std::string shown(const auto& row, std::string_view name) { return engine::withoutMarkup(row->property(name).text()); }
 
 TEST(ShopSources, WhatIsLeftComesBehindTheRecords) {
   // Souls of 1004, and a manual of bonus kind 12.
