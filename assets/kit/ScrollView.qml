@@ -27,10 +27,11 @@ ScrollNode {
 
         Grid {
             id: line
-            width: scroll.horizontal ? undefined : flickable.width
             rows: scroll.horizontal ? 1 : -1
             columns: scroll.horizontal ? -1 : 1
             spacing: Theme.gap
+
+            Binding on width { when: !scroll.horizontal; value: flickable.width }
         }
     }
     Rectangle {
