@@ -18,7 +18,7 @@ Page {
             Label { id: count }
         }
     }
-    component Growth: Medallion { tag: "UI二级功能按钮"; size: 130; width: 180; face: Theme.jade }
+    component Growth: Medallion { tag: "UI二级功能按钮"; size: 130; width: 220; face: Theme.jade }
 
     Row {
         spacing: 16
@@ -83,10 +83,11 @@ Page {
         }
         Divider { width: parent.width }
         Cells {
+            columns: 3
             spacing: 28
 
             Growth { name: "弟子培养"; label: "培养"; icon: "sprout"; face: Theme.cinnabar }
-            Growth { name: "弟子突破"; label: "进化"; icon: "upgrade"; RedDot { name: "突破红点"; tag: "UI面板"; x: 125; y: 0 } }
+            Growth { name: "弟子突破"; label: "进化"; icon: "upgrade"; RedDot { name: "突破红点"; tag: "UI面板"; x: 145; y: 0 } }
             Growth { name: "弟子武学"; label: "根骨"; icon: "spine-arrow" }
             Growth { name: "弟子服丹"; label: "果实"; icon: "peach" }
             Growth { name: "弟子声望"; label: "声望"; icon: "laurels" }

@@ -26,7 +26,7 @@ Column {
     }
 
     Heading { text: "天赋仙法"; size: Theme.text }
-    Actions { id: talent; Label { name: "T天赋武功"; size: Theme.largeText } }
+    Actions { id: talent; Label { name: "T天赋武功"; size: Theme.largeText; anchors.verticalCenter: parent.verticalCenter } }
     Paragraph { name: "T天赋武功介绍"; size: Theme.captionText; centred: true }
 
     Heading { text: "羁绊"; size: Theme.text }

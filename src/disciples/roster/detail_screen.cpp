@@ -8,12 +8,18 @@ void 弟子详情C::查看(新弟子数据C::弟子指针 弟子) {
   if (!弟子) return;
   查看弟子ID = 弟子->唯一ID;
   弟子_ = std::move(弟子);
-  UIManager::instance->OpenUI_不关闭其他UI("弟子详情面板");
+  打开();
 }
 
 void 弟子详情C::预览(int 弟子ID) {
   查看弟子ID = 弟子ID;
   弟子_ = nullptr;
+  打开();
+}
+
+// It may still be shown beneath the opener, and only showing it anew fills it.
+void 弟子详情C::打开() {
+  if (instance) instance->node().hide();
   UIManager::instance->OpenUI_不关闭其他UI("弟子详情面板");
 }
 

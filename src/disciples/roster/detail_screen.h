@@ -19,6 +19,8 @@ class 弟子详情C : public 弟子资料页 {
   static inline int 查看弟子ID = 0;
   static inline 新弟子数据C::弟子指针 弟子_;  // Null in a preview.
 
+  static void 打开();
+
   void created() override;
   std::string_view 缘分称呼() const override { return "羁绊"; }
 
