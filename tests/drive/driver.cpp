@@ -1,5 +1,8 @@
 #include "drive/driver.h"
 
+#include <filesystem>
+#include <sstream>
+
 #include "app/game.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
@@ -55,7 +58,7 @@ double Words::number() {
 std::string Words::rest() { return rest_.substr(std::min(rest_.size(), rest_.find_first_not_of(' '))); }
 
 Driver::Driver(DriveState& state) : state_(state) {
-  if (!state.trace.empty()) trace_.open(state.trace, state.restarted ? std::ios::app : std::ios::trunc);
+  trace_.open(state.trace, state.restarted ? std::ios::app : std::ios::trunc);
   服务器请求C::beforeExchange = [this] { syncClock(); };
   服务器请求C::onExchange = [this](const Frame& frame, const Reply& reply) {
     requests_.push_back(frame.redacted());
@@ -144,6 +147,7 @@ std::map<std::string, Driver::Command> Driver::commands() {
       {"opened", [this](Words& words) {
          if (harness_.openedUrl.find(words.rest()) == std::string::npos) fail("the last page was \"{}\"", harness_.openedUrl);
        }},
+      {"unwritten", [this](Words& words) { unwritten(words.rest()); }},
       {"come-back", [this](Words&) { finger_.comeBack(); }},
       {"ended", [this](Words&) { if (!harness_.quitAsked) fail("the game has not quit"); }},
       {"login", named([this](auto account, Words& words) { login(account, words.rest()); })},
@@ -200,6 +204,24 @@ void Driver::sent(const std::string& request, int times) {
            (numbers.size() == 1 || (frame.size() > 9 && frame[9] == engine::parseInt(numbers[1])));
   });
   if (found != times) fail("{} was sent {} times", request, found);
+}
+
+// Looks through the save, the stand-in's database and the trace, which is in hex.
+void Driver::unwritten(const std::string& secret) const {
+  std::vector<std::filesystem::path> files{state_.trace};
+  for (const auto& folder : {state_.data, state_.scratch}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      if (entry.is_regular_file()) files.push_back(entry);
+    }
+  }
+  const auto hex = engine::toHex(engine::Bytes(secret.begin(), secret.end()));
+  for (const auto& file : files) {
+    std::ostringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    for (const auto& form : {secret, hex}) {
+      if (content.view().find(form) != std::string::npos) fail("it can be read in {}", file.string());
+    }
+  }
 }
 
 void Driver::login(const std::string& account, const std::string& password) {

@@ -57,6 +57,7 @@ class Driver {
   void see(const std::string& claim);
   void gone(const std::string& text);
   void sent(const std::string& request, int times);
+  void unwritten(const std::string& secret) const;
   void login(const std::string& account, const std::string& password);
   void setClock(const std::string& time);
   void server(const std::string& action);

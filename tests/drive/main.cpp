@@ -37,6 +37,7 @@ DriveState freshState(const std::vector<std::string>& arguments) {
   state.scratch = std::filesystem::temp_directory_path() / "dremaunt-XXXXXX";
   if (!mkdtemp(state.scratch.data())) engine::fail("cannot make a temporary folder");
   if (state.data.empty()) state.data = state.scratch;
+  if (state.trace.empty()) state.trace = state.scratch + "/trace";
   if (state.server.empty()) state.standin.start(state.scratch + "/standin.db");
   state.clock = engine::DateTime::of(2025, 6, 11, 10).sinceEpoch.count();
   return state;

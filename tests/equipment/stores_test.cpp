@@ -57,6 +57,22 @@ TEST_F(OwnedStores, EquipmentIsReadPageByPageAndWornPiecesComeFirst) {
               ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
+TEST_F(OwnedStores, BlankPiecesOnlyNoteTheirKindsAndAFailureIsSilent) {
+  server.reply("00");
+  向服务器读取白板装备列表();
+  EXPECT_EQ(takeToast(), "");
+  EXPECT_THAT(已获得装备列表, testing::IsEmpty());
+
+  server.reply("01 02000000 e803 05000000 b80b 01000000");
+  向服务器读取白板装备列表();
+  EXPECT_THAT(sent(), ElementsAre("93 0000", "93 0000"));
+  EXPECT_THAT(已获得装备列表, ElementsAre("1000", "3000"));
+  EXPECT_THAT(拥有装备List, testing::IsEmpty());
+
+  server.reply("01 0100" + kWornFlute + "00000000");
+  EXPECT_THAT(listed(1001), ElementsAre(9));
+}
+
 TEST_F(OwnedStores, ABrokenOrEndlessChainKeepsTheListAndTheNeedToReadAgain) {
   own(1000, 1);
   add装备(3000);

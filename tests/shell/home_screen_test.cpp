@@ -43,6 +43,7 @@ TEST_F(HomeScreen, RainNeedsBothTheWeatherAndThePlayersSwitch) {
 }
 
 TEST_F(HomeScreen, TheCompanionPagesSendTheChoiceAndCanSkipTheTutorial) {
+  UIManager::instance->OpenUI("登录注册");
   UIManager::instance->OpenUI("门派起名");
   const auto naming = UIManager::instance->已创建页面("门派起名");
   naming.descendant("起名页面").hide();
@@ -52,8 +53,13 @@ TEST_F(HomeScreen, TheCompanionPagesSendTheChoiceAndCanSkipTheTutorial) {
   EXPECT_EQ(server.frames().back(), fmt::format("ff{}330200", kAccount));
   EXPECT_EQ(takeToast(), "选择失败!");
 
-  naming.descendant("引导开关页面").show();
-  naming.descendant("初始弟子选择页面").hide();
+  资源管理器::银两 = 0;
+  server.reply("01 03 0000 f4010000");
+  finger.tap("选择2按钮");
+  EXPECT_EQ(资源管理器::银两, 500);
+  finger.tap("通用奖励页面/关闭按钮");
+  EXPECT_FALSE(seen("初始弟子选择页面"));
+
   server.reply("01");
   finger.tap("关闭新手引导按钮");
   EXPECT_EQ(server.frames().back(), fmt::format("ff{}39c800", kAccount));
