@@ -1,5 +1,6 @@
 #include "standin/state/disciples.h"
 
+#include "disciples/fame/fame_table.h"
 #include "standin/state/holdings.h"
 #include "standin/state/kinds.h"
 
@@ -9,7 +10,7 @@ SAVED_FIELDS(Meridians, stage, channel, acupoints, cycles, bonus)
 SAVED_FIELDS(Roll, waiting, rising, falling, moved, gained)
 SAVED_FIELDS(Disciple, kind, level, exp, potential, cultivated, roll, invested, breakthroughs, breakthroughBonus,
              seniority, studyLevel, studyExp, studyBonus, talentLevel, talentExp, seclusion, meridians, lifeLevel,
-             rebirth, awakening, fruitsEaten, treeFruitBonus)
+             rebirth, awakening, fame, fruitsEaten, treeFruitBonus)
 
 constexpr int potentialForALevel = 20;
 
@@ -47,6 +48,19 @@ std::array<float, 4> baseValues(const Disciple& disciple) {
     values.at(i) += growth.perLevel.at(i) * (disciple.level - 1) + disciple.cultivated.primaries().at(i);
   }
   return values;
+}
+
+Stats fameBonus(const Disciple& disciple) {
+  Stats bonus;
+  const auto add = [&](const std::array<int, 4>& values) {
+    for (int type = 0; const int value : values) bonus.primary(type++) += value;
+  };
+  for (int taken = 0; taken < disciple.fame; ++taken) {
+    const auto& step = 声望数据::所需灵珠配置表.at(taken);
+    for (const int pearl : step.所需灵珠) add(声望数据::灵珠属性配置表.at(pearl));
+    add({step.增加攻, step.增加防, step.增加血, step.增加内});
+  }
+  return bonus;
 }
 
 void addDiscipleExp(Disciple& disciple, int exp) {

@@ -45,6 +45,7 @@ struct Disciple {
   int lifeLevel = 0;  // 命力等级
   int rebirth = 0;    // 天池转生状态
   int awakening = 0;
+  int fame = 0;  // the steps taken: stars × 10 + level
   std::map<int, int> fruitsEaten;
   Stats treeFruitBonus;
 };
@@ -61,6 +62,9 @@ void noteInvestment(Disciple& disciple, const Reward& refund);
 
 // Attack, defence, health and power from growth, level and cultivation.
 std::array<float, 4> baseValues(const Disciple& disciple);
+
+// The pearls and the one-off bonuses of every step of fame taken.
+Stats fameBonus(const Disciple& disciple);
 
 // Each level brings potential too.
 void addDiscipleExp(Disciple& disciple, int exp);

@@ -93,6 +93,7 @@ Stats ownStats(const Disciple& disciple) {
   stats += disciple.meridians.bonus;
   stats += fruitBonus(disciple);
   stats += disciple.treeFruitBonus;
+  stats += fameBonus(disciple);
   return stats;
 }
 

@@ -21,12 +21,7 @@ Dialog {
     Dialog {
         name: "兑换面板"; title: "兑换数量"; closeName: ""; cardWidth: 800
         Label { name: "T所选商品"; width: parent.width; centred: true }
-        Actions {
-            Button { name: "兑换jianB"; label: "-1"; width: 120; quiet: true }
-            Label { name: "兑换数量"; width: 160; height: Theme.touch; centred: true; size: Theme.titleText }
-            Button { name: "兑换jiaB"; label: "+1"; width: 120; quiet: true }
-            Button { name: "兑换jia10B"; label: "+10"; width: 120; quiet: true }
-        }
+        Stepper { prefix: "兑换" }
         Actions {
             Button { name: "取消兑换按钮"; label: "取消"; plain: true }
             Button { name: "确定兑换按钮"; label: "兑换" }

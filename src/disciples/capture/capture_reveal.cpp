@@ -8,6 +8,7 @@
 #include "shell/tutorial/guidance.h"
 
 using namespace 抽卡数据;
+using namespace 抽卡格;
 
 namespace {
 
@@ -27,20 +28,6 @@ void 填充格(const Node& 格, const 结果& 一项) {
                                     : GameConfig::获取装备_名字带颜色(一项.ID));
   格.setLook("quality", 一项.品质框);
   格.setLook("kind", 一项.类型);
-}
-
-void 现身(const Node& 格, float 大小) {
-  格.show();
-  格.scaleTo(大小, 0.35s).ease(Ease::OutElastic);
-  格.fadeTo(1, 0.45s).ease(Ease::InQuad).delay(0.1s);
-  格.trigger("现身");
-}
-
-void 收起(const Node& 格) {
-  格.killTweens();
-  格.setOpacity(0);
-  格.setScale(0);
-  格.hide();
 }
 
 }  // namespace

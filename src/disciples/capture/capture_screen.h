@@ -3,6 +3,7 @@
 
 #include "core/ui/screen.h"
 #include "disciples/capture/capture_store.h"
+#include "disciples/capture/reveal_slot.h"
 
 class 抽卡C : public UI基类 {
  public:
@@ -33,14 +34,12 @@ class 抽卡C : public UI基类 {
   // In capture_reveal.cpp.
   void 单抽动画展示() const;
   Routine 十连抽动画();
-  void 加快动画速度() { 间隔 = 加快间隔; }
+  void 加快动画速度() { 间隔 = 抽卡格::加快间隔; }
   void 揭晓完毕() const;
   void 收起抽卡结果();
   void 关闭抽卡方法();
 
-  static constexpr engine::Seconds 正常间隔{0.5}, 加快间隔{0.065};
-
   卡池 当前分页 = 卡池::常驻;
-  engine::Seconds 间隔 = 正常间隔;
+  engine::Seconds 间隔 = 抽卡格::正常间隔;
   int 购买抽卡令ID = 0, 购买抽卡数量 = 0;
 };

@@ -1,0 +1,95 @@
+#include "disciples/fruits/fruit_screen.h"
+
+#include <algorithm>
+
+#include "battle/lineup/lineup_store.h"
+#include "core/net/gateway.h"
+#include "core/ui/quality_icon.h"
+#include "core/util/scene_tools.h"
+#include "disciples/roster/roster_screen.h"
+#include "shell/player/resources.h"
+
+namespace {
+
+struct 分页 {
+  const char* 按钮;
+  const char* 面板;
+  丹药元数据C::丹药字典 (*丹药)();
+};
+
+constexpr std::array<分页, 5> 分页表{{
+    {"攻击丹药", "攻击面板", 丹药元数据C::攻击丹药字典},
+    {"防御丹药", "防御面板", 丹药元数据C::防御丹药字典},
+    {"血量丹药", "血量面板", 丹药元数据C::血量丹药字典},
+    {"内力丹药", "内力面板", 丹药元数据C::内力丹药字典},
+    {"二级丹药", "二级面板", 丹药元数据C::二级丹药字典},
+}};
+
+// In the order of 属性类型.
+constexpr std::array 属性名{"攻", "防", "血", "法", "暴击", "防暴", "命中", "躲闪", "破招", "格挡"};
+
+int 数量(const std::map<std::string, int>& 字典, const std::string& id) { return 字典.contains(id) ? 字典.at(id) : 0; }
+
+}  // namespace
+
+void 服丹C::数据填充() {
+  data = 弟子UIC::选中弟子();
+  if (!data) return 关闭页面();
+  刷新果实();
+  打开分页(分页表.front().按钮);
+}
+
+void 服丹C::点击按钮(Button btn) {
+  UI基类::点击按钮(btn);
+  if (std::ranges::count(分页表, btn.name(), &分页::按钮) > 0) 打开分页(btn.name());
+}
+
+void 服丹C::打开分页(const std::string& 按钮名) const {
+  for (const auto& 页 : 分页表) {
+    button(页.按钮).setLook("selected", 页.按钮 == 按钮名);
+    panel(页.面板).show(页.按钮 == 按钮名);
+  }
+}
+
+void 服丹C::刷新果实() {
+  if (data->服丹字典.empty()) 新弟子数据C::向服务器读取弟子丹药信息(data->唯一ID);
+  for (const auto& 页 : 分页表) {
+    UITool::清空子物体(panel(页.面板));
+    for (const auto& [id, 丹药] : 页.丹药()) 填充果实行(GameTools::AddChild(panel(页.面板), panel("丹药预制体")), 丹药);
+  }
+  执行填充(*data);
+  icon("品质图").初始化(通用品质图显示::弟子, data->唯一ID);
+}
+
+void 服丹C::填充果实行(const Node& 行, const 丹药元数据& 丹药) {
+  const int 存量 = 数量(资源管理器::丹药库存, 丹药.丹药ID), 已服 = 数量(data->服丹字典, 丹药.丹药ID);
+  行.show();
+  行.child("果实品质图").get<通用品质图显示>().初始化(通用品质图显示::果实, engine::parseInt(丹药.丹药ID));
+  行.text("丹药存量").set(存量);
+  行.text("丹药名字").set(丹药.丹药名字);
+  行.text("作用").set("{}{}", 属性名.at(static_cast<int>(丹药.属性类型_)), 丹药.功能数值);
+  行.text("已服num").set(已服);
+  行.text("服用max").set(丹药.服用max);
+  行.setLook("full", 已服 >= 丹药.服用max);
+
+  const auto 按钮 = 行.button("服丹按钮");
+  按钮.show(已服 < 丹药.服用max && 存量 > 0);
+  按钮.setOnClick([this, 按钮, id = 丹药.丹药ID] {
+    点击按钮(按钮);
+    服丹接口(id);
+  });
+}
+
+void 服丹C::服丹接口(const std::string& 服用丹药id) {
+  服丹返回处理(服务器请求C::提交byte(Frame(151).i16(data->唯一ID).i16(engine::parseInt(服用丹药id))), 服用丹药id);
+}
+
+void 服丹C::服丹返回处理(const Reply& reply, const std::string& 服用丹药id) {
+  if (!reply.ok()) return;
+  if (data->已上阵()) 阵容数据::需要重新读取面板数据 = true;
+  // Counts that could not be read stay empty, so that they are asked for again.
+  if (!data->服丹字典.empty()) ++data->服丹字典[服用丹药id];
+  if (资源管理器::丹药库存.contains(服用丹药id)) --资源管理器::丹药库存.at(服用丹药id);
+  toast("{}服下果实", data->弟子名字());
+  刷新果实();
+}

@@ -1,0 +1,22 @@
+// Feeding fruits to the roster's selected disciple, with a tab for each group of stats.
+#pragma once
+
+#include "core/net/reply.h"
+#include "core/ui/screen.h"
+#include "disciples/disciple_store.h"
+
+class 服丹C : public UI基类 {
+ public:
+  void 数据填充() override;
+  void 点击按钮(Button btn) override;
+
+ private:
+  void 打开分页(const std::string& 按钮名) const;
+  void 刷新果实();
+  void 填充果实行(const Node& 行, const 丹药元数据& 丹药);
+
+  void 服丹接口(const std::string& 服用丹药id);
+  void 服丹返回处理(const Reply& reply, const std::string& 服用丹药id);
+
+  新弟子数据C::弟子指针 data;
+};
