@@ -10,6 +10,9 @@ void addTransmission(Routes&);
 void addFame(Routes&);
 void addFruits(Routes&);
 void addCapture(Routes&);
+void addGrowth(Routes&);
+void addMeridians(Routes&);
+void addArtifacts(Routes&);
 
 void addDiscipleFeatures(Routes& routes) {
   addRoster(routes);
@@ -18,6 +21,9 @@ void addDiscipleFeatures(Routes& routes) {
   addFame(routes);
   addFruits(routes);
   addCapture(routes);
+  addGrowth(routes);
+  addMeridians(routes);
+  addArtifacts(routes);
 }
 
 }  // namespace standin

@@ -112,8 +112,6 @@ Reply readFruitsEaten(Player& player, Request& in) {
   return out;
 }
 
-Reply readAwakening(Player& player, Request& in) { return Reply::ok().u8(disciple(player, in.i16()).awakening); }
-
 Reply recruit(Player& player, Request& in) {
   const int kind = in.i16();
   require(isDiscipleKind(kind) && !owns(player, kind));
@@ -163,7 +161,6 @@ void addRoster(Routes& routes) {
   routes.on(255, 80, readGrowth);
   routes.on(255, 123, readRebirths);
   routes.on(255, 124, readOne);
-  routes.on(255, 165, readAwakening);
   routes.veteran(seedVeteran);
   routes.given("disciple", [](Player& player, Arguments& words) {
     auto& one = addDisciple(player, words.number());

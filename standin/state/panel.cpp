@@ -2,8 +2,10 @@
 
 #include "data/bond_table.h"
 #include "disciples/fruits/fruit_table.h"
+#include "disciples/life/life_table.h"
 #include "equipment/manuals/manual_bonus.h"
 #include "qi/qi_record.h"
+#include "standin/disciples/artifacts.h"
 #include "standin/state/kinds.h"
 #include "standin/state/lineup.h"
 
@@ -91,6 +93,7 @@ Stats ownStats(const Disciple& disciple) {
   stats += disciple.breakthroughBonus;
   stats += disciple.studyBonus;
   stats += disciple.meridians.bonus;
+  stats.health += 续命config::血量加成(disciple.lifeLevel);
   stats += fruitBonus(disciple);
   stats += disciple.treeFruitBonus;
   stats += fameBonus(disciple);
@@ -167,6 +170,7 @@ Stats panelOf(Player& player, int slot) {
   stats += wornStats(worn.qi, qi(player));
   stats += manualBonus(player, worn, stats);
   stats += yangBonus(player);
+  stats += artifactBonus(player);
   stats += bondBonus(player, worn.disciple, stats);
   return stats;
 }

@@ -20,6 +20,8 @@ std::array<int, 10> Stats::all() const {
   return values;
 }
 
+int& Stats::at(int index) { return this->*members.at(index); }
+
 Stats& Stats::operator+=(const Stats& other) {
   for (const auto member : members) this->*member += other.*member;
   return *this;

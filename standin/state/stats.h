@@ -19,6 +19,7 @@ struct Stats {
   // In the order of the members, which is that of the disciple list and of the lineup's panel.
   std::array<int, 4> primaries() const { return {attack, defence, health, power}; }
   std::array<int, 10> all() const;
+  int& at(int index);
 
   Stats& operator+=(const Stats& other);
   bool operator==(const Stats&) const = default;

@@ -74,4 +74,5 @@ Page {
 
     SlotPanels { canTakeOffEquipment: false }
     DetailPanels {}
+    MeridianPage {}
 }

@@ -72,4 +72,5 @@ Page {
     ArrangementPage {}
     YangPages {}
     YinPage {}
+    MeridianPage {}
 }

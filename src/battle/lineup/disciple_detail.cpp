@@ -6,6 +6,7 @@
 #include "core/ui/quality_icon.h"
 #include "data/awakening_table.h"
 #include "data/disciple_table.h"
+#include "disciples/meridians/meridian_screen.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/gear/equipment_store.h"
 
@@ -40,6 +41,11 @@ void 通用弟子详情C::created() {
   operation("点击装备秘诀", [this](int 槽位) { 点击装备秘诀(槽位); });
   operation("参悟天赋武功", [this] { 打开天赋参悟(查看弟子ID); });
   observe(*this, "装备令牌给弟子", [this](int 序号) { 穿令牌(序号); });
+  // What was opened over the detail may have made the disciple stronger.
+  observe(*this, "刷新页面", [this] {
+    auto& 过期 = 阵容数据::需要重新读取面板数据;
+    if (过期 && 过期.refresh(阵容数据::向服务器读取阵容弟子面板数据)) 数据填充();
+  });
   // TODO(秘诀管理器): give the list in "武功秘诀列表" a source, and observe "秘诀装备按钮": 向服务器发送装武功秘诀 with
   // the art shown, 装备秘诀槽位 and the row's manual; then enabled(), or toast "仙法秘诀装备失败!" without a reply and
   // "仙法穿戴失败!" for a refusal.
@@ -196,8 +202,7 @@ void 通用弟子详情C::卸下令牌() {
 
 void 通用弟子详情C::打开经脉() const {
   if (GameConfig::get弟子元Data(查看弟子ID).品质 != 品质::金色) return toast("只有金色灵兽可以开脉");
-  // TODO(弟子经脉C): put it on a panel "弟子经脉" of the template; 初始化(查看弟子ID), then show the panel.
-  toast("该功能暂未开放。");
+  panel("弟子经脉").get<弟子经脉C>().打开(查看弟子ID);
 }
 
 void 通用弟子详情C::打开觉醒() const {

@@ -7,6 +7,8 @@
 #include "core/ui/paged_list.h"
 #include "core/ui/quality_icon.h"
 #include "data/pictures.h"
+#include "disciples/breakthrough/breakthrough_screen.h"
+#include "disciples/meridians/meridian_screen.h"
 #include "disciples/roster/detail_screen.h"
 #include "shell/player/resources.h"
 #include "shell/tutorial/guidance.h"
@@ -41,6 +43,12 @@ void 新阵容C::created() {
   operation("点击上阵", [this](int 位置) { 点击上阵(位置); });
   operation("查看弟子详情", [this](int 位置) { 查看弟子详情(位置); });
   operation("切换弟子列表", [this](int 视图) { 切换弟子列表(视图); });
+  // What was opened over the lineup may have made the disciple stronger.
+  observe(*this, "刷新页面", [this] {
+    if (!查看弟子_ || !阵容数据::需要重新读取面板数据) return;
+    阵容数据::需要重新读取面板数据.refresh(阵容数据::向服务器读取阵容弟子面板数据);
+    显示弟子详情(阵容数据::获取弟子阵容位置(查看弟子_->唯一ID));
+  });
   绑定穿戴操作();
   绑定七星操作();
 }
@@ -73,11 +81,9 @@ void 新阵容C::弟子按钮(const std::string& name) {
   } else if (name == "缘分详情") {
     缘分行::查看缘分详情(*this, 查看弟子_->唯一ID, 查看弟子_->弟子名字_无颜色() + "的羁绊", 查看弟子_->缘分激活);
   } else if (name == "天性按钮") {
-    // TODO(弟子突破C): 查看类型 = 1, 弟子ID = 查看弟子_->唯一ID.
-    UIManager::instance->OpenUI_不关闭其他UI("弟子突破");
+    弟子突破C::打开(弟子突破C::已拥有, 查看弟子_->唯一ID);
   } else if (name == "经脉按钮") {
-    // TODO(弟子经脉C): put it on a panel "弟子经脉" of the template; 初始化(查看弟子_->唯一ID), then show the panel.
-    toast("该功能暂未开放。");
+    panel("弟子经脉").get<弟子经脉C>().打开(查看弟子_->唯一ID);
   }
 }
 

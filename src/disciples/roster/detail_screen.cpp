@@ -1,6 +1,7 @@
 #include "disciples/roster/detail_screen.h"
 
 #include "data/disciple_table.h"
+#include "disciples/breakthrough/breakthrough_screen.h"
 #include "equipment/arts/art_table.h"
 #include "shell/player/resources.h"
 
@@ -70,10 +71,7 @@ void 弟子详情C::点击按钮(Button btn) {
   if (btn.name() == "天性按钮") 查看天性();
 }
 
-void 弟子详情C::查看天性() const {
-  // TODO(弟子突破C): 查看类型 = 2, 弟子ID = 查看弟子ID.
-  UIManager::instance->OpenUI_不关闭其他UI("弟子突破");
-}
+void 弟子详情C::查看天性() const { 弟子突破C::打开(弟子突破C::预览, 查看弟子ID); }
 
 void 弟子详情C::参悟天赋武功() const {
   if (!弟子_) return;

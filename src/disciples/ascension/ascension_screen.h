@@ -1,0 +1,22 @@
+// Ascension: relics lift the roster's selected disciple through four tiers. No button leads here at present.
+#pragma once
+
+#include "core/net/reply.h"
+#include "core/ui/screen.h"
+#include "disciples/disciple_store.h"
+
+class 弟子飞升C : public UI基类 {
+ public:
+  void 数据填充() override;
+  void 点击按钮(Button btn) override;
+
+ private:
+  void 初始化页面() const;
+  void 飞升方法();
+
+  bool 向服务器读取弟子飞升信息();
+  bool 弟子飞升接口();
+  bool 飞升返回处理(Reply reply);
+
+  新弟子数据C::弟子指针 弟子_;
+};
