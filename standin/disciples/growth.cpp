@@ -39,8 +39,8 @@ Reply breakThrough(Player& player, Request& in) {
   const int needed = 弟子突破::所需魂魄(one.kind, one.breakthroughs), essence = 弟子突破::万能精华ID(one.kind);
   const int souls = count(player, Kind::souls, one.kind);
   const auto cost = 弟子突破::分摊(needed, {souls, count(player, Kind::item, essence)}, essenceFirst);
-  spend(player, {Kind::souls, one.kind, cost.魂魄});
-  spend(player, item(essence, needed - cost.魂魄));
+  invest(player, one, {Kind::souls, one.kind, cost.魂魄});
+  invest(player, one, item(essence, needed - cost.魂魄));
   addStar(one);
   return Reply::ok().i16(one.kind).i32(one.potential).u8(one.breakthroughs).i32(souls - cost.魂魄);
 }
@@ -48,7 +48,7 @@ Reply breakThrough(Player& player, Request& in) {
 Reply extendLife(Player& player, Request& in) {
   auto& one = disciple(player, in.i16());
   require(one.lifeLevel < 续命config::最高命力等级);
-  spend(player, item(续命config::蝶谷仙草, 续命config::续命所需扬善令.at(one.lifeLevel++)));
+  invest(player, one, item(续命config::蝶谷仙草, 续命config::续命所需扬善令.at(one.lifeLevel++)));
   return Reply::ok();
 }
 
@@ -68,7 +68,7 @@ Reply readAllAwakenings(Player& player, Request&) {
 Reply awaken(Player& player, Request& in) {
   auto& one = disciple(player, in.i16());
   require(GameConfig::弟子觉醒config.contains(one.kind) && one.awakening < std::ssize(弟子觉醒::觉醒令需求));
-  spend(player, {Kind::awakeningToken, one.kind, 弟子觉醒::觉醒令需求.at(one.awakening++)});
+  invest(player, one, {Kind::awakeningToken, one.kind, 弟子觉醒::觉醒令需求.at(one.awakening++)});
   return Reply::ok();
 }
 

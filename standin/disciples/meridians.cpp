@@ -18,9 +18,10 @@ struct Gain {
   int stat, amount;
 };
 
-Gain step(Player& player, Meridians& at) {
+Gain step(Player& player, Disciple& one) {
+  auto& at = one.meridians;
   require(at.cycles < mostCycles);
-  spend(player, {Kind::skillPower, 0, 弟子经脉::下一步功力({at.stage, at.channel, at.acupoints, at.cycles})});
+  invest(player, one, {Kind::skillPower, 0, 弟子经脉::下一步功力({at.stage, at.channel, at.acupoints, at.cycles})});
   const int stat = dice::between(0, 9);
   const Gain gain{stat, stat < 4 ? dice::between(8, 16) + at.stage : dice::between(1, 3)};
   at.bonus.at(gain.stat) += gain.amount;
@@ -41,28 +42,28 @@ Reply progress(Player& player, const Meridians& at, bool cycling) {
   return out.u8(at.acupoints).i32(held(player, Kind::skillPower));
 }
 
-Meridians& asked(Player& player, Request& in, bool cycling) {
-  auto& at = disciple(player, in.i16()).meridians;
-  require(inCycles(at) == cycling);
-  return at;
+Disciple& asked(Player& player, Request& in, bool cycling) {
+  auto& one = disciple(player, in.i16());
+  require(inCycles(one.meridians) == cycling);
+  return one;
 }
 
 template <bool cycling>
 Reply oneStep(Player& player, Request& in) {
-  auto& at = asked(player, in, cycling);
-  const auto gain = step(player, at);
-  return progress(player, at, cycling).u8(gain.stat).i32(gain.amount);
+  auto& one = asked(player, in, cycling);
+  const auto gain = step(player, one);
+  return progress(player, one.meridians, cycling).u8(gain.stat).i32(gain.amount);
 }
 
 template <bool cycling>
 Reply allSteps(Player& player, Request& in) {
-  auto& at = asked(player, in, cycling);
+  auto& one = asked(player, in, cycling);
   Stats gained;
   do {
-    const auto gain = step(player, at);
+    const auto gain = step(player, one);
     gained.at(gain.stat) += gain.amount;
-  } while (at.acupoints != 0);
-  return progress(player, at, cycling).i32s(gained.all());
+  } while (one.meridians.acupoints != 0);
+  return progress(player, one.meridians, cycling).i32s(gained.all());
 }
 
 Reply readMeridians(Player& player, Request& in) {
