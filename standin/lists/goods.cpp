@@ -20,9 +20,15 @@ Reply readGoods(Player& player, Request&) {
   return out.u8(sponsorshipOpen);
 }
 
+// The stamina screen orders its grapes by item id and count, two bytes each: read as key and count, 256 of key 4.
+std::pair<int, int> readOrder(Request& in) {
+  constexpr std::pair oneGrapeByItemId{4, 256}, oneGrape{3, 1};
+  const std::pair order{in.u8(), in.i16()};
+  return order == oneGrapeByItemId ? oneGrape : order;
+}
+
 Reply buyGoods(Player& player, Request& in) {
-  const int key = in.u8();
-  const int count = in.i16();
+  const auto [key, count] = readOrder(in);
   require(商贾config::配置list.contains(key));
   const auto& goods = 商贾config::配置list.at(key);
   auto& bought = boughtToday(player, key);

@@ -10,6 +10,8 @@ void addBag(Routes&);
 void addItemUse(Routes&);
 void addGiftCodes(Routes&);
 void addMainPage(Routes&);
+void addChat(Routes&);
+void addSectPage(Routes&);
 
 void addShellFeatures(Routes& routes) {
   addResources(routes);
@@ -18,6 +20,8 @@ void addShellFeatures(Routes& routes) {
   addItemUse(routes);
   addGiftCodes(routes);
   addMainPage(routes);
+  addChat(routes);
+  addSectPage(routes);
 }
 
 }  // namespace standin

@@ -88,6 +88,7 @@ Group {
     TopBar {}
     BottomBar { y: parent.height - height; atHome: scenery.seen }
 
+    WorldChat {}
     AttributeDialog { id: attributes }
     Dialog {
         name: "兑换码页面"

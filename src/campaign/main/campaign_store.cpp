@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "monetisation/notices/announcements_screen.h"
 #include "shell/bag/bag_store.h"
+#include "shell/chat/world_chat.h"
 #include "shell/player/resources.h"
 
 namespace 主线副本Data {
@@ -82,7 +83,7 @@ bool 十连挑战返回(副本信息& 副本, int 关卡, Reply reply) {
   读取结算(reply);
   战斗结算管理器C::战斗结束打开战斗结算(false);
   副本.今日挑战次数.at(关卡) += reply.u8();
-  // TODO(世界消息C): 高人传授掉落提示() when the next byte is 1.
+  if (reply.u8() == 1) 世界消息C::instance->高人传授掉落提示();
   资源管理器::体力元气精力恢复接口(资源管理器::恢复体力);
   return true;
 }

@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "equipment/arts/art_table.h"
 #include "monetisation/ads/rewarded_ads.h"
+#include "shell/chat/world_chat.h"
 #include "shell/player/resources.h"
 
 using namespace 名山Data;
@@ -198,7 +199,7 @@ void 名山基类::通关当前名山(int 得星) {
 
 void 名山基类::高人传授处理(Reply& reply) {
   reply.skip(4);
-  // TODO(世界消息C): 高人传授掉落提示() when the next byte is 1.
+  if (reply.u8() == 1) 世界消息C::instance->高人传授掉落提示();
 }
 
 void 名山基类::战斗归来() {

@@ -7,6 +7,7 @@
 #include "core/util/time_tools.h"
 #include "engine/checked.h"
 #include "engine/properties.h"
+#include "shell/chat/world_chat.h"
 #include "shell/home/home_screen.h"
 
 namespace 资源管理器 {
@@ -72,7 +73,9 @@ void 更新门派等级(int num) {
   等级 = num;
   刷新顶栏();
   if (主页面C::instance) 主页面C::instance->初始主页面按钮显示();
-  // TODO(世界消息C): 升级后打造装备提示(), then 升级后打开礼包提示().
+  if (!世界消息C::instance) return;
+  世界消息C::instance->升级后打造装备提示();
+  世界消息C::instance->升级后打开礼包提示();
 }
 
 void 更新丹药(const std::string& ID, int num) { 丹药库存.insert_or_assign(ID, num); }

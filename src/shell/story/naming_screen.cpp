@@ -7,6 +7,7 @@
 #include "disciples/disciple_store.h"
 #include "shell/bag/bag_screen.h"
 #include "shell/bag/bag_store.h"
+#include "shell/chat/world_chat.h"
 #include "shell/home/home_screen.h"
 #include "shell/player/resources.h"
 #include "shell/story/opening_story.h"
@@ -43,6 +44,7 @@ void 门派起名C::点击按钮(Button button) {
     关闭页面();
   } else if (name == "关闭新手引导按钮") {
     Guidance::跳过新手引导();
+    世界消息C::instance->添加引导结束文字();
     关闭页面();
   }
 }
