@@ -1,9 +1,9 @@
 #include "disciples/fame/fame_store.h"
 
-#include "battle/lineup/lineup_store.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "disciples/disciple_store.h"
+#include "disciples/stale_lineup.h"
 #include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
 
@@ -52,10 +52,7 @@ bool 升级弟子声望返回处理(弟子newData& 弟子, Reply reply) {
   扣除升级所需材料(弟子);
   toast("升级成功!");
   声望字段(弟子) = 新声望;
-  if (弟子.已上阵()) {
-    阵容数据::需要重新读取面板数据 = true;
-    阵容数据::需要重新读取阳七星数据 = true;
-  }
+  标记阵容属性过期(弟子);
   return true;
 }
 
