@@ -23,7 +23,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Without segments on page boundaries, mold 1.10 can begin RELRO on an unmapped page, and the program does not load.
+  add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 
 # With paths made relative to the checkout, every worktree hits the same cache.
