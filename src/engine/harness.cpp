@@ -126,13 +126,15 @@ void Harness::type(const std::string& text) {
 std::vector<Harness::Sight> Harness::sights() {
   parts_->control.polishItems();
   std::vector<Sight> found;
-  for (auto* seen : uncoveredItems()) {
-    auto* item = qobject_cast<NodeItem*>(seen);
-    if (!item || !item->parentNode() || (!item->isNode() && item->drawnText().empty())) continue;
+  const auto look = [&](QQuickItem& seen) {
+    auto* item = qobject_cast<NodeItem*>(&seen);
+    if (!item || !item->parentNode() || (!item->isNode() && item->drawnText().empty()) || !inSight(*item)) return;
     const auto area = item->mapRectToItem(&parts_->stage.canvas(), item->boundingRect());
     found.push_back({Node(item), item->kind(), item->pressable ? labelOf(*item) : item->drawnText(),
                      toCanvas(*item, centreOf(*item)), Vec2{float(area.width()), float(area.height())}});
-  }
+  };
+  inPaintOrder(
+      parts_->stage.canvas(), [](QQuickItem&) { return true; }, look);
   return found;
 }
 

@@ -69,7 +69,7 @@ bool Node::active() const {
   return true;
 }
 
-bool Node::covered() const { return !active() || std::ranges::count(uncoveredItems(), &item()) == 0; }
+bool Node::covered() const { return !active() || !inSight(item()); }
 
 void Node::show(bool shown) const {
   auto& self = item();

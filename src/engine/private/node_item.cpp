@@ -47,6 +47,16 @@ void Pose::applyTo(QMatrix4x4* matrix) const {
   matrix->translate(-pivot);
 }
 
+NodeItem::~NodeItem() {
+  *link = nullptr;
+  allCovers.erase(this);
+}
+
+void NodeItem::setCovers(bool on) {
+  if (on) allCovers.insert(this);
+  else allCovers.erase(this);
+}
+
 Pose& NodeItem::pose() {
   if (!pose_) pose_ = new Pose(*this);
   return *pose_;
@@ -185,9 +195,8 @@ void MotionItem::sceneChanged() { motionsStale = true; }
 
 void MotionItem::refreshAll() {
   if (!std::exchange(motionsStale, false) || motions.empty()) return;
-  const auto uncovered = uncoveredItems();
   for (auto* motion : std::set(motions)) {
-    const bool seen = std::ranges::count(uncovered, motion) > 0;
+    const bool seen = inSight(*motion);
     if (std::exchange(motion->seen_, seen) != seen) Q_EMIT motion->seenChanged();
   }
 }

@@ -1,6 +1,8 @@
 // The item behind a Node, which templates know as `Node`.
 #pragma once
 
+#include <set>
+
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -53,14 +55,14 @@ class NodeItem : public QQuickItem {
   Q_PROPERTY(bool blocks MEMBER blocks WRITE setBlocks)
   Q_PROPERTY(QQuickItem* hole MEMBER hole)
   // Hides what lies beneath it.
-  Q_PROPERTY(bool covers MEMBER covers)
+  Q_PROPERTY(bool covers READ covers WRITE setCovers)
   // An overlay leaves the layout in which it is written and goes to the nearest stage above it, in front.
   Q_PROPERTY(bool overlay MEMBER overlay)
   Q_PROPERTY(bool stage MEMBER stage)
 
  public:
   explicit NodeItem(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
-  ~NodeItem() override { *link = nullptr; }
+  ~NodeItem() override;
 
   // Runs an operation as a click would, in the next frame: for the end of an animation.
   Q_INVOKABLE void invoke(const QString& operation, int argument = 0);
@@ -81,6 +83,10 @@ class NodeItem : public QQuickItem {
   using Visitor = std::function<void(NodeItem&)>;
   void visit(const Visitor& enter, const Visitor& leave = nullptr);
 
+  bool covers() { return allCovers.contains(this); }
+  void setCovers(bool on);
+  static inline std::set<NodeItem*> allCovers;
+
   void takeTouches() { setAcceptedMouseButtons(Qt::LeftButton); }
   void runOperation(const std::string& operation, int argument);
   bool contains(const QPointF& point) const override;
@@ -92,7 +98,7 @@ class NodeItem : public QQuickItem {
   QPointF pivot{0.5, 0.5};
   int argument = 0;
   bool pressable = false, draggable = false, disabled = false, pressed = false;
-  bool blocks = false, covers = false, overlay = false, stage = false;
+  bool blocks = false, overlay = false, stage = false;
 
   const std::shared_ptr<NodeItem*> link = std::make_shared<NodeItem*>(this);
   QPointer<QQmlComponent> origin;  // What a clone is made from.

@@ -34,6 +34,40 @@ void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
   else writeLog("qt", message.toStdString());
 }
 
+bool isDrawn(const QQuickItem& item) {
+  if (!item.isVisible()) return false;
+  for (const auto* above = &item; above; above = above->parentItem()) {
+    if (above->opacity() <= 0) return false;
+  }
+  return true;
+}
+
+// False for an item and its own ancestor, either way round.
+bool isDrawnOver(QQuickItem& upper, QQuickItem& lower) {
+  const auto lineOf = [](QQuickItem* item) {
+    std::vector<QQuickItem*> line;
+    for (; item; item = item->parentItem()) line.insert(line.begin(), item);
+    return line;
+  };
+  const auto upperLine = lineOf(&upper), lowerLine = lineOf(&lower);
+  const auto [a, b] = std::ranges::mismatch(upperLine, lowerLine);
+  if (a == upperLine.begin() || a == upperLine.end() || b == lowerLine.end()) return false;
+  const auto siblings = (*a)->parentItem()->childItems();
+  return std::pair((*a)->z(), siblings.indexOf(*a)) > std::pair((*b)->z(), siblings.indexOf(*b));
+}
+
+// The item's centre in the window. What is scrolled out of view counts as lying just within the edge of its view.
+QPointF placeOf(const QQuickItem& item) {
+  auto place = item.mapToScene(centreOf(item));
+  for (const auto* above = item.parentItem(); above; above = above->parentItem()) {
+    if (!above->clip()) continue;
+    const auto view = above->mapRectToScene(above->boundingRect());
+    place.setX(std::max(view.left() + 1, std::min(place.x(), view.right() - 1)));
+    place.setY(std::max(view.top() + 1, std::min(place.y(), view.bottom() - 1)));
+  }
+  return place;
+}
+
 }  // namespace
 
 Stage::Stage(QQuickWindow& window) : window_(window), canvas_(std::make_unique<NodeItem>()) {
@@ -193,30 +227,12 @@ std::vector<QQuickItem*> touchTargets(Vec2 point) {
   return targets;
 }
 
-std::vector<QQuickItem*> uncoveredItems() {
-  // What is scrolled out of view counts as lying at the edge of its view.
-  const auto placeOf = [](QQuickItem* item) {
-    auto place = item->mapToScene(centreOf(*item));
-    for (auto* above = item->parentItem(); above; above = above->parentItem()) {
-      if (!above->clip()) continue;
-      const auto view = above->mapRectToScene(above->boundingRect());
-      place = {std::clamp(place.x(), view.left(), view.right()), std::clamp(place.y(), view.top(), view.bottom())};
-    }
-    return place;
-  };
-
-  std::vector<QQuickItem*> items;
-  inPaintOrder(
-      Stage::current().canvas(), [](QQuickItem& item) { return item.opacity() > 0; },
-      [&](QQuickItem& item) {
-        if (const auto* node = qobject_cast<NodeItem*>(&item); node && node->covers) {
-          const auto area = item.mapRectToScene(item.boundingRect());
-          std::erase_if(items,
-                        [&](auto* below) { return !below->isAncestorOf(&item) && area.contains(placeOf(below)); });
-        }
-        if (qobject_cast<NodeItem*>(&item) || qobject_cast<MotionItem*>(&item)) items.push_back(&item);
-      });
-  return items;
+bool inSight(QQuickItem& item) {
+  if (!isDrawn(item)) return false;
+  const auto place = placeOf(item);
+  return std::ranges::none_of(NodeItem::allCovers, [&](NodeItem* cover) {
+    return isDrawn(*cover) && isDrawnOver(*cover, item) && cover->contains(cover->mapFromScene(place));
+  });
 }
 
 Node scene::root() { return Node(&Stage::current().canvas()); }

@@ -59,7 +59,7 @@ void inPaintOrder(QQuickItem& item, const std::function<bool(QQuickItem&)>& ente
 // The items that accept a touch at that point, nearest first.
 std::vector<QQuickItem*> touchTargets(Vec2 point);
 
-// The visible items that nothing drawn later covers, back to front.
-std::vector<QQuickItem*> uncoveredItems();
+// Visible, not wholly transparent, and not under a cover that is drawn later.
+bool inSight(QQuickItem& item);
 
 }  // namespace engine
