@@ -57,6 +57,9 @@ struct Spoils {
   Rewards rewards{};
 };
 
+// Grants experience to each receiver (0 is an empty slot), and writes its new experience and level.
+void payDisciples(Player& player, Reply& out, const std::vector<int>& receivers, int exp);
+
 // Both grant the spoils. The first is the status and the settlement block; the second adds the report.
 Reply settlementReply(Player& player, const Battle& battle, const Spoils& spoils);
 Reply battleReply(Player& player, const Battle& battle, const Spoils& spoils);

@@ -6,12 +6,16 @@ class Routes;
 
 void addMainCampaign(Routes&);
 void addFirstClears(Routes&);
+void addBoard(Routes&);
+void addBoardFinds(Routes&);
 void addTower(Routes&);
 void addMountains(Routes&);
 
 void addCampaignFeatures(Routes& routes) {
   addMainCampaign(routes);
   addFirstClears(routes);
+  addBoard(routes);
+  addBoardFinds(routes);
   addTower(routes);
   addMountains(routes);
 }

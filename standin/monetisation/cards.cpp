@@ -1,4 +1,5 @@
-// The monthly card and the lifetime card.
+#include "standin/monetisation/cards.h"
+
 #include "monetisation/cards/card_table.h"
 #include "standin/server/calendar.h"
 #include "standin/server/routes.h"
@@ -31,14 +32,14 @@ Reply readCards(Player& player, Request&) {
   return out.rewards(lifetimeDaily).rewards(lifetimePack);
 }
 
-bool hasMonthly(Player& player) { return cards(player).monthlyEndsOn > calendar::day(); }
-
 Reply claimOnce(Player& player, bool entitled, auto& claimed, const Rewards& rewards) {
   require(entitled && !std::exchange(claimed, true));
   return Reply::ok().rewards(grantAll(player, rewards));
 }
 
 }  // namespace
+
+bool hasMonthly(Player& player) { return cards(player).monthlyEndsOn > calendar::day(); }
 
 void addCards(Routes& routes) {
   routes.on(255, 89, readCards);

@@ -1,20 +1,15 @@
 #include "battle/replay/settlement_screen.h"
 
-#include <algorithm>
-
-#include "battle/lineup/lineup_store.h"
 #include "battle/replay/battle_screen.h"
 #include "campaign/main/campaign_screen.h"
 #include "core/ui/atlas.h"
 #include "core/ui/quality_icon.h"
 #include "data/constants.h"
-#include "disciples/disciple_store.h"
 #include "shell/player/resources.h"
 #include "shell/tutorial/guidance.h"
 
 namespace {
 
-constexpr int 每级元宝 = 50;
 constexpr int 星星数 = 3;
 
 void 弹入(const Node& 物体, engine::Seconds 延迟, Ease 缓动) {
@@ -40,38 +35,8 @@ void 战斗结算C::接收本场战斗结算(std::shared_ptr<const 战斗结算>
 void 战斗结算C::入账() {
   const auto& 结算 = *本场战斗结算;
   奖励待领取 = !结算.奖励list.empty();
-  资源管理器::当前门派经验 = static_cast<float>(结算.最新门派经验);
   资源管理器::add银两(结算.add银两);
-  弟子入账();
-
-  if (const int 升级数 = 结算.最新门派等级 - 资源管理器::等级; 升级数 > 0) {
-    资源管理器::更新元宝(资源管理器::元宝 + 每级元宝 * 升级数);
-    UIManager::instance->OpenUI_不关闭其他UI("门派升级", std::to_string(结算.最新门派等级));
-  }
-}
-
-void 战斗结算C::弟子入账() {
-  const auto& 结算 = *本场战斗结算;
-  弟子成长组.clear();
-  if (结算.弟子获得经验值 <= 0) return;
-
-  std::vector<int> 升级的弟子ID组;
-  const auto 经验位 = 阵容数据::获取经验位阵容组();
-  for (int i = 0; i < engine::count(结算.弟子最新经验List); ++i) {
-    const int id = 经验位.at(i);
-    const auto 弟子 = 新弟子数据C::根据唯一ID获取弟子(id);
-    if (!弟子) continue;
-    const int 新等级 = 结算.弟子最新等级List.at(i);
-    弟子成长组.push_back({id, 弟子->弟子等级, 新等级});
-    if (弟子->弟子等级 < 新等级) {
-      升级的弟子ID组.push_back(id);
-      阵容数据::需要重新读取面板数据 = true;
-      if (std::ranges::count(阵容数据::阳七星ID数组, id) > 0) 阵容数据::需要重新读取阳七星数据 = true;
-    }
-    弟子->弟子等级 = 新等级;
-    弟子->弟子经验值 = 结算.弟子最新经验List.at(i);
-  }
-  if (!升级的弟子ID组.empty()) 新弟子数据C::向服务器读取指定弟子组基础属性(升级的弟子ID组);
+  弟子成长组 = 经验入账(结算);
 }
 
 void 战斗结算C::显示胜负() const {

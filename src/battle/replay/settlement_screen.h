@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/replay/battle_reply.h"
+#include "battle/replay/experience.h"
 #include "core/ui/screen.h"
 
 class 战斗结算C : public UI基类 {
@@ -10,16 +11,11 @@ class 战斗结算C : public UI基类 {
   void 点击按钮(Button btn) override;
 
  private:
-  struct 弟子成长 {
-    int id, 原等级, 新等级;
-  };
-
   void 显示胜负() const;
   void 显示弟子经验() const;
   void 显示按钮() const;
 
   void 入账();
-  void 弟子入账();
 
   void 查看奖励方法();
   void 重播方法() const;

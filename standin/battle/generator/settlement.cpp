@@ -7,6 +7,18 @@
 
 namespace standin {
 
+void payDisciples(Player& player, Reply& out, const std::vector<int>& receivers, int exp) {
+  for (const int kind : receivers) {
+    if (kind == 0) {
+      out.i32(0).i16(0);
+      continue;
+    }
+    auto& receiver = disciple(player, kind);
+    addDiscipleExp(receiver, exp);
+    out.i32(receiver.exp).i16(receiver.level);
+  }
+}
+
 Reply settlementReply(Player& player, const Battle& battle, const Spoils& spoils) {
   addSectExp(player, spoils.sectExp);
   grant(player, silver(spoils.silver));
@@ -15,16 +27,7 @@ Reply settlementReply(Player& player, const Battle& battle, const Spoils& spoils
   out.i16(spoils.sectExp).i32(spoils.silver).i32(spoils.discipleExp);
 
   const auto receivers = expReceivers(lineup(player));
-  out.u8(std::ssize(receivers));
-  for (const int kind : receivers) {
-    if (kind == 0) {
-      out.i32(0).i16(0);
-      continue;
-    }
-    auto& receiver = disciple(player, kind);
-    addDiscipleExp(receiver, spoils.discipleExp);
-    out.i32(receiver.exp).i16(receiver.level);
-  }
+  payDisciples(player, out.u8(std::ssize(receivers)), receivers, spoils.discipleExp);
   return out.rewards(grantAll(player, spoils.rewards));
 }
 

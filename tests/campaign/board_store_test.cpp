@@ -1,0 +1,52 @@
+#include "campaign/board/board_finds.h"
+#include "support/game_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct BoardStore : GameTest {
+  主副本Data 棋盘;
+};
+
+std::string zeros(int bytes) { return std::string(2 * bytes, '0'); }
+
+TEST_F(BoardStore, ReadsTheStateOfAnOpenMap) {
+  server.reply("01 0200 0300 1b 15 01" + zeros(25) + "01 01 ffff 00 0400 03 02 01 0500 09 01");
+
+  EXPECT_TRUE(棋盘.向服务器读取资源信息());
+  EXPECT_THAT(server.frames(), ElementsAre(fmt::format("67{}0d00", kAccount)));
+  EXPECT_THAT((std::array{棋盘.大副本进度, 棋盘.当前所在副本ID, 棋盘.当前所在格子, 棋盘.三连格初始位置,
+                          棋盘.已激活格数(), 棋盘.Boss激活情况, 棋盘.藏宝图所在格, 棋盘.事件数量, 棋盘.藏宝图完成次数,
+                          棋盘.事件完成次数, 棋盘.特殊对战完成次数, 棋盘.宝箱数量, 棋盘.今日已挑战BOSS次数}),
+              ElementsAre(2, 3, 27, 21, 3, 1, -1, 4, 3, 2, 1, 5, 9));
+}
+
+TEST_F(BoardStore, ReadsALandingsTailBehindSixExperienceSlots) {
+  server.reply("01 04 0d 1200 02  e8030000 3d00 0a00 32000000" + zeros(30) + "07000000 0900" +
+               "0203 00 0300 05000000 03 0000 983a0000");
+  server.reply("00");
+
+  const auto 步 = 棋盘.探索接口().at(0);
+  EXPECT_EQ(步.藏宝图所在格, 18);
+  EXPECT_EQ(步.经验.value().最新门派等级, 61);
+  EXPECT_THAT(步.经验.value().弟子最新等级List, ElementsAre(0, 0, 0, 0, 0, 9));
+  EXPECT_THAT(步.随机奖励格, ElementsAre(2, 3));
+  EXPECT_THAT(步.奖励list, ElementsAre(奖励展示Data(0, 3, 5), 奖励展示Data(3, 0, 15000)));
+}
+
+TEST_F(BoardStore, ReadsEachOfTenWalksFromItsOwnSlot) {
+  server.reply("01" + ("01 01 ffff 05 01 0003000500 0000 11" + zeros(24)) +  //
+               ("02 03 ffff 0a 23000001000000" + zeros(26)) +                //
+               ("03 06 0400 09 01 00fa0001000000" + zeros(25)) + zeros(7 * 38));
+  server.reply("00");
+
+  const auto 各步 = 棋盘.十连探索接口();
+  ASSERT_EQ(各步.size(), 10u);
+  EXPECT_EQ(各步.at(0).最新三连格初始位置, 17);
+  EXPECT_THAT(各步.at(1).奖励list, ElementsAre(奖励展示Data(35, 0, 1)));
+  EXPECT_THAT(各步.at(2).奖励list, ElementsAre(奖励展示Data(0, 250, 1)));
+  EXPECT_EQ(各步.at(2).藏宝图所在格, 4);
+}
+
+}  // namespace
