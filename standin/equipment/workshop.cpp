@@ -1,8 +1,9 @@
 // Making, refining, recasting and advancing equipment.
+#include "standin/equipment/workshop.h"
+
 #include "data/equipment_table.h"
 #include "equipment/gear/refining.h"
 #include "equipment/workshop/recasting.h"
-#include "standin/equipment/workshop.h"
 #include "standin/server/dice.h"
 #include "standin/state/holdings.h"
 #include "standin/state/kinds.h"
@@ -13,7 +14,7 @@ namespace {
 
 using 装备重铸::各阶段;
 
-constexpr std::array fragmentsNeeded{90, 40, 10};  // by grade
+constexpr std::array fragmentsNeeded{90, 40, 10};   // by grade
 constexpr std::array affixFromPercent{30, 20, 15};  // by stage
 
 Reply synthesise(Player& player, Request& in) {
@@ -106,7 +107,9 @@ void givenGrowth(Player& player, Arguments& words) {
 
 int equipmentGrade(int kind) { return std::min(static_cast<int>(GameConfig::get装备元Data(kind).品质), 2); }
 
-int refineMaterial(const Equipment& piece, int rank) { return 装备精炼::材料ID(equipmentValues(piece.kind).type, rank); }
+int refineMaterial(const Equipment& piece, int rank) {
+  return 装备精炼::材料ID(equipmentValues(piece.kind).type, rank);
+}
 
 Equipment takeUnworn(Player& player, Id id) {
   const auto piece = byId(equipment(player), id);

@@ -59,7 +59,7 @@ Page {
             property bool gain
 
             name: "T变化"
-            x: 750; y: 118; size: Theme.largeText; color: gain ? Theme.good : Theme.alarm
+            x: 600; y: 184; size: Theme.largeText; color: gain ? Theme.good : Theme.alarm
 
             Label { name: "T变化值"; x: parent.width; size: change.size; color: change.color }
         }
