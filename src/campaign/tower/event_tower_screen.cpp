@@ -12,7 +12,6 @@
 #include "lists/tower/tower_achievement_source.h"
 #include "monetisation/ads/rewarded_ads.h"
 #include "shell/face/avatar.h"
-#include "shell/player/resources.h"
 
 using fmt::format;
 using 服务器请求C::提交byte;
@@ -97,13 +96,8 @@ void 活动血战C::跳过关卡开启血战返回处理(Reply reply) {
   auto 新进度 = 进度;
   新进度.读取开局(reply, true);
   新进度.读取批量加强(reply);
-  const int vip = reply.u8();
-  const int 点数 = reply.u8();
-
+  奖励C::领取岚誉点(reply);
   进入血战(std::move(新进度));
-  资源管理器::更新VIP(vip);
-  资源管理器::广告积分 += 点数;
-  toast("广告奖励领取成功，获得岚誉点:{}", 点数);
 }
 
 void 活动血战C::增加血战次数接口() {

@@ -15,7 +15,6 @@
 #include "lists/source_registry.h"
 #include "lists/tower/tower_ranking_source.h"
 #include "monetisation/ads/rewarded_ads.h"
-#include "shell/player/resources.h"
 #include "shell/tutorial/hint_screen.h"
 
 using fmt::format;
@@ -143,14 +142,9 @@ void 血战C::广告看完返回() {
 }
 
 void 血战C::广告确认接口返回(Reply reply) {
-  const int vip = reply.u8();
-  const int 点数 = reply.u8();
-
+  奖励C::领取岚誉点(reply);
   panel("增加次数页面").hide();
   数据填充();
-  资源管理器::更新VIP(vip);
-  资源管理器::广告积分 += 点数;
-  toast("广告奖励领取成功，获得岚誉点:{}", 点数);
 }
 
 void 血战C::查看排行榜方法() {
