@@ -13,7 +13,7 @@ namespace {
 
 constexpr int pill = 3, pillsForARoll = 5;
 constexpr int essence = 58, essenceExp = 60;
-constexpr std::size_t rollFrameSize = 13;
+constexpr std::size_t rollFrameSize = 13, studyFrameSize = 15;
 
 Reply readRoll(Player& player, Request& in) {
   const auto& one = disciple(player, in.i16());
@@ -93,6 +93,7 @@ Reply study(Player& player, Disciple& one, int food, int count) {
 
 Reply rollOrStudy(Player& player, Request& in) {
   if (in.size() == rollFrameSize) return roll(player, in);
+  require(in.size() == studyFrameSize);  // The others are about first-generation manuals, and none are kept here.
   auto& one = disciple(player, in.i16());
   return study(player, one, in.i16(), 1);
 }

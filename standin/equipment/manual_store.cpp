@@ -1,6 +1,7 @@
-// Reading the owned manuals, and those that one art carries.
+// The owned manuals: reading them, putting them on arts, and breaking them down into tokens.
 #include "standin/server/routes.h"
 #include "standin/state/gear.h"
+#include "standin/state/holdings.h"
 #include "standin/state/kinds.h"
 
 namespace standin {
@@ -25,6 +26,40 @@ Reply readCarried(Player& player, Request& in) {
   return Reply::ok().i64(art.id).i64s(art.manuals);
 }
 
+Reply putOn(Player& player, Request& in) {
+  auto& art = byId(arts(player), in.i64());
+  auto& slot = art.manuals.at(in.index(art.manuals.size()));
+  const auto& manual = byId(manuals(player), in.i64());
+  require(slot == noManual && manual.artKind == art.kind && carrierOf(player, manual) < 0);
+  for (const Id carried : art.manuals) {
+    require(carried == noManual || byId(manuals(player), carried).bonusKind != manual.bonusKind);
+  }
+  slot = manual.id;
+  return Reply::ok();
+}
+
+Reply takeOff(Player& player, Request& in) {
+  auto& art = byId(arts(player), in.i64());
+  auto& slot = art.manuals.at(in.index(art.manuals.size()));
+  require(slot != noManual && slot == in.i64());
+  slot = noManual;
+  return Reply::ok();
+}
+
+// Of the next `count` ids of the request.
+Reply exchange(Player& player, Request& in, int count) {
+  constexpr std::array tokensByQuality{600, 300, 50};
+  int tokens = 0;
+  for (int i = 0; i < count; ++i) {
+    const auto manual = byId(manuals(player), in.i64());
+    require(carrierOf(player, manual) < 0);
+    tokens += tokensByQuality.at(manual.quality);
+    std::erase_if(manuals(player), [&](const Manual& other) { return other.id == manual.id; });
+  }
+  grant(player, {Kind::manualTokens, 0, tokens});
+  return Reply::ok().i32(tokens);
+}
+
 void seedVeteran(Player& player) {
   auto& best = arts(player).at(0);
   best.manuals.at(0) = addManual(player, best.kind, 0, 3).id;
@@ -40,11 +75,20 @@ void seedVeteran(Player& player) {
 void addManualStore(Routes& routes) {
   routes.on(255, 102, readList);
   routes.on(255, 103, readCarried);
+  routes.on(255, 104, putOn);
+  routes.on(255, 105, takeOff);
+  routes.on(255, 111, [](Player& player, Request& in) { return exchange(player, in, 1); });
+  routes.on(255, 112, [](Player& player, Request& in) { return exchange(player, in, in.u8()); });
   routes.veteran(seedVeteran);
   routes.given("manual", [](Player& player, Arguments& words) {
     const int artKind = words.number();
     const int quality = words.number();
-    addManual(player, artKind, quality, words.number());
+    const int bonusKind = words.number();
+    addManual(player, artKind, quality, bonusKind).advance = words.numberOr(1);
+  });
+  routes.given("no-manuals", [](Player& player, Arguments&) {
+    for (auto& art : arts(player)) art.manuals.fill(noManual);
+    manuals(player).clear();
   });
 }
 

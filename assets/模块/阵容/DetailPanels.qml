@@ -44,7 +44,7 @@ Item {
         name: "武功秘诀列表"
         title: "选择秘诀"
         closeName: "关闭武功秘诀列表按钮"
-        PagedList { emptyText: "没有可装备的秘诀"; row: ChoiceRow { titleName: "秘诀名字"; action: "秘诀装备按钮" } }
+        PagedList { source: 2902; emptyText: "没有可装备的秘诀"; row: ChoiceRow { titleName: "秘诀名字"; noteName: "T效果加成"; action: "秘诀装备按钮" } }
     }
     Dialog {
         name: "真气页面"

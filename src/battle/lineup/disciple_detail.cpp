@@ -9,6 +9,7 @@
 #include "disciples/meridians/meridian_screen.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/gear/equipment_store.h"
+#include "equipment/manuals/older_manual_store.h"
 
 namespace {
 
@@ -41,14 +42,12 @@ void 通用弟子详情C::created() {
   operation("点击装备秘诀", [this](int 槽位) { 点击装备秘诀(槽位); });
   operation("参悟天赋武功", [this] { 打开天赋参悟(查看弟子ID); });
   observe(*this, "装备令牌给弟子", [this](int 序号) { 穿令牌(序号); });
+  observe(*this, "秘诀装备按钮", [this](int 序号) { 装武功秘诀(序号); });
   // What was opened over the detail may have made the disciple stronger.
   observe(*this, "刷新页面", [this] {
     auto& 过期 = 阵容数据::需要重新读取面板数据;
     if (过期 && 过期.refresh(阵容数据::向服务器读取阵容弟子面板数据)) 数据填充();
   });
-  // TODO(秘诀管理器): give the list in "武功秘诀列表" a source, and observe "秘诀装备按钮": 向服务器发送装武功秘诀 with
-  // the art shown, 装备秘诀槽位 and the row's manual; then enabled(), or toast "仙法秘诀装备失败!" without a reply and
-  // "仙法穿戴失败!" for a refusal.
 }
 
 void 通用弟子详情C::数据填充() {
@@ -163,6 +162,16 @@ void 通用弟子详情C::点击装备秘诀(int 秘诀槽位) {
   const auto 武功 = 武功数据C::根据唯一ID获得一个武功data(装备武功data().武功槽位id.at(查看武功槽位));
   if (武功->秘诀唯一ID.at(秘诀槽位) == 秘诀槽未解锁) toast("尚未解锁!");
   else panel("武功秘诀列表").show();
+}
+
+void 通用弟子详情C::装武功秘诀(int 序号) {
+  const auto 秘诀 = 秘诀管理器::根据序号获得一个秘诀data(序号);
+  if (!秘诀) return;
+  const auto 武功 = 武功数据C::根据唯一ID获得一个武功data(装备武功data().武功槽位id.at(查看武功槽位));
+  const auto reply = 向服务器发送装武功秘诀(*武功, 装备秘诀槽位, 秘诀->唯一ID);
+  if (reply.ok()) enabled();
+  else if (reply.missing()) toast("仙法秘诀装备失败!");
+  else toast("仙法穿戴失败!");
 }
 
 void 通用弟子详情C::查看真气页面() {

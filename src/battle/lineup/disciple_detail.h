@@ -31,6 +31,7 @@ class 通用弟子详情C : public 阵容位页面 {
   void 点击武功(int 槽位);
   void 查看武功详情();
   void 点击装备秘诀(int 秘诀槽位);
+  void 装武功秘诀(int 序号);
   void 查看真气页面();
   void 点击令牌();
   void 穿令牌(int 序号);

@@ -6,6 +6,7 @@
 #include "core/net/gateway.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/gear/equipment_store.h"
+#include "equipment/manuals/older_manual_store.h"
 #include "qi/qi_store.h"
 
 namespace 阵容请求 {
@@ -103,8 +104,9 @@ bool 卸下令牌返回处理(const Reply& reply, int 位置) {
 }
 
 Reply 装武功秘诀返回处理(Reply reply, 武功运行Data& 武功, int 秘诀槽位, std::int64_t 秘诀id) {
-  // TODO(秘诀管理器): on success, the manual's 装备武功唯一ID = 武功.唯一ID.
-  if (reply.ok()) 武功.秘诀唯一ID.at(秘诀槽位) = 秘诀id;
+  if (!reply.ok()) return reply;
+  武功.秘诀唯一ID.at(秘诀槽位) = 秘诀id;
+  if (const auto 秘诀 = 秘诀管理器::根据唯一ID获得一个秘诀data(秘诀id)) 秘诀->装备武功唯一ID = 武功.唯一ID;
   return reply;
 }
 

@@ -9,6 +9,7 @@
 #include "equipment/arts/art_store.h"
 #include "equipment/arts/art_table.h"
 #include "equipment/manuals/manual_store.h"
+#include "equipment/manuals/slots_screen.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void 查看武功详情C::点击按钮(Button btn) {
     // TODO(精研C): data = 武功Data.
     ui.OpenUI_不关闭其他UI("武功精研");
   } else if (name == "秘诀按钮") {
-    // TODO(武功装备秘诀C): data = 武功Data.
+    武功装备秘诀C::data = 武功Data;
     ui.OpenUI_不关闭其他UI("武功装备秘诀");
   } else if (name == "分解按钮") {
     // TODO(武功分解C): data = 武功Data.

@@ -43,6 +43,7 @@ const engine::Properties& 拥有秘诀Data::properties() const {
       {"T拥有仙法", &秘诀::T拥有仙法},
       {"秘诀名字", &秘诀::秘诀名字},
       {"水阁秘诀名字", &秘诀::水阁秘诀名字},
+      {"品质头像", [](const 秘诀& 本) { return "2" + std::to_string(本.武功ID); }},
       {"品质白字图", [](const 秘诀& 本) { return static_cast<int>(本.品质); }},
       {"T秘诀加成", &秘诀::T秘诀加成},
       {"T装备于", &秘诀::T装备于},
