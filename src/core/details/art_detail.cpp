@@ -40,6 +40,12 @@ void 查看武功详情C::查看图鉴(int 武功ID) {
 void 查看武功详情C::created() {
   UI基类::created();
   instance = this;
+  operation("打开秘诀槽", [this] { 打开秘诀槽(); });
+}
+
+void 查看武功详情C::打开秘诀槽() const {
+  武功装备秘诀C::data = 武功Data;
+  UIManager::instance->OpenUI_不关闭其他UI("武功装备秘诀");
 }
 
 void 查看武功详情C::展示初始化() {
@@ -130,8 +136,7 @@ void 查看武功详情C::点击按钮(Button btn) {
     // TODO(精研C): data = 武功Data.
     ui.OpenUI_不关闭其他UI("武功精研");
   } else if (name == "秘诀按钮") {
-    武功装备秘诀C::data = 武功Data;
-    ui.OpenUI_不关闭其他UI("武功装备秘诀");
+    打开秘诀槽();
   } else if (name == "分解按钮") {
     // TODO(武功分解C): data = 武功Data.
     ui.OpenUI_不关闭其他UI("武功分解");

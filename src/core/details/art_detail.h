@@ -49,6 +49,7 @@ class 查看武功详情C : public UI基类 {
   武功概况 确定武功();
   void 填充操作区() const;
   void 填充秘诀() const;
+  void 打开秘诀槽() const;
   void 填充数值(const 武功概况& 武功) const;
   void 填充属性行(const std::string& 行, bool 显示, const std::string& 名称 = "", const std::string& 数值 = "") const;
 
