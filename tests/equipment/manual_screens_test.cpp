@@ -1,3 +1,4 @@
+#include "battle/lineup/slot_requests.h"
 #include "equipment/manuals/manual_store.h"
 #include "equipment/manuals/older_manual_screens.h"
 #include "shell/bag/bag_store.h"
@@ -28,7 +29,11 @@ TEST_F(ManualScreens, OlderManualsAreNumberedHereAndWordedFromTheTable) {
   EXPECT_EQ(根据唯一ID获得一个秘诀data(3)->T效果加成(), "效果:增加暴击伤害100");
 
   武功运行Data art;
-  art.秘诀唯一ID = {-1, 404, 3};
+  art.唯一ID = 77;
+  art.秘诀唯一ID = {-1, 404, -1};
+  server.reply("01");
+  阵容请求::向服务器发送装武功秘诀(art, 2, 3);
+  EXPECT_EQ(根据唯一ID获得一个秘诀data(3)->装备武功唯一ID, 77);
   EXPECT_TRUE(判断武功的秘诀唯一ID是否包含(art, 1070003));
   EXPECT_FALSE(判断武功的秘诀唯一ID是否包含(art, 1070000));
   回收武功秘诀(3, art);

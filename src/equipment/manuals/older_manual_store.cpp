@@ -73,8 +73,9 @@ std::vector<ScrollData> 转化武功秘诀残本() {
   std::vector<ScrollData> 各行;
   for (const auto& 残页 : 秘诀残页List) {
     const bool 可合成 = 判断当前残本是否可合成(残页->id);
-    各行.push_back(
-        {残页->id, {残页->名字(), 残页->T进度(), 可合成 ? "合成" : ""}, {可合成 ? Sprite存储C::空白 : engine::Picture()}});
+    各行.push_back({残页->id,
+                    {残页->名字(), 残页->T进度(), 可合成 ? "合成" : ""},
+                    {可合成 ? Sprite存储C::空白 : engine::Picture()}});
   }
   return 各行;
 }

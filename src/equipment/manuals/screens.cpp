@@ -1,6 +1,6 @@
-#include "equipment/manuals/manual_store.h"
 #include "core/ui/registry.h"
 #include "equipment/manuals/exchange_screen.h"
+#include "equipment/manuals/manual_store.h"
 #include "equipment/manuals/manuals_screen.h"
 #include "equipment/manuals/older_manual_screens.h"
 #include "equipment/manuals/slots_screen.h"
