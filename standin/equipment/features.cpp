@@ -9,6 +9,9 @@ void addStrengthening(Routes&);
 void addWorkshop(Routes&);
 void addSalvage(Routes&);
 void addArtStore(Routes&);
+void addArtGrowth(Routes&);
+void addArtFragments(Routes&);
+void addSets(Routes&);
 void addManualStore(Routes&);
 
 void addEquipmentFeatures(Routes& routes) {
@@ -17,6 +20,9 @@ void addEquipmentFeatures(Routes& routes) {
   addWorkshop(routes);
   addSalvage(routes);
   addArtStore(routes);
+  addArtGrowth(routes);
+  addArtFragments(routes);
+  addSets(routes);
   addManualStore(routes);
 }
 

@@ -1,6 +1,7 @@
 #include "standin/state/panel.h"
 
 #include "data/bond_table.h"
+#include "data/minor_tables.h"
 #include "disciples/fruits/fruit_table.h"
 #include "disciples/life/life_table.h"
 #include "equipment/manuals/manual_bonus.h"
@@ -162,6 +163,19 @@ std::array<bool, 7> activeBonds(Player& player, int kind) {
   return active;
 }
 
+SetBonus setBonus(Player& player) {
+  SetBonus sum;
+  for (const auto& set : GameConfig::武林意志配置) {
+    if (!std::ranges::all_of(set.ID组, [&](int kind) { return owns(player, kind); })) continue;
+    sum.stats.attack += set.攻加成;
+    sum.stats.defence += set.防加成;
+    sum.stats.health += set.血加成;
+    sum.stats.power += set.内加成;
+    sum.momentum += set.气势加成;
+  }
+  return sum;
+}
+
 Stats panelOf(Player& player, int slot) {
   const auto& worn = lineup(player).slots.at(slot);
   auto stats = ownStats(disciple(player, worn.disciple));
@@ -170,13 +184,14 @@ Stats panelOf(Player& player, int slot) {
   stats += wornStats(worn.qi, qi(player));
   stats += manualBonus(player, worn, stats);
   stats += yangBonus(player);
+  stats += setBonus(player).stats;
   stats += artifactBonus(player);
   stats += bondBonus(player, worn.disciple, stats);
   return stats;
 }
 
 int momentum(Player& player) {
-  int sum = 0;
+  int sum = setBonus(player).momentum;
   for (const auto& slot : lineup(player).slots) {
     if (slot.disciple != 0) sum += disciple(player, slot.disciple).level;
   }

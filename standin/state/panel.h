@@ -20,6 +20,13 @@ Stats yangBonus(Player& player);
 // Which of a disciple's seven bonds are active.
 std::array<bool, 7> activeBonds(Player& player, int kind);
 
+// What the completed sets of disciples (武林意志) give the lineup.
+struct SetBonus {
+  Stats stats;
+  int momentum = 0;
+};
+SetBonus setBonus(Player& player);
+
 // Everything together, for an occupied lineup slot. A feature that makes disciples stronger adds its line here.
 Stats panelOf(Player& player, int slot);
 

@@ -3,6 +3,7 @@
 #include "core/ui/atlas.h"
 #include "core/ui/paged_list.h"
 #include "core/ui/quality_icon.h"
+#include "equipment/art_growth/comprehension_screen.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/gear/equipment_store.h"
 
@@ -103,10 +104,7 @@ void 阵容位页面::装备真气(int 行) {
 
 void 阵容位页面::卸下武功方法() { 变动结束(变动::卸下武功, 向服务器发送卸下武功(弟子所在位置, 查看武功槽位)); }
 
-void 阵容位页面::打开天赋参悟(int /*弟子ID*/) {
-  UIManager::instance->OpenUI_不关闭其他UI("武功参悟");
-  // TODO(参悟C): set天赋武功参悟(弟子ID) on the screen just opened.
-}
+void 阵容位页面::打开天赋参悟(int 弟子ID) { 参悟C::打开天赋武功(弟子ID); }
 
 bool 阵容位页面::读取真气() const {
   return 阵容数据::阵容真气Ary.at(弟子所在位置).已读取 || 向服务器获取当前阵容真气(弟子所在位置);

@@ -6,6 +6,9 @@
 #include "core/details/bond_strip.h"
 #include "core/ui/quality_icon.h"
 #include "data/bond_table.h"
+#include "equipment/art_growth/comprehension_screen.h"
+#include "equipment/art_growth/decomposition_screen.h"
+#include "equipment/art_growth/refinement_screen.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/arts/art_table.h"
 #include "equipment/manuals/manual_store.h"
@@ -130,15 +133,15 @@ void 查看武功详情C::点击按钮(Button btn) {
   const auto name = btn.name();
   auto& ui = *UIManager::instance;
   if (name == "参悟按钮") {
-    // TODO(参悟C): data = 武功Data.
+    参悟C::data = 武功Data;
     ui.OpenUI_不关闭其他UI("武功参悟");
   } else if (name == "精研按钮") {
-    // TODO(精研C): data = 武功Data.
+    精研C::data = 武功Data;
     ui.OpenUI_不关闭其他UI("武功精研");
   } else if (name == "秘诀按钮") {
     打开秘诀槽();
   } else if (name == "分解按钮") {
-    // TODO(武功分解C): data = 武功Data.
+    武功分解C::data = 武功Data;
     ui.OpenUI_不关闭其他UI("武功分解");
     关闭页面();
   } else if (name == "更换按钮") {

@@ -2,6 +2,7 @@
 
 #include "data/disciple_table.h"
 #include "disciples/breakthrough/breakthrough_screen.h"
+#include "equipment/art_growth/comprehension_screen.h"
 #include "equipment/arts/art_table.h"
 #include "shell/player/resources.h"
 
@@ -74,7 +75,5 @@ void 弟子详情C::点击按钮(Button btn) {
 void 弟子详情C::查看天性() const { 弟子突破C::打开(弟子突破C::预览, 查看弟子ID); }
 
 void 弟子详情C::参悟天赋武功() const {
-  if (!弟子_) return;
-  UIManager::instance->OpenUI_不关闭其他UI("武功参悟");
-  // TODO(参悟C): set天赋武功参悟(弟子_->唯一ID) on the screen just opened; a success fills this panel again.
+  if (弟子_) 参悟C::打开天赋武功(弟子_->唯一ID);
 }

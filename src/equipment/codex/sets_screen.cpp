@@ -1,0 +1,77 @@
+#include "equipment/codex/sets_screen.h"
+
+#include "core/net/gateway.h"
+#include "core/ui/quality_icon.h"
+#include "data/disciple_table.h"
+#include "data/minor_tables.h"
+#include "disciples/disciple_store.h"
+
+namespace {
+
+constexpr std::array 总加成文本{"攻加成",   "防加成",   "血加成",   "内加成",   "势加成",  "暴击加成",
+                                "防暴加成", "格挡加成", "破防加成", "命中加成", "闪避加成"};
+
+// In the order of a row's cells.
+constexpr std::array 各加成{&武林意志data::血加成,   &武林意志data::攻加成,   &武林意志data::防加成,
+                            &武林意志data::内加成,   &武林意志data::气势加成, &武林意志data::暴击加成,
+                            &武林意志data::防暴加成, &武林意志data::格挡加成, &武林意志data::破招加成,
+                            &武林意志data::命中加成, &武林意志data::闪避加成};
+
+void 填充行(const Node& 行, const 武林意志data& 意志) {
+  行.text("名字").set(意志.名字);
+  for (const int 弟子ID : 意志.ID组) {
+    const auto 格 = 行.child("弟子/成员模板").clone();
+    格.setName("成员");
+    格.text("弟子名字").set(GameConfig::get弟子元Data(弟子ID).名字);
+    格.child("品质图").get<通用品质图显示>().初始化(通用品质图显示::弟子, 弟子ID);
+    格.show();
+  }
+  for (int i = 0; const auto& 格 : 行.child("加成").children()) {
+    const int 数值 = 意志.*各加成.at(i++);
+    格.show(数值 >= 1);
+    格.text("数值").set(数值);
+  }
+}
+
+void 显示激活(const Node& 行, const 武林意志data& 意志) {
+  // The members stand behind their prototype.
+  for (int i = 1; const int 弟子ID : 意志.ID组)
+    行.child("弟子").child(i++).child("Panel").show(!新弟子数据C::已抽出(弟子ID));
+  const bool 达成 = std::ranges::all_of(意志.ID组, 新弟子数据C::已抽出);
+  行.text("达成情况").set(达成 ? "已达成" : "未达成");
+  行.setLook("achieved", 达成);
+}
+
+}  // namespace
+
+void 掌握武林C::数据填充() {
+  const int 弟子数 = engine::count(新弟子数据C::已抽出弟子列表);
+  if (弟子数 != 读取时弟子数 && 向服务器读取武林意志信息()) 读取时弟子数 = 弟子数;
+  if (各行.empty()) 初始化列表();
+  初始化激活情况();
+}
+
+bool 掌握武林C::向服务器读取武林意志信息() { return 武林意志信息返回处理(服务器请求C::提交byte(Frame(255, 31).u8(0))); }
+
+bool 掌握武林C::武林意志信息返回处理(Reply reply) {
+  if (!reply.ok()) return false;
+  auto 读到 = 总加成;
+  for (auto& 数值 : 读到) 数值 = reply.u32();
+  总加成 = 读到;
+  return true;
+}
+
+void 掌握武林C::初始化列表() {
+  for (const auto& 意志 : GameConfig::武林意志配置) {
+    const auto 行 = panel("掌握列表Content").child("意志模板").clone();
+    行.setName(意志.名字);
+    填充行(行, 意志);
+    行.show();
+    各行.push_back(行);
+  }
+}
+
+void 掌握武林C::初始化激活情况() const {
+  for (int i = 0; i < engine::count(总加成); ++i) text(总加成文本.at(i)).set(总加成.at(i));
+  for (int i = 0; i < engine::count(各行); ++i) 显示激活(各行.at(i), GameConfig::武林意志配置.at(i));
+}
