@@ -8,6 +8,8 @@ Group {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
+    // Without a veil her plate would pass for one of the screen's own.
+    Rectangle { anchors.fill: parent; color: Theme.dim; opacity: 0.55 }
     Steward {
         name: "对话面板"
         lineName: "对话"
