@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -55,6 +56,18 @@ TEST(Monsters, AreKnownDisciplesWhoseLevelsNeverFallWithinAChapter) {
   }
   EXPECT_EQ(获取关卡头像ID(100), 3014);
   EXPECT_THROW(获取关卡头像ID(2300), std::out_of_range);
+}
+
+TEST(Monsters, MostStagesAreFullAndFewKindsAreGold) {
+  std::set<int> kinds;
+  int fullStages = 0;
+  for (const auto& [key, 关卡] : 副本怪物配置) {
+    kinds.insert(关卡.怪物ID.begin(), 关卡.怪物ID.end());
+    fullStages += std::ranges::count(关卡.怪物ID, 0) == 0;
+  }
+  kinds.erase(0);
+  EXPECT_THAT(kinds, SizeIs(81));
+  EXPECT_EQ(fullStages, 424);
 }
 
 TEST(Board, EveryMapHasItsMonsters) {

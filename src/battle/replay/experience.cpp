@@ -6,11 +6,10 @@
 #include "battle/replay/battle_reply.h"
 #include "core/ui/ui_manager.h"
 #include "disciples/disciple_store.h"
+#include "shell/level_up/level_up_screen.h"
 #include "shell/player/resources.h"
 
 namespace {
-
-constexpr int 每级元宝 = 50;
 
 std::vector<弟子成长> 弟子入账(const 战斗结算& 结算) {
   if (结算.弟子获得经验值 <= 0) return {};
@@ -43,7 +42,7 @@ std::vector<弟子成长> 经验入账(const 战斗结算& 结算) {
   资源管理器::刷新顶栏();
   auto 弟子成长组 = 弟子入账(结算);
   if (const int 升级数 = 结算.最新门派等级 - 资源管理器::等级; 升级数 > 0) {
-    资源管理器::更新元宝(资源管理器::元宝 + 每级元宝 * 升级数);
+    资源管理器::更新元宝(资源管理器::元宝 + 门派升级C::每级元宝 * 升级数);
     UIManager::instance->OpenUI_不关闭其他UI("门派升级", std::to_string(结算.最新门派等级));
   }
   return 弟子成长组;

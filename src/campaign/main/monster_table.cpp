@@ -1,7 +1,5 @@
 #include "campaign/main/monster_table.h"
 
-#include <algorithm>
-
 #include "campaign/main/chapter_table.h"
 #include "data/table.h"
 #include "engine/checked.h"
@@ -20,15 +18,19 @@ constexpr auto 各章等级 = std::to_array<等级范围>({
     {380, 550}, {480, 570}, {540, 622}, {600, 720}, {680, 745}, {725, 1990},
 });
 
+// The few gold kinds that guard stages.
+constexpr std::array 金怪种类{1007, 1012, 1017, 1022, 1029, 1034};
+
 // The nth kind of a quality, counted round and round.
-int 金怪(int n) { return 1000 + n % 42; }
+int 金怪(int n) { return 金怪种类.at(n % 金怪种类.size()); }
 int 紫怪(int n) { return 2000 + n % 37; }
 int 蓝怪(int n) { return 3000 + n % 38; }
 
 int 怪物数量(int 副本ID, int 关卡) {
   if (副本ID == 1) return 1 + 关卡 / 3;
   if (副本ID == 2) return 3 + 关卡 % 2;
-  return 副本ID == 3 ? std::min(3 + 关卡, 6) : 6;
+  if (副本ID == 3) return 3 + 关卡 * 3 / 8;
+  return 副本ID <= 6 && 关卡 == 0 ? 5 : 6;
 }
 
 // Blue monsters, joined by more and more purple ones; gold ones lead the later chapters' last stages.
