@@ -1,5 +1,6 @@
 #include "standin/state/panel.h"
 
+#include "alliance/tokens/token_store.h"
 #include "data/bond_table.h"
 #include "data/minor_tables.h"
 #include "disciples/fruits/fruit_table.h"
@@ -9,6 +10,7 @@
 #include "standin/disciples/artifacts.h"
 #include "standin/state/kinds.h"
 #include "standin/state/lineup.h"
+#include "standin/state/tokens.h"
 
 namespace standin {
 namespace {
@@ -72,6 +74,17 @@ Stats manualBonus(Player& player, const Slot& worn, Stats before) {
       else if (manual.bonusKind < 8) bonus.primary(type) += 秘诀数据C::增基础值.at(manual.quality);
     }
   }
+  return bonus;
+}
+
+// What the client shows for the token. It names no amount for an affix, so those add nothing.
+Stats tokenBonus(Player& player, const Slot& worn) {
+  constexpr std::array byKind = {&Stats::health, &Stats::attack, &Stats::defence, &Stats::power};
+  if (worn.token == 0) return {};
+  const auto& token = byId(tokens(player), worn.token);
+  Stats bonus{.health = 联盟令牌数据::根据等级获取血量加成(token.level)};
+  if (token.talismanKind > 0)
+    bonus.*byKind.at(token.talismanKind - 1) += 联盟令牌数据::根据等级获取令符加成(token.talismanLevel);
   return bonus;
 }
 
@@ -182,6 +195,7 @@ Stats panelOf(Player& player, int slot) {
   stats += wornStats(worn.equipment, equipment(player));
   stats += wornStats(worn.arts, arts(player));
   stats += wornStats(worn.qi, qi(player));
+  stats += tokenBonus(player, worn);
   stats += manualBonus(player, worn, stats);
   stats += yangBonus(player);
   stats += setBonus(player).stats;

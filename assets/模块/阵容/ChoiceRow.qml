@@ -5,6 +5,7 @@ import "../../kit"
 ListRow {
     default property alias facts: facts.data
     property alias sealName: seal.name
+    property alias picture: picture.source
     property alias titleName: title.name
     property alias noteName: note.name
     property alias action: button.name
@@ -12,8 +13,9 @@ ListRow {
     property alias secondAction: second.name
 
     Seal { id: seal; visible: name; x: 28; y: 30; size: 160; details: false }
+    Picture { id: picture; visible: source; x: 28; y: 30; size: 160 }
     Column {
-        x: seal.name ? 212 : 40
+        x: seal.name || picture.source ? 212 : 40
         anchors.verticalCenter: parent.verticalCenter
         width: 790 - x
         spacing: 10

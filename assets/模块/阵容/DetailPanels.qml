@@ -63,13 +63,19 @@ Item {
         name: "令牌详情"
         titleName: "令牌详情名字"
         closeName: "关闭令牌详情"
-        Stat { name: "令牌详情等级"; label: "加固等级" }
-        Stat { name: "令牌血量加成"; label: "血量"; color: Theme.good }
-        Stack { name: "令符强化未开启"; Caption { text: "令符强化尚未开启" } }
+        Picture { anchors.horizontalCenter: parent.horizontalCenter; size: 160; source: "pic/奖励/22" }
+        Stat { name: "令牌详情等级"; anchors.horizontalCenter: parent.horizontalCenter; label: "加固等级" }
+        Stat { name: "令牌血量加成"; anchors.horizontalCenter: parent.horizontalCenter; label: "血量"; color: Theme.good }
+        Stack { name: "令符强化未开启"; Caption { width: parent.width; centred: true; text: "令符强化尚未开启" } }
         Stack {
             name: "令符强化开启"
             shown: false
-            Row { spacing: 12; Picture { name: "令符强化图"; size: 44 } Label { name: "令符强化加成"; color: Theme.good } }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+                Picture { name: "令符强化图"; size: 44 }
+                Label { name: "令符强化加成"; color: Theme.good }
+            }
         }
         Actions {
             Button { name: "卸下令牌按钮"; label: "卸下"; plain: true }
@@ -82,11 +88,17 @@ Item {
         closeName: "关闭令牌列表按钮"
         PagedList {
             source: 8009
-            emptyText: "还没有宗门令牌"
+            emptyText: "还没有宗盟令牌"
             row: ChoiceRow {
                 titleName: "令牌name"; noteName: "T装备于"; action: "装备令牌给弟子"
-                Stat { name: "加固等级"; label: "加固等级" }
+                picture: "pic/奖励/22"
+                Stat { name: "加固等级"; label: "加固" }
                 Stat { name: "血量加成"; label: "血量" }
+                Panel {
+                    name: "令符强化加成"
+                    width: 160; height: 44
+                    Row { spacing: 12; Picture { name: "攻防血内白字图"; size: 40 } Label { name: "T令符强化加成" } }
+                }
             }
         }
     }
