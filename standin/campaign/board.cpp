@@ -115,7 +115,7 @@ Outcome outcomeOf(Player& player, int steps) {
     case Cell::怪物3: return battle;
     case Cell::特殊事件: return event;
     case Cell::Boss: return map.bossAwake ? chest : boss;
-    case Cell::VIP自选格: return teleport;
+    case Cell::VIP自选格: return steps == 0 ? single : teleport;  // or staying put would pay for ever
     default: return steps == 6 ? chest : single;
   }
 }

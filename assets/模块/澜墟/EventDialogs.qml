@@ -40,7 +40,7 @@ Item {
         title: "神秘商店"
         closeName: "关闭神秘商店事件"
         emblem: "游商"
-        words: "“每样只此一份，客官莫要错过。”"
+        words: "“担子里只剩这三份，客官莫要错过。”"
 
         Cells {
             name: "神秘商店父物体"

@@ -34,9 +34,7 @@ void 主副本C::移动方法(std::vector<探索走格子Data> 各步, bool 十�
 Routine 主副本C::依次移动(bool 十连) {
   while (!待走.empty()) {
     const auto 步 = 待走.front();
-    // Ten walks in a row, and a teleport's long way, go at a run.
-    const bool 快跑 = 十连 || 步.移动步数 > 骰子面数;
-    co_await 走格子(步.移动步数, 快跑 ? 移动动画间隔 / 2 : 移动动画间隔);
+    co_await 走格子(步.移动步数, 十连);
     co_await 落定停顿;
     co_await 飞出奖励(步);
     待走.pop_front();
@@ -45,7 +43,9 @@ Routine 主副本C::依次移动(bool 十连) {
   }
 }
 
-Routine 主副本C::走格子(int 移动步数, engine::Seconds 间隔) {
+Routine 主副本C::走格子(int 移动步数, bool 十连) {
+  // Ten walks in a row, and a teleport's long way, go at a run.
+  engine::Seconds 间隔 = 十连 || 移动步数 > 骰子面数 ? 移动动画间隔 / 2 : 移动动画间隔;
   const auto 骰子 = panel("骰子");
   骰子.setLook("pips", 移动步数);
   骰子.setRotation(0);
@@ -54,6 +54,7 @@ Routine 主副本C::走格子(int 移动步数, engine::Seconds 间隔) {
   co_await (间隔 * 2);
 
   for (int 剩余 = 移动步数; 剩余 > 0; --剩余) {
+    if (十连) 高亮(棋盘.当前所在格子).关闭终点选中图();
     棋盘.当前所在格子 = (棋盘.当前所在格子 + 1) % 格子数;
     跳到(棋盘.当前所在格子, 间隔);
     co_await 间隔;

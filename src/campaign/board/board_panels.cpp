@@ -1,4 +1,6 @@
 // The board's dialogs: chests, special events and the day's gains.
+#include <algorithm>
+
 #include "campaign/board/board_screen.h"
 #include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
@@ -61,12 +63,14 @@ void 主副本C::点击宝箱方法() {
 void 主副本C::选择宝箱奖励方法(int index) {
   if (!宝箱.选择宝箱奖励接口(index)) return;
   刷新计数();
-  初始化宝箱页面();
+  if (棋盘.宝箱数量 > 0) 初始化宝箱页面();
+  else panel("宝箱面板").hide();
 }
 
-void 主副本C::初始化宝箱页面() const {
+void 主副本C::初始化宝箱页面() {
   const auto& 可选 = 宝箱.宝箱奖励list;
-  panel("宝箱面板").show(棋盘.宝箱数量 > 0);
+  if (可选.empty()) 宝箱.获取宝箱列表接口();  // The server may have opened one whose reply was lost.
+  panel("宝箱面板").show();
   button("开启宝箱按钮").show(可选.empty());
   panel("已开启宝箱父物体").show(!可选.empty());
   for (int i = 0; i < engine::count(可选); ++i) 显示货品(panel("已开启宝箱父物体").child(i), 可选.at(i));
@@ -92,7 +96,7 @@ void 主副本C::打开事件列表() {
 
 void 主副本C::初始化事件列表() const {
   const auto 列表 = panel("列表背景");
-  panel("事件列表面板").show(!事件.特殊事件List.empty());
+  panel("事件列表面板").show();
   列表.destroyChildren();
   for (const auto& 一件 : 事件.特殊事件List) {
     if (一件.事件类型 >= 特殊事件Data::种类数) continue;
@@ -135,11 +139,15 @@ void 主副本C::购买神秘商品方法(int 序号) {
   初始化神秘商店页面();
 }
 
-void 主副本C::事件办理之后(bool 已完成) const {
+void 主副本C::事件办理之后(bool 已完成) {
+  if (!已完成) return 刷新计数();
+  // The list already holds the events that the piece has yet to reach, and each is counted when it lands.
+  const auto 未走到 = std::ranges::count(待走, 格子事件::特殊事件, &探索走格子Data::格子事件类型);
+  棋盘.事件数量 = std::max(0, 棋盘.事件数量 - static_cast<int>(未走到));
   刷新计数();
-  if (!已完成) return;
   panel(事件外观表.at(事件.查看事件.事件类型).页面).hide();
-  初始化事件列表();
+  if (事件.特殊事件List.empty()) panel("事件列表面板").hide();
+  else 初始化事件列表();
 }
 
 void 主副本C::打开今日得宝() const {

@@ -64,7 +64,7 @@ void 主副本C::点击按钮(Button btn) {
   const auto name = btn.name();
   if (name == "探索按钮" && 空闲()) 移动方法(棋盘.探索接口(), false);
   else if (name == "十连探索按钮" && 空闲()) 移动方法(棋盘.十连探索接口(), true);
-  else if (name == "挑战boss按钮") 打开挑战面板();
+  else if (name == "挑战boss按钮" && !探索状态) 打开挑战面板();
   else if (name == "立即挑战按钮") 立即挑战方法();
   else if (name == "取消挑战按钮" || name == "取消挑战按钮2") panel("挑战BOSS面板").hide();
   else if (name == "立即传送按钮") 开始选择传送(false);

@@ -40,7 +40,7 @@ class 主副本C : public UI基类 {
   // Walking and what a landing brings: board_moves.cpp.
   void 移动方法(std::vector<探索走格子Data> 各步, bool 十连);
   Routine 依次移动(bool 十连);
-  Routine 走格子(int 移动步数, engine::Seconds 间隔);
+  Routine 走格子(int 移动步数, bool 十连);
   void 跳到(int 格子, engine::Seconds 时长) const;
   Routine 飞出奖励(探索走格子Data 步);
   void 物品飞出方法(int 格子) const;
@@ -54,7 +54,7 @@ class 主副本C : public UI基类 {
   void 打开宝箱列表(bool 立即开启);
   void 点击宝箱方法();
   void 选择宝箱奖励方法(int index);
-  void 初始化宝箱页面() const;
+  void 初始化宝箱页面();
   void 点击事件按钮(const std::string& name);
   void 打开事件列表();
   void 初始化事件列表() const;
@@ -62,7 +62,7 @@ class 主副本C : public UI基类 {
   void 初始化路遇乞丐页面() const;
   void 初始化神秘商店页面() const;
   void 购买神秘商品方法(int 序号);
-  void 事件办理之后(bool 已完成) const;
+  void 事件办理之后(bool 已完成);
   void 打开今日得宝() const;
 
   主副本Data 棋盘;

@@ -1,0 +1,30 @@
+#include "equipment/gear/equipment_store.h"
+#include "core/ui/screen.h"
+#include "support/game_test.h"
+
+namespace {
+
+using SmeltScreen = GameTest;
+
+TEST_F(SmeltScreen, ABatchHoldsNoMoreThanItsCountByte) {
+  GameConfig::添加装备数值配置项("3000", 10, 1);
+  for (int id = 1; id <= 256; ++id) {
+    const auto piece = 新装备数据C::拥有装备List.emplace_back(std::make_shared<装备newData>());
+    piece->Id = 3000;
+    piece->唯一ID = id;
+    piece->等级 = 1;
+  }
+  UIManager::instance->OpenUI("装备熔炼");
+  auto& screen = UIManager::instance->已创建页面("装备熔炼").get<UI基类>();
+  screen.点击按钮(screen.button("切换模式"));
+
+  for (int row = 0; row < 256; ++row) screen.操作数据源单行(row, 0);
+  EXPECT_EQ(takeToast(), "一次最多熔炼255件装备!");
+
+  server.reply("00");
+  screen.点击按钮(screen.button("BTN确定熔炼"));
+  EXPECT_THAT(server.frames().back(), testing::StartsWith(fmt::format("dd{}ff0100000000000000", kAccount)));
+  EXPECT_EQ(server.frames().back().size(), 2u * (11 + 8 * 255));
+}
+
+}  // namespace
