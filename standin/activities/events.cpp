@@ -10,7 +10,7 @@ using Pair = std::array<int, 2>;
 
 constexpr std::array captureDisciples = {1016, 1001, 1005};
 constexpr std::array shrineEquipment = {Pair{1002, 1202}, Pair{1011, 1505}, Pair{1004, 1208}};
-constexpr std::array giftPacks = {109, 114, 115, 108};
+constexpr std::array giftPacks = {109, 114, 118, 108};
 constexpr std::array boxArts = {Pair{1, 7}, Pair{3, 9}, Pair{2, 11}, Pair{5, 17}};
 
 constexpr int sponsorshipAlwaysOpen = 1;

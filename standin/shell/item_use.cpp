@@ -34,6 +34,47 @@ Rewards levelPack(int id) {
   return contents;
 }
 
+constexpr int vip2Pack = 120, vip16Pack = 134;
+
+// What the sponsorship page promises. Where it names a piece that the tables lack, the nearest stands in.
+Rewards vipPack(int id) {
+  const auto piece = [](int kind) { return Reward{Kind::equipment, kind, 1}; };
+  const auto goldQi = [](int kind) { return Reward{Kind::qi, kind, 1}; };
+  struct Pack {
+    int pills, silverInTenThousands, captureTokens;
+    Rewards others;
+  };
+  const std::vector<Pack> packs = {
+      {100, 50, 0, {item(goldChest, 200), item(goldKey, 200), item(59, 6)}},
+      {150, 100, 0, {item(goldChest, 400), item(goldKey, 400), item(59, 12)}},
+      {200, 200, 0, {item(goldChest, 600), item(goldKey, 600), item(59, 22)}},
+      {300, 500, 0, {item(52)}},
+      {500, 800, 0, {piece(3502), piece(2203), item(52)}},
+      {1100, 1000, 0, {piece(1021), item(72, 5), item(52)}},
+      {2100, 2000, 0, {piece(2505), item(52, 2)}},
+      {3000, 5000, 0, {piece(2504), item(52, 5)}},
+      {4200, 8000, 5, {piece(2500), item(59, 55), item(53)}},
+      {5000, 10'000, 10, {piece(1503), item(53), item(52, 5)}},
+      {5650, 10'000, 15, {piece(1502), item(53, 2)}},
+      {6120, 10'000, 20, {piece(1018), piece(1203), item(53, 3)}},
+      {6980, 10'000, 25, {piece(1011), piece(1200), item(53, 5)}},
+      {8125,
+       10'000,
+       35,
+       {piece(1500), piece(1206), piece(1209), goldQi(43), goldQi(44), item(9, 3), item(10, 3), item(53, 8)}},
+      {9999,
+       10'000,
+       50,
+       {piece(1504), piece(1019), piece(1508), goldQi(45), goldQi(46), item(9, 5), item(10, 5), item(53, 12)}},
+  };
+  const auto& pack = packs.at(id - vip2Pack);
+  Rewards contents = {item(3, pack.pills), silver(pack.silverInTenThousands * 10'000)};
+  if (pack.captureTokens > 0)
+    contents.insert(contents.end(), {item(30, pack.captureTokens), item(60, pack.captureTokens)});
+  std::ranges::copy(pack.others, std::back_inserter(contents));
+  return contents;
+}
+
 Reward anyArt() { return {Kind::art, dice::chance(15) ? dice::between(1, 20) : dice::between(21, 37), 1}; }
 
 Reward anyManual() {
@@ -42,6 +83,7 @@ Reward anyManual() {
 
 Rewards contentsOf(int id) {
   if (isLevelPack(id)) return levelPack(id);
+  if (within(id, vip2Pack, vip16Pack)) return vipPack(id);
   if (within(id, 109, 113)) return {item(28, id - 107)};
   if (within(id, 255, 262)) return {anyArt()};
   switch (id) {
