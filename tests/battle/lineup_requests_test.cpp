@@ -1,10 +1,11 @@
 #include "battle/lineup/lineup_requests.h"
 
+#include "alliance/tokens/token_store.h"
 #include "battle/lineup/slot_requests.h"
 #include "data/item_table.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/gear/equipment_store.h"
-#include "qi/qi_record.h"
+#include "qi/qi_store.h"
 #include "shell/bag/bag_store.h"
 #include "support/game_test.h"
 
@@ -42,6 +43,9 @@ TEST_F(LineupRequests, FramesAreAsTheServerReadsThem) {
   sends("fe", "00", 向服务器发送解锁阳七星);
   sends("ff", "b000", 向服务器发送解锁阴七星);
   sends("ff", "650600", [] { 向服务器发送强化阳七星(6); });
+  sends("ff", "3c010400", [] { 向服务器发送阵容换位(1, 4); });
+  sends("ff", "8200", 解锁经验位功能接口);
+  sends("ff", "83060a0102030400", [] { 设置经验位接口({6, 10, 1, 2, 3, 4}); });
   sends("c3", "05" + id + "00", [&] { 向服务器发送穿装备(5, 装备品种::饰品, piece); });
   sends("67", "30050200", [] { 向服务器发送卸下装备(5, 装备品种::饰品); });
   sends("c4", "05" + id + "0100", [&] { 向服务器发送穿武功(5, 1, art); });
@@ -68,6 +72,18 @@ TEST_F(LineupRequests, SlotsThatChangePlacesTakeTheirMarksAlong) {
   EXPECT_EQ(向服务器发送上阵弟子(300, 4), 结果::已互换);
   EXPECT_EQ(first->装备的阵容位置, 4);
   EXPECT_EQ(second->装备的阵容位置, 1);
+}
+
+TEST_F(LineupRequests, ASwapMarksArtsAndTokensAndMakesTheQiListStale) {
+  const auto art = wornArt(7, 1, 0);
+  const auto token = 联盟令牌数据::联盟令牌List.emplace_back(std::make_shared<联盟令牌Data>());
+  token->唯一ID = 阵容装备武功Ary.at(4).令牌唯一ID = 8;
+  联盟令牌数据::需要重新读取令牌 = 真气数据::需要读取真气列表 = false;
+  server.reply("01");
+  EXPECT_EQ(向服务器发送阵容换位(1, 4), 结果::成功);
+  EXPECT_EQ(art->装备的阵容位置, 4);
+  EXPECT_EQ(token->装备的阵容位置, 1);
+  EXPECT_TRUE(真气数据::需要读取真气列表);
 }
 
 TEST_F(LineupRequests, AYinUnlockSetsTheTokenCountAndAYangUnlockTakesOne) {

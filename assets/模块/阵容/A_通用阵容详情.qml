@@ -14,34 +14,6 @@ Page {
         Caption { id: word; anchors.centerIn: parent; size: Theme.smallText }
     }
     component Piece: Seal { size: 128; details: false; pressable: true }
-    // Seven places along the Dipper.
-    component Dipper: Item {
-        readonly property var stars: [[30, 60], [240, 130], [380, 320], [500, 530], [430, 770], [720, 830], [770, 580]]
-        readonly property var names: ["摇光", "开阳", "玉衡", "天权", "天玑", "天璇", "天枢"]
-        width: parent.width; height: 1040
-        Repeater {
-            model: 6
-            Rectangle {
-                readonly property var from: parent?.stars[index] ?? [0, 0]
-                readonly property var to: parent?.stars[index + 1] ?? [0, 0]
-                x: from[0] + 80; y: from[1] + 80
-                width: Math.hypot(to[0] - from[0], to[1] - from[1]); height: 4
-                transformOrigin: Item.Left
-                rotation: Math.atan2(to[1] - from[1], to[0] - from[0]) * 180 / Math.PI
-                color: Theme.hairline
-                antialiasing: true
-            }
-        }
-    }
-    component Star: Rectangle {
-        id: star
-        required property int index
-        x: parent?.stars[index][0] ?? 0; y: parent?.stars[index][1] ?? 0
-        width: 160; height: width; radius: width / 2
-        color: Theme.ink
-        border { width: Theme.edge; color: Theme.gold }
-        Caption { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom } text: star.parent?.names[star.index] ?? "" }
-    }
 
     Actions {
         Tab { name: "出战tab"; label: "出战"; width: 280 }
@@ -139,32 +111,20 @@ Page {
         }
     }
 
-    Card {
+    Stack {
         name: "阳七星面板"; shown: false
-        Dipper { Repeater { model: 7; Star { id: yang; Seal { name: "阳品质图" + yang.index; size: 160; details: false } } } }
-        Heading { text: "全阵加成"; size: Theme.text }
-        Actions {
-            spacing: 48
-            Stat { label: "攻击"; name: "阳攻" }
-            Stat { label: "防御"; name: "阳防" }
-            Stat { label: "血量"; name: "阳血" }
-            Stat { label: "法力"; name: "阳内" }
+        Dipper {
+            id: sky
+            Icon { x: 690; y: 690; size: 260; icon: "sun"; tint: Theme.hairline }
+            star: Seal { name: "阳品质图" + index; x: sky.points[index].x - 80; y: sky.points[index].y - 80; size: 160; details: false }
         }
+        YangTotals {}
         Actions { Button { name: "退出阳七星"; label: "返回出战"; plain: true } }
     }
-    Card {
+    Stack {
         name: "阴七星面板"; shown: false
-        Dipper {
-            Repeater {
-                model: 7
-                Star {
-                    id: yin
-                    Icon { name: "阴七星锁" + yin.index; tag: "UI面板"; anchors.centerIn: parent; icon: "padlock"; tint: Theme.muted }
-                    Label { name: "T阴七星名字" + yin.index; anchors { fill: parent; margins: 10 } centred: true }
-                }
-            }
-        }
-        Caption { width: parent.width; centred: true; text: "阴七星上的灵兽不出战，但能激活羁绊" }
+        YinDipper {}
+        Card { Caption { width: parent.width; centred: true; text: "阴七星上的灵兽不出战，但能激活羁绊" } }
     }
 
     Dialog {

@@ -34,11 +34,6 @@ SubPage {
         name: "弟子列表"
         source: 3007
         emptyText: "还没有这一品级的灵兽"
-        row: ChoiceRow {
-            sealName: "品质头像"; titleName: "弟子名字"; noteName: "T上阵情况"
-            action: "操作0"; label: "上阵"; secondAction: "操作1"
-            Stat { name: "弟子等级"; label: "等级" }
-            Stat { name: "突破数"; label: "突破" }
-        }
+        row: DiscipleRow {}
     }
 }

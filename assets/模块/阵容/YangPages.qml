@@ -23,15 +23,7 @@ Item {
                 Badge { name: index + "号位加成"; visible: text !== "0"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -12 } }
             }
         }
-        Card {
-            Heading { text: "全阵加成" }
-            Row {
-                Stat { name: "阳血"; label: "血量"; width: 238; color: Theme.good }
-                Stat { name: "阳攻"; label: "攻击"; width: 238; color: Theme.good }
-                Stat { name: "阳防"; label: "防御"; width: 238; color: Theme.good }
-                Stat { name: "阳内"; label: "法力"; width: 238; color: Theme.good }
-            }
-        }
+        YangTotals {}
         footer: Actions { height: 160; Button { name: "阳七星强化按钮"; label: "强化星位"; width: 320 } }
     }
 
@@ -60,15 +52,7 @@ Item {
         }
     }
 
-    Dialog {
-        name: "阳七星强化结果面板"
-        title: "强化结果"
-        closeName: ""
-        cardWidth: 700
-        Label { name: "T本次加成变化"; width: parent.width; centred: true; size: Theme.hugeText; color: Theme.good }
-        Actions { Stat { name: "T强化后加成"; label: "当前加成系数" } }
-        Actions { Button { name: "确认强化结果"; label: "确定" } }
-    }
+    StrengthenResult {}
     Dialog {
         name: "阳七星说明详情"
         title: "阳七星说明"

@@ -7,6 +7,7 @@
 #include "equipment/gear/equipment_store.h"
 #include "qi/qi_store.h"
 #include "shell/bag/bag_store.h"
+#include "shell/player/resources.h"
 
 namespace 阵容请求 {
 namespace {
@@ -29,22 +30,33 @@ void 穿戴物需重读() {
 void 标记所穿(const 阵容装备武功Data& 穿戴, int 位置) {
   for (const auto id : {穿戴.武器唯一ID, 穿戴.衣服唯一ID, 穿戴.饰品唯一ID}) 标记装备(id, 位置);
   for (int 槽位 = 0; 槽位 < 可换武功数; ++槽位) 标记武功(穿戴.武功槽位id.at(槽位), 位置);
+  if (穿戴.令牌唯一ID > 0) 联盟令牌数据::通过唯一ID获取令牌(穿戴.令牌唯一ID)->装备的阵容位置 = 位置;
+}
+
+void 互换(int 甲, int 乙) {
+  const auto 甲穿戴 = 阵容装备武功Ary.at(甲), 乙穿戴 = 阵容装备武功Ary.at(乙);
+  标记所穿(甲穿戴, 乙);
+  标记所穿(乙穿戴, 甲);
+  真气数据::需要读取真气列表 = true;  // Which qi the two slots wear may not be known here.
+  向服务器读取阵容信息();
+  变阵处理();
 }
 
 结果 互换返回处理(Reply reply) {
   const int 甲 = reply.u8();
   const int 乙 = reply.u8();
-  const auto 甲穿戴 = 阵容装备武功Ary.at(甲), 乙穿戴 = 阵容装备武功Ary.at(乙);
-
-  标记所穿(甲穿戴, 乙);
-  标记所穿(乙穿戴, 甲);
-  向服务器读取阵容信息();
-  变阵处理();
+  互换(甲, 乙);
   return 结果::已互换;
 }
 
-结果 上阵弟子返回处理(Reply reply, int 位置) {
-  if (reply.status() == 互换状态) return 互换返回处理(reply);
+结果 阵容换位返回处理(const Reply& reply, int 甲, int 乙) {
+  if (!reply.ok()) return 失败(reply);
+  互换(甲, 乙);
+  return 结果::成功;
+}
+
+结果 上阵弟子返回处理(Reply reply, int 位置, bool 接受互换) {
+  if (接受互换 && reply.status() == 互换状态) return 互换返回处理(reply);
   if (!reply.ok()) return 失败(reply);
   const int 弟子ID = reply.u16();
   const auto 武功 = reply.list(可换武功数, &Reply::i64);
@@ -113,10 +125,19 @@ void 标记所穿(const 阵容装备武功Data& 穿戴, int 位置) {
   return 结果::成功;
 }
 
+结果 经验位返回处理(Reply reply) {
+  if (!reply.ok()) return 失败(reply);
+  const auto 序号 = reply.list(std::ssize(经验位阵容序号), &Reply::u8);
+  资源管理器::广告积分 = reply.i32();
+  std::ranges::copy(序号, 经验位阵容序号.begin());
+  经验位功能解锁情况 = 1;
+  return 结果::成功;
+}
+
 }  // namespace
 
-结果 向服务器发送上阵弟子(int 弟子ID, int 位置) {
-  return 上阵弟子返回处理(提交byte(Frame(139).i16(弟子ID).u8(位置).u8(0)), 位置);
+结果 向服务器发送上阵弟子(int 弟子ID, int 位置, bool 接受互换) {
+  return 上阵弟子返回处理(提交byte(Frame(139).i16(弟子ID).u8(位置).u8(0)), 位置, 接受互换);
 }
 
 结果 向服务器发送下阵(int 位置) { return 下阵弟子返回处理(提交byte(Frame(103, 38).u8(位置).u8(0)), 位置); }
@@ -125,6 +146,10 @@ void 标记所穿(const 阵容装备武功Data& 穿戴, int 位置) {
   Frame 请求(103, 36);
   for (const int 位置 : 新位置) 请求.u8(位置);
   return 布阵返回处理(提交byte(请求.u8(0)));
+}
+
+结果 向服务器发送阵容换位(int 甲, int 乙) {
+  return 阵容换位返回处理(提交byte(Frame(255, 60).u8(甲).u8(乙).u8(0)), 甲, 乙);
 }
 
 结果 向服务器发送阳七星上阵弟子(int 弟子ID, int 位置) {
@@ -138,5 +163,13 @@ void 标记所穿(const 阵容装备武功Data& 穿戴, int 位置) {
 结果 向服务器发送解锁阳七星() { return 解锁阳七星返回处理(提交byte(Frame(254).u8(0))); }
 结果 向服务器发送解锁阴七星() { return 解锁阴七星返回处理(提交byte(Frame(255, 176).u8(0))); }
 结果 向服务器发送强化阳七星(int 位置) { return 强化阳七星返回处理(提交byte(Frame(255, 101).u8(位置).u8(0))); }
+
+结果 解锁经验位功能接口() { return 经验位返回处理(提交byte(Frame(255, 130).u8(0))); }
+
+结果 设置经验位接口(const std::vector<int>& 序号) {
+  Frame 请求(255, 131);
+  for (const int 位置 : 序号) 请求.u8(位置);
+  return 经验位返回处理(提交byte(请求.u8(0)));
+}
 
 }  // namespace 阵容请求

@@ -1,9 +1,8 @@
 // The lineup screen's yang and yin seven-star pages.
 #include "battle/lineup/lineup_screen.h"
+#include "battle/lineup/star_pages.h"
 #include "core/net/gateway.h"
 #include "core/ui/quality_icon.h"
-#include "data/disciple_table.h"
-#include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
 
 namespace {
@@ -23,6 +22,13 @@ bool 办成(结果 回复) { return 回复 == 结果::无回复 ? 网络波动()
 void 新阵容C::绑定七星操作() {
   operation("点击阳上阵按钮", [this](int 序号) { 点击阳上阵按钮(序号); });
   operation("强化槽位方法", [this](int 位置) { 强化槽位方法(位置); });
+  // No control is bound to these: here the yang slots open by level, and the yin slots cannot be filled.
+  operation("向服务器发送解锁阳七星", [this] {
+    if (办成(向服务器发送解锁阳七星())) 阳七星页面初始化();
+  });
+  operation("向服务器发送解锁阴七星", [this] {
+    if (办成(向服务器发送解锁阴七星())) 阴七星页面初始化();
+  });
 }
 
 bool 新阵容C::七星按钮(const std::string& name) {
@@ -48,12 +54,8 @@ void 新阵容C::阳七星页面初始化() {
         显示图标(fmt::format("阳七星品质图{}", i), 通用品质图显示::弟子, id, 阳位已解锁(i) && 七星有弟子(id));
     button(fmt::format("阳七星上阵按钮{}", i)).show(!有人);
     text(fmt::format("阳七星解锁提示{}", i)).set(阳位已解锁(i) ? "" : fmt::format("{}级解锁", 阳七星解锁等级.at(i)));
-    text(fmt::format("{}号位加成", i)).set(阳七星_各号位加成.at(i));
   }
-  text("阳攻").set(阳七星_攻);
-  text("阳防").set(阳七星_防);
-  text("阳血").set(阳七星_血);
-  text("阳内").set(阳七星_内);
+  七星页面::填充阳七星加成(*this);
 }
 
 void 新阵容C::退出阳七星() {
@@ -64,13 +66,7 @@ void 新阵容C::退出阳七星() {
 void 新阵容C::阴七星页面初始化() {
   panel("阴七星面板").show();
   需要读取阴七星数据.refresh(向服务器读取阴七星信息);
-  for (int i = 0; i < 槽位数; ++i) {
-    const int id = 阴七星ID数组.at(i);
-    panel(fmt::format("阴七星锁{}", i)).show(id <= 七星未解锁);
-    const auto 名字 = text(fmt::format("T阴七星名字{}", i));
-    if (七星有弟子(id)) 名字.set(GameConfig::get弟子元Data(id).名字);
-    else 名字.set(id == 七星空位 ? "点击上阵" : "");
-  }
+  七星页面::填充阴七星(*this);
 }
 
 void 新阵容C::点击阳上阵按钮(int 序号) {
@@ -92,7 +88,7 @@ void 新阵容C::点击使选中弟子上阵阳七星(const 弟子newData& 上�
 void 新阵容C::初始化阳七星强化页面() {
   if (!七星有弟子(阳七星ID数组.at(0))) return toast("助力阵还未上阵灵兽，无法强化");
   panel("阳七星强化面板").show();
-  text("T七星令").set(背包config::根据ID获取背包道具数量(七星令));
+  text("T七星令").set(七星页面::七星令数量());
   for (int i = 0; i < 槽位数; ++i) {
     const int id = 阳七星ID数组.at(i);
     panel(fmt::format("阳强化{}", i)).show(七星有弟子(id));
@@ -105,13 +101,10 @@ void 新阵容C::初始化阳七星强化页面() {
 void 新阵容C::强化槽位方法(int 位置) {
   const int 原系数 = 阳七星_加成系数.at(位置);
   if (原系数 >= 阳七星系数上限) return toast("当前已强化到最大");
-  if (背包config::根据ID获取背包道具数量(七星令) < 1) return toast("七星令不足");
+  if (七星页面::七星令数量() < 1) return toast("七星令不足");
   if (!办成(向服务器发送强化阳七星(位置))) return;
 
-  const int 系数 = 阳七星_加成系数.at(位置);
-  panel("阳七星强化结果面板").show();
-  text("T本次加成变化").set("{}{}%", 系数 > 原系数 ? "+" : "", 系数 - 原系数);
-  text("T强化后加成").set("{}%", 系数);
+  七星页面::显示强化结果(*this, 位置, 原系数);
   初始化阳七星强化页面();
   阳七星页面初始化();
   显示弟子详情(弟子所在位置);
