@@ -19,8 +19,10 @@ Item {
             Repeater {
                 model: ["出战一", "出战二", "出战三", "出战四", "出战五", "出战六", "出战七", "天枢", "天璇", "天玑", "天权", "玉衡", "开阳", "摇光"]
                 Pressable {
-                    name: "阵容序号" + argument
-                    call: "经验位选择方法"; argument: index < 7 ? index + 1 : index + 3
+                    readonly property int code: index < 7 ? index + 1 : index + 3
+
+                    name: "阵容序号" + code
+                    call: "经验位选择方法"; argument: code
                     x: index < 7 ? 0 : 426; y: 100 * (index % 7); width: 406
                     Well { anchors.fill: parent; border { width: 2; color: tick.shown ? Theme.gold : Theme.hairline } }
                     Icon { id: tick; name: "对号"; tag: ""; x: 330; y: 18; size: 52; icon: "check-mark"; tint: Theme.good }

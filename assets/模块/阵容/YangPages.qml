@@ -35,14 +35,20 @@ Item {
 
         Repeater {
             model: 7
-            Plate {
-                name: "阳强化" + index
+            Well {
                 height: 168
-                Seal { name: "阳七星强化品质图" + index; x: 24; y: 18; size: 132; details: false }
-                Label { x: 184; y: 26; text: sky.titles[index]; size: Theme.largeText; color: Theme.brightGold }
-                Stat { name: "T槽位加成" + index; label: "加成系数"; x: 184; y: 96; color: Theme.good }
-                Stat { name: index + "号位加成强化"; label: "属性加成"; x: 470; y: 96 }
-                Button { name: "强化按钮" + index; call: "强化槽位方法"; argument: index; label: "强化"; x: 808; y: 40; width: 176 }
+                color: Theme.shade
+                Caption { visible: !held.shown; anchors.centerIn: parent; text: sky.titles[index] + "尚无灵兽驻守" }
+                Plate {
+                    id: held
+                    name: "阳强化" + index
+                    anchors.fill: parent
+                    Seal { name: "阳七星强化品质图" + index; x: 24; y: 18; size: 132; details: false }
+                    Label { x: 184; y: 26; text: sky.titles[index]; size: Theme.largeText; color: Theme.brightGold }
+                    Stat { name: "T槽位加成" + index; label: "加成系数"; x: 184; y: 96; color: Theme.good }
+                    Stat { name: index + "号位加成强化"; label: "属性加成"; x: 470; y: 96 }
+                    Button { name: "强化按钮" + index; call: "强化槽位方法"; argument: index; label: "强化"; x: 808; y: 40; width: 176 }
+                }
             }
         }
         footer: Well {

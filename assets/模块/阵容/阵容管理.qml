@@ -31,7 +31,7 @@ Page {
                     Icon { id: lock; name: "阳七星锁" + index; tag: "UI面板"; anchors.centerIn: parent; size: 72; icon: "padlock"; tint: Theme.muted }
                 }
                 Badge { name: index + "号位加成"; visible: text !== "0"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -12 } }
-                Button { name: "阳七星强化按钮" + index; call: "点击阳七星强化按钮"; argument: index; label: "强化"; size: Theme.smallText; quiet: true; x: index === 5 ? 168 : -96; y: 50; width: Theme.touch }
+                Button { name: "阳七星强化按钮" + index; call: "点击阳七星强化按钮"; argument: index; label: "强化"; size: Theme.smallText; quiet: true; x: 124; y: 102; width: Theme.touch }
             }
         }
         YangTotals {}
