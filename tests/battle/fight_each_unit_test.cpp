@@ -12,7 +12,7 @@ class OlderUnit : public GameTest {
   std::string text(std::string_view name) const { return part(name).text().get(); }
 
   std::shared_ptr<FightEachUnit> unit = std::make_shared<FightEachUnit>();
-  engine::Node node = show(R"(Group {
+  engine::Node node = show(R"qml(Group {
     Picture { name: "bottom" }
     Label { name: "hp" }
     Label { name: "damage"; shown: false }
@@ -22,7 +22,7 @@ class OlderUnit : public GameTest {
     Group { name: "Relive"; Repeater { model: 2; Group { name: "+ (" + index + ")" } } }
     Repeater { model: ["lose", "crit", "格挡tx", "rebound"]; Group { name: modelData; shown: false } }
     Repeater { model: ["airwall", "AddDamage", "ReduceDamage"]; Group { name: modelData } }
-  })",
+  })qml",
                            unit);
 };
 
@@ -87,7 +87,8 @@ TEST_F(OlderUnit, ADodgeStillTakesHpUnlessItIsOfAnAttackOnAll) {
 }
 
 TEST_F(OlderUnit, AnUnknownReactionPlaysOnlyTheWords) {
-  unit->BeHit({.HitIndex = 10, .hitValue = 9, .Crit = true, .Dodge = true, .Block = true, .Rebound = true, .beTouJi = true});
+  unit->BeHit(
+      {.HitIndex = 10, .hitValue = 9, .Crit = true, .Dodge = true, .Block = true, .Rebound = true, .beTouJi = true});
   for (const auto* word : {"touji", "crit", "dodge", "格挡tx", "rebound"}) EXPECT_TRUE(part(word).shown()) << word;
   harness.wait(2s);
   for (const auto* word : {"crit", "dodge", "rebound"}) EXPECT_FALSE(part(word).shown()) << word;

@@ -37,6 +37,7 @@ Item {
             model: 7
             Well {
                 height: 168
+                radius: Theme.radius
                 color: Theme.shade
                 Caption { visible: !held.shown; anchors.centerIn: parent; text: sky.titles[index] + "尚无灵兽驻守" }
                 Plate {

@@ -29,7 +29,9 @@ Tween fadeIn(const Node& effect, Seconds duration, float opacity = 1) {
   return fade(effect, opacity, duration);
 }
 
-Tween grow(const Node& effect, Vec2 scale, Seconds duration) { return effect.scaleTo(scale, duration).ease(Ease::Linear); }
+Tween grow(const Node& effect, Vec2 scale, Seconds duration) {
+  return effect.scaleTo(scale, duration).ease(Ease::Linear);
+}
 
 void shift(const Node& node, Vec2 offset) { node.setPosition(node.position() + offset); }
 

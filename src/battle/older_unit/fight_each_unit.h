@@ -44,14 +44,16 @@ class FightEachUnit : public engine::Component {
   void showCrit() const;
   void showDodge() const;
   void showBlock() const;
-  void burst(const engine::Node& effect, std::function<void()> then = [] {}) const;
+  void burst(
+      const engine::Node& effect, std::function<void()> then = [] {}) const;
   void flash(std::string_view name) const;
 
   // The reactions.
   void NormalHit();
   void HeroBeCrited();
   void HeroDodge();
-  void moveBy(engine::Vec2 offset, engine::Seconds duration, engine::Ease ease, std::function<void()> then = [] {}) const;
+  void moveBy(
+      engine::Vec2 offset, engine::Seconds duration, engine::Ease ease, std::function<void()> then = [] {}) const;
 
   // The damage number, and what follows it.
   void showDamage();
