@@ -1,4 +1,5 @@
 // Reading the owned disciples, their souls and their growth rows.
+#include "disciples/breakthrough/breakthrough.h"
 #include "disciples/fruits/fruit_table.h"
 #include "standin/server/routes.h"
 #include "standin/state/holdings.h"
@@ -137,6 +138,8 @@ void seedVeteran(Player& player) {
     one.exp = row.level > 1 ? expToPass(row.kind, row.level) * (row.kind % 7 + 1) / 9 : 0;
     one.talentLevel = 1 + row.level / 20;
     one.breakthroughs = row.breakthroughs;
+    for (int star = 0; star < row.breakthroughs; ++star)
+      noteInvestment(one, {Kind::souls, row.kind, 弟子突破::所需魂魄(row.kind, star)});
     for (int type = 0; type < std::min(row.breakthroughs, 4); ++type) {
       one.breakthroughBonus.primary(std::array{2, 0, 1, 3}.at(type)) = row.level * 5;
     }

@@ -1,6 +1,7 @@
 // Resetting a disciple, which gives back its experience and whatever was invested in it.
 #include <limits>
 
+#include "disciples/life/life_table.h"
 #include "standin/server/routes.h"
 #include "standin/state/disciples.h"
 #include "standin/state/holdings.h"
@@ -18,6 +19,7 @@ std::int64_t totalExp(const Disciple& one) {
   return std::min<std::int64_t>(total, std::numeric_limits<int>::max());
 }
 
+// The layout has no field for pearls, which come back all the same.
 Reply preview(Player& player, Request& in) {
   const auto& one = disciple(player, in.i16());
   const auto sum = [&](Kind kind, int id = -1) {
@@ -30,7 +32,8 @@ Reply preview(Player& player, Request& in) {
 
   auto out = Reply::ok().i64(totalExp(one)).i64(0).i32(0);
   out.i32(sum(Kind::souls)).i32(items(70) + items(84)).i32(items(58)).i32(items(77)).i32(items(3));
-  out.i32(sum(Kind::skillPower)).i32(0).i32(items(16)).i32(sum(Kind::fruit)).bytes(zeros(7));
+  out.i32(sum(Kind::skillPower)).i32(0).i32(items(16)).i32(sum(Kind::fruit)).i32(0);
+  out.i32(items(续命config::蝶谷仙草)).bytes(zeros(5));
   out.i32(items(164)).i64(sum(Kind::silver)).bytes(zeros(7));
   return out.i32(sum(Kind::awakeningToken)).bytes(zeros(8)).i32(sum(Kind::comprehension));
 }

@@ -3,7 +3,6 @@
 #include "core/net/gateway.h"
 #include "data/constants.h"
 #include "data/disciple_table.h"
-#include "disciples/roster/roster_screen.h"
 #include "disciples/stale_lineup.h"
 #include "shell/bag/bag_store.h"
 
@@ -27,8 +26,6 @@ constexpr std::array<std::pair<const char*, const char*>, 3> 三重成长{{
 }  // namespace
 
 void 弟子飞升C::数据填充() {
-  弟子_ = 弟子UIC::选中弟子();
-  if (!弟子_) return 关闭页面();
   向服务器读取弟子飞升信息();
   执行填充(*弟子_);
   初始化页面();

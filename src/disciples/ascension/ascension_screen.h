@@ -2,10 +2,9 @@
 #pragma once
 
 #include "core/net/reply.h"
-#include "core/ui/screen.h"
-#include "disciples/disciple_store.h"
+#include "disciples/roster/selection_screen.h"
 
-class 弟子飞升C : public UI基类 {
+class 弟子飞升C : public 选中弟子页面 {
  public:
   void 数据填充() override;
   void 点击按钮(Button btn) override;
@@ -17,6 +16,4 @@ class 弟子飞升C : public UI基类 {
   bool 向服务器读取弟子飞升信息();
   bool 弟子飞升接口();
   bool 飞升返回处理(Reply reply);
-
-  新弟子数据C::弟子指针 弟子_;
 };

@@ -6,7 +6,6 @@
 #include "core/util/scene_tools.h"
 #include "data/item_table.h"
 #include "disciples/fame/fame_store.h"
-#include "disciples/roster/roster_screen.h"
 #include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
 
@@ -33,8 +32,6 @@ void 填充灵珠行(const Node& 行, int 灵珠) {
 }  // namespace
 
 void 弟子声望C::数据填充() {
-  弟子_ = 弟子UIC::选中弟子();
-  if (!弟子_) return 关闭页面();
   if (!弟子_->读取过声望信息) 获取弟子声望信息接口(*弟子_);
   执行填充(*弟子_);
   初始化页面属性();

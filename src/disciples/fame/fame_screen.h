@@ -1,10 +1,9 @@
 // The fame of the roster's selected disciple: what it has brought so far, and what the next step takes.
 #pragma once
 
-#include "core/ui/screen.h"
-#include "disciples/disciple_store.h"
+#include "disciples/roster/selection_screen.h"
 
-class 弟子声望C : public UI基类 {
+class 弟子声望C : public 选中弟子页面 {
  public:
   void 数据填充() override;
   void 点击按钮(Button btn) override;
@@ -17,6 +16,4 @@ class 弟子声望C : public UI基类 {
 
   void 升级方法() const;
   void 确认升级方法() const;
-
-  新弟子数据C::弟子指针 弟子_;
 };

@@ -6,7 +6,6 @@
 #include "core/net/gateway.h"
 #include "core/ui/quality_icon.h"
 #include "core/util/scene_tools.h"
-#include "disciples/roster/roster_screen.h"
 #include "shell/player/resources.h"
 
 namespace {
@@ -33,8 +32,6 @@ int 数量(const std::map<std::string, int>& 字典, const std::string& id) { re
 }  // namespace
 
 void 服丹C::数据填充() {
-  data = 弟子UIC::选中弟子();
-  if (!data) return 关闭页面();
   刷新果实();
   打开分页(分页表.front().按钮);
 }
@@ -52,17 +49,16 @@ void 服丹C::打开分页(const std::string& 按钮名) const {
 }
 
 void 服丹C::刷新果实() {
-  if (data->服丹字典.empty()) 新弟子数据C::向服务器读取弟子丹药信息(data->唯一ID);
+  if (弟子_->服丹字典.empty()) 新弟子数据C::向服务器读取弟子丹药信息(弟子_->唯一ID);
   for (const auto& 页 : 分页表) {
     UITool::清空子物体(panel(页.面板));
     for (const auto& [id, 丹药] : 页.丹药()) 填充果实行(GameTools::AddChild(panel(页.面板), panel("丹药预制体")), 丹药);
   }
-  执行填充(*data);
-  icon("品质图").初始化(通用品质图显示::弟子, data->唯一ID);
+  填充弟子();
 }
 
 void 服丹C::填充果实行(const Node& 行, const 丹药元数据& 丹药) {
-  const int 存量 = 数量(资源管理器::丹药库存, 丹药.丹药ID), 已服 = 数量(data->服丹字典, 丹药.丹药ID);
+  const int 存量 = 数量(资源管理器::丹药库存, 丹药.丹药ID), 已服 = 数量(弟子_->服丹字典, 丹药.丹药ID);
   行.show();
   行.child("果实品质图").get<通用品质图显示>().初始化(通用品质图显示::果实, engine::parseInt(丹药.丹药ID));
   行.text("丹药存量").set(存量);
@@ -81,15 +77,15 @@ void 服丹C::填充果实行(const Node& 行, const 丹药元数据& 丹药) {
 }
 
 void 服丹C::服丹接口(const std::string& 服用丹药id) {
-  服丹返回处理(服务器请求C::提交byte(Frame(151).i16(data->唯一ID).i16(engine::parseInt(服用丹药id))), 服用丹药id);
+  服丹返回处理(服务器请求C::提交byte(Frame(151).i16(弟子_->唯一ID).i16(engine::parseInt(服用丹药id))), 服用丹药id);
 }
 
 void 服丹C::服丹返回处理(const Reply& reply, const std::string& 服用丹药id) {
   if (!reply.ok()) return;
-  if (data->已上阵()) 阵容数据::需要重新读取面板数据 = true;
+  if (弟子_->已上阵()) 阵容数据::需要重新读取面板数据 = true;
   // Counts that could not be read stay empty, so that they are asked for again.
-  if (!data->服丹字典.empty()) ++data->服丹字典[服用丹药id];
+  if (!弟子_->服丹字典.empty()) ++弟子_->服丹字典[服用丹药id];
   if (资源管理器::丹药库存.contains(服用丹药id)) --资源管理器::丹药库存.at(服用丹药id);
-  toast("{}服下果实", data->弟子名字());
+  toast("{}服下果实", 弟子_->弟子名字());
   刷新果实();
 }

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "core/net/reply.h"
-#include "core/ui/screen.h"
-#include "disciples/disciple_store.h"
+#include "disciples/roster/selection_screen.h"
 
-class 服丹C : public UI基类 {
+class 服丹C : public 选中弟子页面 {
  public:
   void 数据填充() override;
   void 点击按钮(Button btn) override;
@@ -17,6 +16,4 @@ class 服丹C : public UI基类 {
 
   void 服丹接口(const std::string& 服用丹药id);
   void 服丹返回处理(const Reply& reply, const std::string& 服用丹药id);
-
-  新弟子数据C::弟子指针 data;
 };

@@ -31,16 +31,17 @@ void 天池转生C::点击按钮(Button btn) {
   else if (name == "关闭天池转生说明详情按钮") panel("天池转生说明详情").hide();
 }
 
-void 天池转生C::选择转生弟子(int 序号) {
-  选择转生弟子ID = 新弟子数据C::天池转生弟子列表().at(序号)->唯一ID;
-  转生预览接口();
-}
+void 天池转生C::选择转生弟子(int 序号) { 转生预览接口(新弟子数据C::天池转生弟子列表().at(序号)->唯一ID); }
 
-void 天池转生C::转生预览接口() { 转生预览返回处理(提交byte(Frame(255, 121).i16(选择转生弟子ID).u8(0))); }
+void 天池转生C::转生预览接口(int 弟子ID) { 转生预览返回处理(弟子ID, 提交byte(Frame(255, 121).i16(弟子ID).u8(0))); }
 
-void 天池转生C::转生预览返回处理(Reply reply) {
+// The choice moves only with the preview, so that the one reborn is always the one on show.
+void 天池转生C::转生预览返回处理(int 弟子ID, Reply reply) {
   if (reply.missing()) 网络波动();
-  else if (reply.ok()) 打开预览页面(读取返还(reply));
+  if (!reply.ok()) return;
+  const auto 预览 = 读取返还(reply);
+  选择转生弟子ID = 弟子ID;
+  打开预览页面(预览);
 }
 
 void 天池转生C::打开预览页面(const 返还& 预览) const {

@@ -24,8 +24,8 @@ class 天池转生C : public UI基类 {
   void disabled() override { 选择转生弟子ID = 未选择; }
 
   void 选择转生弟子(int 序号);
-  void 转生预览接口();
-  void 转生预览返回处理(Reply reply);
+  void 转生预览接口(int 弟子ID);
+  void 转生预览返回处理(int 弟子ID, Reply reply);
   void 打开预览页面(const 返还& 预览) const;
   void 关闭预览页面();
 

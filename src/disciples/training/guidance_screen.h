@@ -2,6 +2,7 @@
 #pragma once
 
 #include "disciples/roster/selection_screen.h"
+#include "firstgen/disciples/local_disciple_store.h"
 
 class 弟子指点C : public 选中弟子页面 {
  public:
@@ -9,5 +10,9 @@ class 弟子指点C : public 选中弟子页面 {
   void 点击按钮(Button btn) override;
 
  private:
+  void 显示进度(int 等级, int 经验, float max经验, int 潜力) const;
   void 消耗经验卷升级(int 升的级别数);
+  Routine 升级(std::shared_ptr<弟子运行Data> 记录, int 升的级别数, int 总需要的经验);
+
+  bool 升级中 = false;
 };

@@ -2,6 +2,7 @@
 
 #include "battle/lineup/lineup_store.h"
 #include "core/net/gateway.h"
+#include "disciples/stale_lineup.h"
 #include "shell/bag/bag_store.h"
 
 constexpr int 资源返还草 = 72;
@@ -44,7 +45,7 @@ void 弟子传功C::传功返回处理(Reply reply) {
   新弟子数据C::弟子散功(弟子_->唯一ID);
   背包config::修改物品数量(资源返还草, 剩余返还草);
   // One in a seven-star slot may be reset, and the lineup's values draw on it.
-  if (弟子_->已上阵()) 阵容数据::需要重新读取面板数据 = 阵容数据::需要重新读取阳七星数据 = true;
+  标记阵容属性过期(*弟子_);
   新弟子数据C::向服务器读取指定弟子组基础属性({弟子_->唯一ID});
   关闭页面();
   UIManager::instance->通用奖励弹出(返还);
