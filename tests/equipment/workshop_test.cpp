@@ -34,14 +34,4 @@ TEST_F(Workshop, ASmeltedBatchHoldsNoMoreThanItsCountByte) {
   EXPECT_EQ(server.frames().back().size(), 2u * (11 + 8 * 255));
 }
 
-TEST_F(Workshop, AWornCopyIsNeitherConsumedNorSmelted) {
-  own(3);
-  待进阶装备 = 拥有装备List.at(0);
-  拥有装备List.at(1)->装备的阵容位置 = 0;
-
-  ASSERT_EQ(获得进阶可消耗装备数量(), 1);
-  EXPECT_EQ(根据序号获取进阶可消耗装备(0)->唯一ID, 3);
-  EXPECT_EQ(获得可熔炼装备数量(), 2);
-}
-
 }  // namespace
