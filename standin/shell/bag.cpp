@@ -34,7 +34,8 @@ const Rewards veteransBag = {
     item(8, 120), item(9, 80), item(10, 60), item(11, 70), item(32, 300), item(33, 60), item(34, 8), item(35, 280),
     item(36, 50), item(37, 6), item(38, 260), item(39, 45), item(40, 5), item(41, 90), item(42, 60), item(43, 30),
     item(44, 6), item(45, 6), item(46, 6), item(65, 20), item(70, 150), item(84, 200), item(263, 40), item(264, 40),
-    item(165, 9), item(166, 7), item(167, 6), item(168, 8), item(169, 3), item(174, 1)};
+    item(165, 9), item(166, 7), item(167, 6), item(168, 8), item(169, 3), item(174, 1), item(48, 40), item(49, 40),
+    item(50, 40), item(265, 40)};
 
 }  // namespace
 

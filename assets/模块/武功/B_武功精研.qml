@@ -6,16 +6,18 @@ Popup {
     cardWidth: 960
 
     component Step: Panel {
+        id: step
         property alias kind: kind.name
         property alias now: now.name
         property alias next: next.name
+        property string unit
         width: parent.width
         height: 52
 
         Caption { id: kind; x: 110; y: 4 }
-        Label { id: now; x: 310 }
+        Row { x: 310; Label { id: now } Label { text: step.unit } }
         Label { x: 480; text: "→"; color: Theme.gold }
-        Label { id: next; x: 600; color: Theme.good }
+        Row { x: 600; Label { id: next; color: Theme.good } Label { text: step.unit; color: Theme.good } }
     }
     component Stock: Well {
         property alias name: seal.name
@@ -66,12 +68,15 @@ Popup {
                 }
                 Step { name: "一级面板属性Obj"; kind: "T一级面板属性"; now: "一级面板加成"; next: "一级面板加成_下一级" }
                 Step { name: "二级面板属性Obj"; kind: "T二级面板属性"; now: "二级面板加成"; next: "二级面板加成_下一级" }
-                Step { name: "百分比属性Obj"; kind: "T百分比属性"; now: "一级百分比加成"; next: "一级百分比加成_下一级" }
+                Step { name: "百分比属性Obj"; kind: "T百分比属性"; now: "一级百分比加成"; next: "一级百分比加成_下一级"; unit: "%" }
             }
         }
         Actions {
             Seal { name: "精研所需心得"; size: 96 }
-            Stat { name: "下级需求心得num"; label: "消耗心得"; y: 26 }
+            Column {
+                Row { Caption { name: "T心得类型" } Caption { text: "心得" } }
+                Stat { name: "下级需求心得num"; label: "消耗" }
+            }
             Button { name: "精研按钮"; label: "精研"; y: 4; width: 280 }
         }
     }

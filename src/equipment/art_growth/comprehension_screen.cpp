@@ -64,7 +64,11 @@ void 参悟C::点击按钮(Button btn) {
   else if (name == "关闭转化按钮") panel("分解面板").hide();
   else if (name == "自动转化问号") panel("自动转化说明详情").show();
   else if (name == "关闭自动转化说明详情按钮") panel("自动转化说明详情").hide();
-  else if (name == "关闭按钮" && !天赋武功参悟 && 查看武功详情C::instance) 查看武功详情C::instance->展示初始化();
+  else if (name == "关闭按钮" && !天赋武功参悟) 刷新武功详情();
+}
+
+void 参悟C::刷新武功详情() {
+  if (找回武功() && 查看武功详情C::instance) 查看武功详情C::instance->展示初始化();
 }
 
 void 参悟C::初始化页面() {
@@ -119,7 +123,7 @@ void 参悟C::填充进度(int 等级, int 满级, int 经验, int 经验上限)
 }
 
 void 参悟C::执行参悟() {
-  if (!天赋武功参悟 && !data) return;
+  if (!天赋武功参悟 && !找回武功()) return;
   if (天赋武功参悟 && 天赋武功等级 >= 天赋武功满级) return toast("仙法已达到9级不可再用参悟经验升级");
   if (!天赋武功参悟 && data->武功等级 >= 武功满级) return toast("仙法已达到100级不可再用参悟经验升级");
   if (资源管理器::参悟经验 <= 0) return toast("训练师,参悟经验为0,先转化些吧");
@@ -147,7 +151,7 @@ void 参悟C::参悟返回处理(Reply reply) {
   资源管理器::参悟经验 = 剩余经验;
   if (data->已穿戴()) 阵容数据::需要重新读取面板数据 = true;
   if (武功UIC::instance) 武功UIC::instance->武功列表().刷新页面();
-  找回武功并填充();
+  if (找回武功()) 初始化页面();
 }
 
 void 参悟C::向服务器发送天赋武功参悟() {
@@ -202,14 +206,16 @@ void 参悟C::转化返回处理(Reply reply) {
 
   武功数据C::需要重新读取武功list = true;
   if (重读武功() && 武功UIC::instance) 武功UIC::instance->武功列表().刷新页面_刷新翻页();
-  if (天赋武功参悟) 初始化页面();
-  else if (data) 找回武功并填充();
+  if (天赋武功参悟 || 找回武功()) 初始化页面();
 }
 
-// Reading the arts again makes new records, and a conversion may have taken this very art.
-void 参悟C::找回武功并填充() {
+// Reading the arts again makes new records, and the list behind may do so at any time after a read that failed.
+// Closes the art's screens if a conversion took it.
+bool 参悟C::找回武功() {
+  if (!data) return false;
   data = 武功数据C::通过唯一ID返回武功运行Data(data->唯一ID);
-  if (data) return 初始化页面();
+  if (data) return true;
   if (查看武功详情C::instance) 查看武功详情C::instance->node().hide();
   关闭页面();
+  return false;
 }

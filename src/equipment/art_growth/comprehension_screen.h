@@ -39,7 +39,8 @@ class 参悟C : public UI基类 {
   void 一键转化紫色();
   void 一键转化紫色武功返回处理(Reply reply);
   void 转化返回处理(Reply reply);
-  void 找回武功并填充();
+  bool 找回武功();
+  void 刷新武功详情();
 
   bool 天赋武功参悟 = false;
   int 弟子id = 0;
