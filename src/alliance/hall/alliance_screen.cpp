@@ -41,7 +41,7 @@ void 阵容按钮(int 序号) {
   通用阵容详情Data::查看门派(成员->成员名字, 成员->成员id);
 }
 
-// TODO(联盟C): the leader worship, the alliance affairs and the guessing game.
+// The leader worship, the alliance affairs and the guessing game have no panels yet.
 void 暂未开放() { toast("该功能暂未开放。"); }
 
 }  // namespace
