@@ -65,11 +65,8 @@ bool 登录验证返回处理(Reply reply) {
 
 bool 登录返回处理(Reply reply) {
   if (reply.status() == 105) {
-    // As a Chinese calendar writes a date in full, then the time.
-    constexpr std::array 星期{"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
     const auto 开区 = QRTM::数学工具::fromStamp(reply.i64());
-    toast("该区将于{}年{}月{}日 {} {}:{:02}开放", 开区.year(), 开区.month(), 开区.day(), 星期.at(开区.weekday()),
-          开区.hour(), 开区.minute());
+    toast("该区将于{}年{}月{}日 {}:{:02}开放", 开区.year(), 开区.month(), 开区.day(), 开区.hour(), 开区.minute());
   } else if (reply.status() == 115) {
     toast("该区暂未开放");
   }
