@@ -2,9 +2,6 @@ import QtQuick
 import "../../kit"
 
 Page {
-    // Seconds for one hop of the piece.
-    readonly property real 移动动画间隔: 0.17
-
     title: "澜墟"
     time: "dusk"
 
