@@ -2,6 +2,9 @@ import QtQuick
 import "../../kit"
 
 Page {
+    // Seconds for the piece's first hop; each further hop of a walk is a little quicker.
+    readonly property real 移动动画间隔: 0.1
+
     title: "澜墟"
     time: "dusk"
 

@@ -15,6 +15,7 @@ using 主副本Config::格子数;
 
 constexpr engine::Seconds 随机奖励动画间隔 = 0.15s, 落定停顿 = 0.2s, 每步加快 = 0.0005s, 最短间隔 = 0.0001s;
 constexpr int 见闻行数 = 4;
+constexpr float 跳跃高度 = 46;
 
 std::string 收获描述(const 奖励展示Data& 奖励) {
   return fmt::format("获得 {} ×{}", 奖励Data::名字(奖励), 奖励格::数量(奖励));
@@ -45,8 +46,8 @@ Routine 主副本C::依次移动(bool 十连) {
   }
 }
 
-// Each step is quicker than the one before, down to one frame. A single walk leaves the pace where it ended;
-// ten walks start each walk afresh, and put out the last light before every step.
+// Each step is a little quicker than the one before. A single walk leaves the pace where it ended; ten walks
+// start each walk afresh, and put out the last light before every step.
 Routine 主副本C::走格子(int 移动步数, bool 十连) {
   panel("骰子").setLook("pips", 移动步数);
   if (!十连) {
@@ -59,7 +60,7 @@ Routine 主副本C::走格子(int 移动步数, bool 十连) {
       co_await 移动动画间隔;
     }
     棋盘.当前所在格子 = (棋盘.当前所在格子 + 1) % 格子数;
-    跳到(棋盘.当前所在格子);
+    跳到(棋盘.当前所在格子, 移动动画间隔);
     if (第几步 == 移动步数 - 1) 高亮(棋盘.当前所在格子).终点选中图();
     else 高亮(棋盘.当前所在格子).打开选中图();
     co_await 移动动画间隔;
@@ -70,9 +71,14 @@ Routine 主副本C::走格子(int 移动步数, bool 十连) {
   棋子.child(0).punchScale(0.25f, 落定停顿);
 }
 
-void 主副本C::跳到(int 格子) const {
+void 主副本C::跳到(int 格子, engine::Seconds 时长) const {
   棋子.killTweens();
-  棋子.setPosition(格子面板(格子).position());
+  棋子.moveTo(格子面板(格子).position(), 时长).ease(Ease::InOutSine);
+  const auto 身体 = 棋子.child(0);
+  身体.killTweens();
+  身体.setScale(1);
+  身体.setPosition({});
+  身体.moveYTo(跳跃高度, 时长 / 2).loops(2, engine::Loop::Yoyo);
 }
 
 Routine 主副本C::飞出奖励(探索走格子Data 步) {

@@ -37,6 +37,7 @@ void 主副本C::created() {
   UI基类::created();
   棋子 = node().descendant("棋子");
   飞行目标 = node().descendant("飞行目标");
+  初始移动动画间隔 = 移动动画间隔 = engine::Seconds(node().setting<float>("移动动画间隔", 0.003f));
   operation("选择副本方法", [this](int 地图) { 选择副本方法(地图); });
   operation("传送方法", [this](int 格子) { 传送方法(格子); });
   operation("点击事件方法", [this] { 点击事件方法(); });

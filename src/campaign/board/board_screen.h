@@ -41,7 +41,7 @@ class 主副本C : public UI基类 {
   void 移动方法(std::vector<探索走格子Data> 各步, bool 十连);
   Routine 依次移动(bool 十连);
   Routine 走格子(int 移动步数, bool 十连);
-  void 跳到(int 格子) const;
+  void 跳到(int 格子, engine::Seconds 时长) const;
   Routine 飞出奖励(探索走格子Data 步);
   void 物品飞出方法(int 格子) const;
   void 移动结束方法(const 探索走格子Data& 步, bool 十连);
@@ -74,7 +74,6 @@ class 主副本C : public UI基类 {
   bool 探索状态 = false;
   bool 传送选择状态 = false, 传送道具传送 = false;
 
-  static constexpr engine::Seconds 初始移动动画间隔{0.003};
-  engine::Seconds 移动动画间隔 = 初始移动动画间隔;
+  engine::Seconds 初始移动动画间隔{}, 移动动画间隔{};
   Node 棋子, 飞行目标;
 };
