@@ -62,12 +62,12 @@ TEST_F(Gateway, AbnormalAccountsOnlyRaiseTheFlag) {
   for (const std::uint8_t status : {41, 43}) {
     server.reply(Bytes{status, 5});
     EXPECT_EQ(提交byte(Frame(1)).bytes(), (Bytes{status, 5}));
-    EXPECT_TRUE(std::exchange(服务器请求C::账号异常, false));
+    EXPECT_TRUE(服务器请求C::账号异常.exchange(false));
     EXPECT_EQ(takeToast(), "");
   }
   server.reply(Bytes{41});
   提交byte(Frame(1), "127.0.0.1");
-  EXPECT_FALSE(服务器请求C::账号异常);
+  EXPECT_FALSE(服务器请求C::账号异常.load());
   EXPECT_EQ(takeToast(), "账号数据异常");
 }
 
