@@ -1,0 +1,222 @@
+#include <iostream>
+#include <set>
+
+#include <QTimer>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game.h"
+#include "bench/runs.h"
+#include "bench/window_hand.h"
+#include "core/net/gateway.h"
+#include "core/ui/paged_list.h"
+#include "core/ui/registry.h"
+#include "core/ui/ui_manager.h"
+#include "engine/application.h"
+#include "engine/controls.h"
+#include "engine/log.h"
+#include "engine/private/host.h"
+
+namespace bench {
+namespace {
+
+using nlohmann::json;
+using Scenario = std::function<json(WindowHand&)>;
+
+constexpr auto kAccount = "13000000060", kPassword = "demo";
+
+// Screens that only the game itself opens, with what they need: the loader, the login, a battle's replay.
+const std::set<std::string> kNotOpenedAlone{"资源加载面板", "登录注册", "战斗"};
+
+bool showing(const std::string& screen) { return UIManager::instance && UIManager::instance->页面显示中(screen); }
+
+// The game as the player starts it, with the scenario played on it once the window runs.
+int playGame(const RunOptions& options, Scenario scenario) {
+  const std::string title(服务器请求C::游戏名.at(static_cast<int>(服务器请求C::当前游戏)));
+  return engine::runWindow(title, [&] {
+    // A page that the game asks for is not opened, and a quit does not end the measurement.
+    engine::host.openUrl = [](const std::string&) {};
+    engine::host.quit = [] {};
+    static WindowHand hand;
+    auto settings = Deployment::fromBuild();
+    settings.server = "127.0.0.1";
+    settings.port = options.port;
+    game::start(settings);
+    QTimer::singleShot(0, [scenario] {
+      json figures;
+      try {
+        figures = scenario(hand);
+        figures["faults"] = engine::faultCount();
+      } catch (const std::exception& error) {
+        figures = {{"error", error.what()}};
+      }
+      std::cout << figures << std::endl;
+      std::_Exit(figures.contains("error") ? 1 : 0);
+    });
+  });
+}
+
+// From the login screen to the main page, with nothing popped up over it. Gives the time from the press on
+// "进入江湖按钮" to the first frame that shows the main page.
+double enter(WindowHand& hand) {
+  hand.pause(3.2s);  // The login screen refuses presses that come sooner.
+  if (!WindowHand::visible("进入江湖按钮")) {
+    for (const auto* way : {"切换账号", "关闭注册面板", "打开登录面板"}) {
+      if (WindowHand::visible(way)) {
+        hand.tap(way);
+        hand.pause(0.5s);
+      }
+    }
+    hand.inFrame([] {
+      WindowHand::visible("登录账号").input().set(kAccount);
+      WindowHand::visible("登录密码").input().set(kPassword);
+    });
+    hand.tap("提交登录");
+    if (!hand.waitUntil([] { return bool(WindowHand::visible("进入江湖按钮")); })) engine::fail("the login failed");
+    hand.pause(0.5s);
+  }
+
+  const auto pressed = Clock::now();
+  hand.tap("进入江湖按钮");
+  if (!hand.waitUntil([] { return showing("主页面"); }, 60s)) engine::fail("the main page did not open");
+  const auto drawn = hand.nextFrame();
+  hand.pause(1s);
+  hand.inFrame([] { UIManager::instance->关闭所有UI(); });
+  hand.pause(1s);
+  return millisecondsBetween(pressed, drawn);
+}
+
+// From the call that opens it to the first frame drawn after.
+double openScreen(WindowHand& hand, const std::string& name) {
+  Clock::time_point asked;
+  long drawnBefore = 0;
+  hand.inFrame([&] {
+    asked = Clock::now();
+    UIManager::instance->OpenUI(name);
+    drawnBefore = hand.framesDrawn();
+  });
+  if (!hand.waitUntil([&] { return hand.framesDrawn() > drawnBefore; }, 3s)) return 0;  // It changed nothing seen.
+  const auto drawn = hand.lastFrameAt();
+  hand.pause(0.1s);
+  hand.inFrame([] { UIManager::instance->关闭所有UI(); });
+  hand.pause(0.1s);
+  return millisecondsBetween(asked, drawn);
+}
+
+json openEveryScreen(WindowHand& hand) {
+  json first = json::object(), again = json::object(), faulty = json::array();
+  for (const auto& [name, entry] : screens::openable) {
+    if (kNotOpenedAlone.contains(name)) continue;
+    const int faults = engine::faultCount();
+    const auto firstTime = openScreen(hand, name);
+    const auto againTime = openScreen(hand, name);
+    if (engine::faultCount() > faults) {
+      faulty.push_back(name);
+      continue;
+    }
+    first[name] = firstTime;
+    again[name] = againTime;
+  }
+  return {{"first", first}, {"again", again}, {"faulty", faulty}};
+}
+
+// The bag over the main page, once its opening has settled.
+json stillBag(WindowHand& hand) {
+  hand.inFrame([] { UIManager::instance->OpenUI("背包"); });
+  hand.pause(2s);
+  constexpr auto kWatched = 5s;
+  const auto drawn = hand.framesDrawn();
+  const auto cpu = cpuMilliseconds();
+  hand.pause(kWatched);
+  const auto busy = (cpuMilliseconds() - cpu) / std::chrono::duration<double, std::milli>(kWatched).count();
+  const json moving = WindowHand::runningAnimations();
+  const json changing = hand.changingNodes(1s);
+  hand.inFrame([] { UIManager::instance->关闭所有UI(); });
+  return {{"frames", hand.framesDrawn() - drawn}, {"core", busy * 100}, {"animations", moving}, {"changing", changing}};
+}
+
+// The test battle from the main page, to its end. Each frame's cost is kept while `costing`.
+void battle(WindowHand& hand, float timeScale, bool costing) {
+  hand.inFrame([] { UIManager::instance->已创建页面("主页面").call("开启测试战斗"); });
+  if (!hand.waitUntil([] { return showing("战斗"); })) engine::fail("the battle did not open");
+  hand.inFrame([timeScale] {
+    const auto screen = UIManager::instance->已创建页面("战斗");
+    if (screen.text("T当前速度").get() != "x3") screen.call("加速");
+    if (screen.text("T当前速度").get() != "x3") engine::fail("the battle does not run at triple speed");
+    if (timeScale > 3) engine::time::setScale(timeScale);
+  });
+  hand.watchFrameCost(costing);
+  const bool ended = hand.waitUntil([] { return !showing("战斗"); }, 180s);
+  hand.watchFrameCost(false);
+  if (!ended) engine::fail("the battle did not end");
+  hand.pause(0.5s);
+  hand.inFrame([] { UIManager::instance->关闭所有UI(); });
+  hand.pause(0.2s);
+}
+
+翻页型列表基类& pagedListOf(const engine::Node& screen) {
+  for (const auto& node : screen.descendants()) {
+    if (auto* list = node.find<翻页型列表基类>(); list && node.active()) return *list;
+  }
+  engine::fail("{} shows no paged list", screen.name());
+}
+
+}  // namespace
+
+int gameRun(const RunOptions& options) {
+  return playGame(options, [spawned = options.spawnedAt](WindowHand& hand) {
+    if (!hand.waitUntil([&] { return hand.framesDrawn() > 0; })) engine::fail("the login screen was never drawn");
+    const auto start = std::chrono::duration<double, std::milli>(hand.firstFrameAt().time_since_epoch() -
+                                                                 std::chrono::nanoseconds(spawned))
+                           .count();
+    json figures{{"start", start}, {"login", showing("登录注册")}, {"memoryAtLogin", residentMiB()}};
+    figures["enter"] = enter(hand);
+    figures["memoryAtMain"] = residentMiB();
+    figures["screens"] = openEveryScreen(hand);
+    figures["memory"] = residentMiB();
+    figures["still"] = stillBag(hand);
+    battle(hand, 3, true);
+    figures["battleFrames"] = hand.frameCosts();
+    return figures;
+  });
+}
+
+int listRun(const RunOptions& options) {
+  return playGame(options, [](WindowHand& hand) {
+    enter(hand);
+    hand.inFrame([] { UIManager::instance->OpenUI("装备"); });
+    hand.pause(1s);
+    auto& list = pagedListOf(UIManager::instance->已创建页面("装备"));
+    if (list.最大页数() < 2) engine::fail("the list has only one page");
+
+    std::vector<double> turns;
+    for (int turn = 0, forward = 1; turn < 40; ++turn) {
+      if (list.当前翻页数 + forward < 0 || list.当前翻页数 + forward >= list.最大页数()) forward = -forward;
+      double cpuFrom = 0;
+      long drawnBefore = 0;
+      hand.inFrame([&] {
+        cpuFrom = threadCpuMilliseconds();
+        forward > 0 ? list.向后翻页() : list.向前翻页();
+        drawnBefore = hand.framesDrawn();
+      });
+      hand.waitUntil([&] { return hand.framesDrawn() > drawnBefore; }, 3s);
+      turns.push_back(threadCpuMilliseconds() - cpuFrom);
+      hand.pause(0.05s);
+    }
+    return json{{"rows", list.总数量}, {"turns", turns}};
+  });
+}
+
+int battlesRun(const RunOptions& options) {
+  return playGame(options, [count = options.battles](WindowHand& hand) {
+    enter(hand);
+    json memory = json::array();
+    for (int fought = 1; fought <= count; ++fought) {
+      battle(hand, 30, false);
+      if (fought == 1 || fought % 10 == 0 || fought == count) memory.push_back({fought, residentMiB()});
+    }
+    return json{{"memory", memory}};
+  });
+}
+
+}  // namespace bench

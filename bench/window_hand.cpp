@@ -1,0 +1,202 @@
+#include "bench/window_hand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <limits>
+#include <map>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQuickWindow>
+
+#include "engine/log.h"
+#include "engine/private/stage.h"
+#include "engine/scene.h"
+#include "engine/worker.h"
+
+namespace bench {
+namespace {
+
+struct Watch {
+  QQuickWindow* window = nullptr;
+  long drawn = 0;
+  Clock::time_point firstAt, lastAt;
+  bool costing = false;
+  double costFrom = 0;
+  std::vector<double> costs;
+  qint64 timestamp = 0;
+};
+Watch watch;
+
+double cpuOf(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+void send(QMouseEvent::Type type, QPointF place, Qt::MouseButtons held) {
+  QMouseEvent event(type, place, place, place, Qt::LeftButton, held, Qt::NoModifier);
+  event.setTimestamp(watch.timestamp += 40);
+  QCoreApplication::sendEvent(watch.window, &event);
+}
+
+}  // namespace
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double residentMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+double cpuMilliseconds() { return cpuOf(CLOCK_PROCESS_CPUTIME_ID); }
+double threadCpuMilliseconds() { return cpuOf(CLOCK_THREAD_CPUTIME_ID); }
+
+WindowHand::WindowHand() {
+  for (auto* window : QGuiApplication::topLevelWindows()) {
+    if (auto* quick = qobject_cast<QQuickWindow*>(window)) watch.window = quick;
+  }
+  if (!watch.window) engine::fail("no window is open");
+  // The software renderer draws on the main thread, so each frame's cost is that thread's time between two frames.
+  QObject::connect(watch.window, &QQuickWindow::frameSwapped, watch.window, [] {
+    watch.lastAt = Clock::now();
+    if (watch.drawn++ == 0) watch.firstAt = watch.lastAt;
+    if (!watch.costing) return;
+    const auto now = threadCpuMilliseconds();
+    watch.costs.push_back(now - std::exchange(watch.costFrom, now));
+  });
+}
+
+long WindowHand::framesDrawn() const { return watch.drawn; }
+Clock::time_point WindowHand::firstFrameAt() const { return watch.firstAt; }
+Clock::time_point WindowHand::lastFrameAt() const { return watch.lastAt; }
+
+void WindowHand::pause(engine::Seconds duration) const {
+  const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(duration);
+  while (Clock::now() < until)
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+}
+
+bool WindowHand::waitUntil(const std::function<bool()>& condition, engine::Seconds timeout) const {
+  const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(timeout);
+  while (!condition()) {
+    if (Clock::now() > until) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+  }
+  return true;
+}
+
+Clock::time_point WindowHand::nextFrame() const {
+  const auto before = watch.drawn;
+  if (!waitUntil([&] { return watch.drawn > before; }, 5s)) engine::fail("the window drew nothing for five seconds");
+  return watch.lastAt;
+}
+
+void WindowHand::inFrame(const std::function<void()>& action) const {
+  bool done = false;
+  engine::post([&] {
+    engine::guarded("bench", action);
+    done = true;
+  });
+  if (!waitUntil([&] { return done; }, 60s)) engine::fail("no frame ran for a minute");
+}
+
+engine::Node WindowHand::visible(const std::string& name) {
+  engine::Node found;
+  for (const auto& node : engine::scene::root().descendants()) {
+    if (node.name() == name && node.active() && !node.covered()) found = node;
+  }
+  return found;
+}
+
+void WindowHand::tap(const engine::Node& node) const {
+  const auto place = engine::fromCanvas(*watch.window->contentItem(), node.worldPosition());
+  send(QEvent::MouseButtonPress, place, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, place, Qt::NoButton);
+}
+
+void WindowHand::tap(const std::string& name) const {
+  const auto node = visible(name);
+  if (!node) engine::fail("{} cannot be seen", name);
+  tap(node);
+}
+
+std::vector<std::string> WindowHand::runningAnimations() {
+  const auto isAnimation = [](const QMetaObject* type) {
+    for (; type; type = type->superClass()) {
+      if (std::string_view(type->className()) == "QQuickAbstractAnimation") return true;
+    }
+    return false;
+  };
+  std::vector<std::string> running;
+  const std::function<void(QQuickItem&)> look = [&](QQuickItem& item) {
+    for (auto* object : item.findChildren<QObject*>(Qt::FindDirectChildrenOnly)) {
+      if (!isAnimation(object->metaObject()) || !object->property("running").toBool() ||
+          object->property("paused").toBool()) {
+        continue;
+      }
+      auto* within = &item;
+      while (within && !qobject_cast<engine::NodeItem*>(within)) within = within->parentItem();
+      auto* node = static_cast<engine::NodeItem*>(within);
+      if (node && !node->isNode()) node = node->parentNode();
+      running.push_back(node ? engine::Node(node).path() : "?");
+    }
+    for (auto* child : item.childItems()) look(*child);
+  };
+  look(*watch.window->contentItem());
+  return running;
+}
+
+std::vector<std::string> WindowHand::changingNodes(engine::Seconds duration) const {
+  std::map<std::string, int> changes;
+  std::vector<QMetaObject::Connection> connections;
+  const std::function<void(QQuickItem&)> listen = [&](QQuickItem& item) {
+    auto* node = qobject_cast<engine::NodeItem*>(&item);
+    if (node && !node->isNode()) node = node->parentNode();
+    const auto path = node ? engine::Node(node).path() : std::string("?");
+    const auto count = [&changes, path] { ++changes[path]; };
+    for (const auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                              &QQuickItem::heightChanged, &QQuickItem::opacityChanged, &QQuickItem::rotationChanged,
+                              &QQuickItem::scaleChanged, &QQuickItem::visibleChanged}) {
+      connections.push_back(QObject::connect(&item, signal, count));
+    }
+    for (auto* child : item.childItems()) listen(*child);
+  };
+  listen(*watch.window->contentItem());
+  pause(duration);
+  for (const auto& connection : connections) QObject::disconnect(connection);
+
+  std::vector<std::pair<int, std::string>> ranked;
+  for (const auto& [path, count] : changes) ranked.emplace_back(-count, path);
+  std::ranges::sort(ranked);
+  std::vector<std::string> named;
+  for (const auto& [count, path] : ranked) named.push_back(fmt::format("{} ×{}", path, -count));
+  return named;
+}
+
+void WindowHand::watchFrameCost(bool watching) {
+  watch.costing = watching;
+  watch.costFrom = threadCpuMilliseconds();
+  if (watching) watch.costs.clear();
+}
+
+const std::vector<double>& WindowHand::frameCosts() const { return watch.costs; }
+
+double quantile(std::vector<double> values, double q) {
+  if (values.empty()) return std::numeric_limits<double>::quiet_NaN();
+  std::ranges::sort(values);
+  const auto at = q * double(values.size() - 1);
+  const auto below = std::size_t(std::floor(at));
+  const auto above = std::min(below + 1, values.size() - 1);
+  return values[below] + (values[above] - values[below]) * (at - double(below));
+}
+
+}  // namespace bench
