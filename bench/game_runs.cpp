@@ -124,15 +124,15 @@ json openEveryScreen(WindowHand& hand) {
 json stillBag(WindowHand& hand) {
   hand.inFrame([] { UIManager::instance->OpenUI("背包"); });
   hand.pause(2s);
+  std::cerr << "bench: the bag is at rest" << std::endl;
   constexpr auto kWatched = 5s;
   const auto drawn = hand.framesDrawn();
   const auto cpu = cpuMilliseconds();
   hand.pause(kWatched);
   const auto busy = (cpuMilliseconds() - cpu) / std::chrono::duration<double, std::milli>(kWatched).count();
   const json moving = WindowHand::runningAnimations();
-  const json changing = hand.changingNodes(1s);
   hand.inFrame([] { UIManager::instance->关闭所有UI(); });
-  return {{"frames", hand.framesDrawn() - drawn}, {"core", busy * 100}, {"animations", moving}, {"changing", changing}};
+  return {{"frames", hand.framesDrawn() - drawn}, {"core", busy * 100}, {"animations", moving}};
 }
 
 // The test battle from the main page, to its end. Each frame's cost is kept while `costing`.

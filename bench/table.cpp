@@ -170,6 +170,13 @@ bool printTable(const Results& results) {
   }
   if (results.battles.contains("error")) errors.push_back(results.battles.at("error"));
   table.print();
+  if (!results.games.empty() && results.games.back().contains("still")) {
+    std::string moving;
+    for (const auto& path : results.games.back().at("still").at("animations")) {
+      moving += (moving.empty() ? "" : ", ") + path.get<std::string>();
+    }
+    if (!moving.empty()) std::cout << "\nStill running over the bag: " << moving << '\n';
+  }
   if (!faulty.empty()) std::cout << "\nOpened with a fault, and left out: " << faulty << '\n';
   for (const auto& error : errors) std::cout << "A run failed: " << error << '\n';
   return table.allMet() && errors.empty();

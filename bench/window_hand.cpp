@@ -5,12 +5,13 @@
 #include <ctime>
 #include <fstream>
 #include <limits>
-#include <map>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include "engine/log.h"
 #include "engine/private/stage.h"
@@ -79,19 +80,23 @@ long WindowHand::framesDrawn() const { return watch.drawn; }
 Clock::time_point WindowHand::firstFrameAt() const { return watch.firstAt; }
 Clock::time_point WindowHand::lastFrameAt() const { return watch.lastAt; }
 
+// A nested loop that sleeps between events, so that waiting costs the process nothing that it would not spend alone.
 void WindowHand::pause(engine::Seconds duration) const {
-  const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(duration);
-  while (Clock::now() < until)
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+  QEventLoop loop;
+  QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(duration), &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 bool WindowHand::waitUntil(const std::function<bool()>& condition, engine::Seconds timeout) const {
   const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(timeout);
-  while (!condition()) {
-    if (Clock::now() > until) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
+  QEventLoop loop;
+  QTimer look;
+  look.callOnTimeout([&] {
+    if (condition() || Clock::now() > until) loop.quit();
+  });
+  look.start(1);
+  if (!condition()) loop.exec();
+  return condition();
 }
 
 Clock::time_point WindowHand::nextFrame() const {
@@ -153,33 +158,6 @@ std::vector<std::string> WindowHand::runningAnimations() {
   };
   look(*watch.window->contentItem());
   return running;
-}
-
-std::vector<std::string> WindowHand::changingNodes(engine::Seconds duration) const {
-  std::map<std::string, int> changes;
-  std::vector<QMetaObject::Connection> connections;
-  const std::function<void(QQuickItem&)> listen = [&](QQuickItem& item) {
-    auto* node = qobject_cast<engine::NodeItem*>(&item);
-    if (node && !node->isNode()) node = node->parentNode();
-    const auto path = node ? engine::Node(node).path() : std::string("?");
-    const auto count = [&changes, path] { ++changes[path]; };
-    for (const auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
-                              &QQuickItem::heightChanged, &QQuickItem::opacityChanged, &QQuickItem::rotationChanged,
-                              &QQuickItem::scaleChanged, &QQuickItem::visibleChanged}) {
-      connections.push_back(QObject::connect(&item, signal, count));
-    }
-    for (auto* child : item.childItems()) listen(*child);
-  };
-  listen(*watch.window->contentItem());
-  pause(duration);
-  for (const auto& connection : connections) QObject::disconnect(connection);
-
-  std::vector<std::pair<int, std::string>> ranked;
-  for (const auto& [path, count] : changes) ranked.emplace_back(-count, path);
-  std::ranges::sort(ranked);
-  std::vector<std::string> named;
-  for (const auto& [count, path] : ranked) named.push_back(fmt::format("{} ×{}", path, -count));
-  return named;
 }
 
 void WindowHand::watchFrameCost(bool watching) {

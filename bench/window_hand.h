@@ -46,9 +46,6 @@ class WindowHand {
   // The templates' animations that are running, each as the path of the node that it lies in.
   static std::vector<std::string> runningAnimations();
 
-  // The nodes whose place, size, look or visibility changed while the window ran for that long, most often first.
-  std::vector<std::string> changingNodes(engine::Seconds duration) const;
-
   // Time spent by the frame's thread between two drawn frames, for each frame drawn since `watchFrameCost`.
   void watchFrameCost(bool watching);
   const std::vector<double>& frameCosts() const;
