@@ -130,9 +130,10 @@ json stillBag(WindowHand& hand) {
   const auto cpu = cpuMilliseconds();
   hand.pause(kWatched);
   const auto busy = (cpuMilliseconds() - cpu) / std::chrono::duration<double, std::milli>(kWatched).count();
-  const json moving = WindowHand::runningAnimations();
+  const json animations = WindowHand::runningAnimations();
+  const json moving = hand.movingNodes(3s);
   hand.inFrame([] { UIManager::instance->关闭所有UI(); });
-  return {{"frames", hand.framesDrawn() - drawn}, {"core", busy * 100}, {"animations", moving}};
+  return {{"frames", hand.framesDrawn() - drawn}, {"core", busy * 100}, {"animations", animations}, {"moving", moving}};
 }
 
 // The test battle from the main page, to its end. Each frame's cost is kept while `costing`.
@@ -172,9 +173,11 @@ int gameRun(const RunOptions& options) {
     json figures{{"start", start}, {"login", showing("登录注册")}, {"memoryAtLogin", residentMiB()}};
     figures["enter"] = enter(hand);
     figures["memoryAtMain"] = residentMiB();
+    // At rest before the tour of every screen, as a player finds it; afterwards, what that tour left running.
+    figures["still"] = stillBag(hand);
     figures["screens"] = openEveryScreen(hand);
     figures["memory"] = residentMiB();
-    figures["still"] = stillBag(hand);
+    figures["stillAfterAll"] = stillBag(hand);
     battle(hand, 3, true);
     figures["battleFrames"] = hand.frameCosts();
     return figures;

@@ -124,20 +124,28 @@ bool printTable(const Results& results) {
 
   const auto stillFrames = median(each(results.games, [](const json& run) { return run.at("still").at("frames"); }));
   const auto stillCore = median(each(results.games, [](const json& run) { return run.at("still").at("core"); }));
+  const auto stillFramesAfter =
+      median(each(results.games, [](const json& run) { return run.at("stillAfterAll").at("frames"); }));
   table.row("the bag at rest over the main page: frames drawn in 5 s", fmt::format("{:.0f}", stillFrames), "0",
             stillFrames == 0);
   table.row("the bag at rest over the main page: a core's time", fmt::format("{:.2f} %", stillCore), "2 %",
             stillCore < 2);
+  table.row("the same, once every screen has been opened: frames in 5 s", fmt::format("{:.0f}", stillFramesAfter), "0",
+            stillFramesAfter == 0);
 
   const auto memory = median(each(results.games, [](const json& run) { return run.at("memory"); }));
   table.row("memory with every screen opened once", mib(memory), mib(5 * floorMemory), memory <= 5 * floorMemory);
-  if (results.battles.contains("memory") && results.battles.at("memory").size() >= 2) {
+  if (results.battles.contains("memory") && results.battles.at("memory").size() >= 3) {
     const auto& series = results.battles.at("memory");
-    const auto& from = series.at(series.size() > 2 ? 1 : 0);
-    const auto& to = series.back();
-    const double growth = to.at(1).get<double>() - from.at(1).get<double>();
-    table.row(fmt::format("memory growth from battle {} to battle {}", from.at(0).get<int>(), to.at(0).get<int>()),
-              mib(growth), mib(1), growth <= 1);
+    const auto growth = [&](std::size_t from) {
+      const auto& first = series.at(from);
+      const auto& last = series.back();
+      table.row(fmt::format("memory growth from battle {} to battle {}", first.at(0).get<int>(), last.at(0).get<int>()),
+                mib(last.at(1).get<double>() - first.at(1).get<double>()), mib(1),
+                last.at(1).get<double>() - first.at(1).get<double>() <= 1);
+    };
+    growth(1);
+    growth(series.size() / 2);
   } else {
     table.row("memory growth over many battles", "not measured", mib(1), false);
   }
@@ -172,10 +180,12 @@ bool printTable(const Results& results) {
   table.print();
   if (!results.games.empty() && results.games.back().contains("still")) {
     std::string moving;
-    for (const auto& path : results.games.back().at("still").at("animations")) {
-      moving += (moving.empty() ? "" : ", ") + path.get<std::string>();
+    const auto& still = results.games.back().at("stillAfterAll");
+    for (const auto* kind : {"animations", "moving"}) {
+      for (const auto& path : still.at(kind)) moving += (moving.empty() ? "" : ", ") + path.get<std::string>();
     }
-    if (!moving.empty()) std::cout << "\nStill running over the bag: " << moving << '\n';
+    if (!moving.empty())
+      std::cout << "\nStill moving over the bag, once every screen has been opened: " << moving << '\n';
   }
   if (!faulty.empty()) std::cout << "\nOpened with a fault, and left out: " << faulty << '\n';
   for (const auto& error : errors) std::cout << "A run failed: " << error << '\n';

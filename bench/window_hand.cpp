@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -158,6 +159,26 @@ std::vector<std::string> WindowHand::runningAnimations() {
   };
   look(*watch.window->contentItem());
   return running;
+}
+
+std::vector<std::string> WindowHand::movingNodes(engine::Seconds duration) const {
+  using Pose = std::tuple<QPointF, engine::Vec2, float, float, QPointF, qreal, std::string>;
+  const auto poseOf = [](engine::NodeItem& item) {
+    auto& pose = item.pose();
+    return Pose{pose.offset, pose.scale, pose.rotation, pose.turn, item.position(), item.opacity(), item.drawnText()};
+  };
+  std::vector<std::pair<QPointer<engine::NodeItem>, Pose>> before;
+  engine::Stage::current().canvas().visit([&](engine::NodeItem& item) { before.emplace_back(&item, poseOf(item)); });
+  pause(duration);
+
+  std::vector<std::string> moving;
+  for (const auto& [item, pose] : before) {
+    if (!item || poseOf(*item) == pose) continue;
+    auto* node = item->isNode() ? item.data() : item->parentNode();
+    const bool seen = engine::inSight(*item);
+    moving.push_back((node ? engine::Node(node).path() : "?") + (seen ? "" : " (hidden)"));
+  }
+  return moving;
 }
 
 void WindowHand::watchFrameCost(bool watching) {

@@ -46,6 +46,10 @@ class WindowHand {
   // The templates' animations that are running, each as the path of the node that it lies in.
   static std::vector<std::string> runningAnimations();
 
+  // The nodes that moved, turned, grew, faded or changed their text while the window ran for that long, with "(hidden)"
+  // after those that cannot be seen. Any of them makes the window draw.
+  std::vector<std::string> movingNodes(engine::Seconds duration) const;
+
   // Time spent by the frame's thread between two drawn frames, for each frame drawn since `watchFrameCost`.
   void watchFrameCost(bool watching);
   const std::vector<double>& frameCosts() const;
