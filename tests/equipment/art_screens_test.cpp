@@ -1,0 +1,120 @@
+#include "core/ui/screen.h"
+#include "data/disciple_table.h"
+#include "disciples/disciple_store.h"
+#include "equipment/art_growth/comprehension_screen.h"
+#include "equipment/art_growth/decomposition_screen.h"
+#include "equipment/arts/art_store.h"
+#include "shell/bag/bag_store.h"
+#include "shell/player/resources.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace 武功数据C;
+
+class ArtScreens : public GameTest {
+ protected:
+  // A purple art of the inner kind, unworn, with its manual slots never read.
+  static std::shared_ptr<武功运行Data> own(std::int64_t id) {
+    武功Config::武功数值config.try_emplace("21");
+    const auto art = 拥有武功List.emplace_back(std::make_shared<武功运行Data>());
+    art->唯一ID = id;
+    art->Id = 21;
+    art->武功等级 = 1;
+    return art;
+  }
+  static UI基类& open(const std::string& name) {
+    UIManager::instance->OpenUI_不关闭其他UI(name);
+    return UIManager::instance->已创建页面(name).get<UI基类>();
+  }
+  static void press(UI基类& screen, const std::string& name) { screen.点击按钮(screen.button(name)); }
+  // Spaces in the hex are for the reader.
+  static std::string frame(std::string_view command, std::string rest) {
+    std::erase(rest, ' ');
+    return fmt::format("{}{}{}", command, kAccount, rest);
+  }
+};
+
+TEST_F(ArtScreens, AComprehensionTakesTheLevelAndBothStocksFromTheReply) {
+  const auto art = own(0x0a0b);
+  参悟C::data = art;
+  auto& screen = open("武功参悟");
+  资源管理器::参悟经验 = 0;
+  press(screen, "参悟按钮");
+  EXPECT_EQ(takeToast(), "训练师,参悟经验为0,先转化些吧");
+  EXPECT_TRUE(server.frames().empty());
+
+  资源管理器::参悟经验 = 50;
+  server.reply("01 0b0a000000000000 0200 1e000000");  // Cut short in the art's experience.
+  EXPECT_ANY_THROW(press(screen, "参悟按钮"));
+  EXPECT_EQ(std::tuple(art->武功等级, 资源管理器::参悟经验), std::tuple(1, 50));
+
+  server.reply("01 0b0a000000000000 0300 1e000000 05000000");
+  press(screen, "参悟按钮");
+  EXPECT_EQ(server.frames().back(), frame("bf", "0b0a000000000000 1500 00"));
+  EXPECT_EQ(takeToast(), "参悟成功!");
+  EXPECT_EQ(std::tuple(art->武功等级, art->now_参悟经验, 资源管理器::参悟经验), std::tuple(3, 5, 30));
+  EXPECT_EQ(screen.text("武功下一个等级").get(), "4");
+  EXPECT_EQ(screen.text("T已有参悟经验").get(), "30");
+
+  art->武功等级 = 100;
+  press(screen, "参悟按钮");
+  EXPECT_EQ(takeToast(), "仙法已达到100级不可再用参悟经验升级");
+}
+
+TEST_F(ArtScreens, ADecompositionCreditsWhatTheReplySaysAndOnlyThenGivesTheArtUp) {
+  const auto art = own(7);
+  武功分解C::data = art;
+  auto& screen = open("武功分解");
+  资源管理器::参悟经验 = 10;
+
+  art->秘诀唯一ID = {-1, 0, -1};
+  press(screen, "确认分解按钮");
+  EXPECT_EQ(takeToast(), "装备了秘诀的仙法无法分解");
+  art->秘诀唯一ID = {-1, -1, -1};
+  server.reply("0b");
+  press(screen, "确认分解按钮");
+  EXPECT_EQ(server.frames().back(), frame("c1", "0700000000000000 1500 00"));
+  EXPECT_EQ(takeToast(), "装备了秘诀的仙法无法分解!");
+
+  server.reply("01 28000000");  // Cut short in the insight points.
+  EXPECT_ANY_THROW(press(screen, "确认分解按钮"));
+  EXPECT_EQ(资源管理器::参悟经验, 10);
+  EXPECT_EQ(engine::count(拥有武功List), 1);
+
+  server.reply("01 28000000 03000000");
+  press(screen, "确认分解按钮");
+  EXPECT_EQ(takeToast(), "分解成功!");
+  EXPECT_EQ(资源管理器::参悟经验, 50);
+  EXPECT_EQ(背包config::获取道具数量(265), 3);
+  EXPECT_TRUE(拥有武功List.empty());
+  EXPECT_EQ(screen.text("心得类型").get(), "紫色法力心得:");
+  EXPECT_TRUE(screen.panel("分解结果页面").shown());
+}
+
+TEST_F(ArtScreens, TheSetTotalsAreReadUntilOneReadSucceedsAndEachLandsInItsOwnText) {
+  server.reply("00");
+  auto& screen = open("武林意志");
+  EXPECT_EQ(screen.text("血加成").get(), "0");
+
+  screen.关闭页面();
+  server.reply("01 01000000 02000000 03000000 04000000 05000000 06000000 07000000 08000000 09000000 0a000000 ffffffff");
+  open("武林意志");
+  EXPECT_EQ(server.frames().back(), frame("ff", "1f 00"));
+  EXPECT_EQ(screen.text("攻加成").get(), "1");
+  EXPECT_EQ(screen.text("血加成").get(), "3");
+  EXPECT_EQ(screen.text("破防加成").get(), "9");
+  EXPECT_EQ(screen.text("闪避加成").get(), "4294967295");
+
+  screen.关闭页面();
+  open("武林意志");
+  EXPECT_EQ(engine::count(server.frames()), 2);
+  新弟子数据C::已抽出弟子列表.push_back("1");
+  screen.关闭页面();
+  server.reply("00");
+  open("武林意志");
+  EXPECT_EQ(engine::count(server.frames()), 3);
+  EXPECT_EQ(screen.text("攻加成").get(), "1");
+}
+
+}  // namespace
