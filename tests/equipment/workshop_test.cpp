@@ -21,9 +21,9 @@ struct Workshop : GameTest {
   }
 
   // Opens a workshop on the first piece of the equipment list.
-  static UI基类& workshop(const std::string& name) {
+  static UI基类& workshop(const std::string& name, int row = 0) {
     UIManager::instance->OpenUI("装备");
-    UIManager::instance->已创建页面("装备").get<UI基类>().操作数据源单行(0, 0);
+    UIManager::instance->已创建页面("装备").get<UI基类>().操作数据源单行(row, 0);
     UIManager::instance->OpenUI(name);
     return UIManager::instance->已创建页面(name).get<UI基类>();
   }
@@ -122,6 +122,21 @@ TEST_F(Workshop, ARestoreNeedsGrowthAndFiveHundredAndLeavesThePieceToTheNextRead
   EXPECT_EQ(takeToast(), "网络波动,请稍后重试!");
   EXPECT_EQ(std::tuple(资源管理器::元宝, 资源管理器::金叶子), std::tuple(10, 20));
   EXPECT_EQ(piece.now精炼值, 3);  // The client never restores a piece itself.
+}
+
+TEST_F(Workshop, AnUnnumberedPieceIsJudgedByItselfAndNotByAWornNamesake) {
+  own(2);
+  拥有装备List.at(0)->唯一ID = -1;
+  拥有装备List.at(0)->装备的阵容位置 = 0;
+  拥有装备List.at(1)->唯一ID = -1;
+  workshop("装备还原", 0);
+  EXPECT_EQ(takeToast(), "穿戴中的装备无法还原");
+
+  auto& screen = workshop("装备还原", 1);
+  EXPECT_EQ(takeToast(), "");
+  press(screen, "普通还原按钮");
+  EXPECT_TRUE(screen.panel("还原确认提示").shown());
+  takeFaults();  // The list names the wearer from a table that this test does not load.
 }
 
 }  // namespace
