@@ -1,6 +1,8 @@
 #include "core/net/gateway.h"
 
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include "core/deployment.h"
 #include "core/net/reading.h"
@@ -56,6 +58,29 @@ TEST_F(Gateway, GivesUpOnSilenceAfterFiveSeconds) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(提交byte(Frame(1)).missing());
   EXPECT_NEAR(engine::Seconds(std::chrono::steady_clock::now() - start).count(), 6, 1.3);
+}
+
+// A listener whose queue is full lets the next connection hang, as an unreachable server does.
+TEST_F(Gateway, GivesUpOnAServerThatNeverTakesTheCall) {
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+  ASSERT_EQ(listen(listener, 0), 0);
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  std::vector<int> queued;
+  for (int i = 0; i < 3; ++i) {
+    queued.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+    connect(queued.back(), reinterpret_cast<sockaddr*>(&address), length);
+  }
+  std::this_thread::sleep_for(100ms);
+
+  deployment.port = ntohs(address.sin_port);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(提交byte(Frame(1)).missing());
+  EXPECT_NEAR(engine::Seconds(std::chrono::steady_clock::now() - start).count(), 5, 1);
+  for (const int socket : queued) close(socket);
+  close(listener);
 }
 
 TEST_F(Gateway, AbnormalAccountsOnlyRaiseTheFlag) {
