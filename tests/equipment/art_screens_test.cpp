@@ -1,9 +1,13 @@
+#include "battle/lineup/lineup_store.h"
 #include "core/ui/screen.h"
 #include "data/disciple_table.h"
 #include "disciples/disciple_store.h"
 #include "equipment/art_growth/comprehension_screen.h"
 #include "equipment/art_growth/decomposition_screen.h"
+#include "equipment/art_growth/refinement_screen.h"
 #include "equipment/arts/art_store.h"
+#include "equipment/manuals/manual_store.h"
+#include "equipment/manuals/slots_screen.h"
 #include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
 #include "support/game_test.h"
@@ -115,6 +119,78 @@ TEST_F(ArtScreens, TheSetTotalsAreReadUntilOneReadSucceedsAndEachLandsInItsOwnTe
   open("武林意志");
   EXPECT_EQ(engine::count(server.frames()), 3);
   EXPECT_EQ(screen.text("攻加成").get(), "1");
+}
+
+TEST_F(ArtScreens, ARefinementTakesTheLevelAndTheInsightLeftFromTheReply) {
+  const auto art = own(0x0c);
+  art->now精研等级 = 3;
+  art->装备的阵容位置 = 3;
+  精研C::data = art;
+  auto& screen = open("武功精研");
+  背包config::修改物品数量(265, 6);
+  press(screen, "精研按钮");
+  EXPECT_EQ(takeToast(), "剩余心得数量不足");
+  EXPECT_TRUE(server.frames().empty());
+
+  背包config::修改物品数量(265, 7);
+  server.reply("01 0400");  // Cut short in the insight left.
+  EXPECT_ANY_THROW(press(screen, "精研按钮"));
+  EXPECT_EQ(art->now精研等级, 3);
+
+  阵容数据::需要重新读取面板数据 = false;
+  server.reply("01 0400 00000000");
+  press(screen, "精研按钮");
+  EXPECT_EQ(server.frames().back(), frame("c0", "0c00000000000000 00"));
+  EXPECT_EQ(takeToast(), "精研成功");
+  EXPECT_EQ(art->now精研等级, 4);
+  EXPECT_EQ(背包config::获取道具数量(265), 0);
+  EXPECT_EQ(screen.text("next精研等级").get(), "5");
+  EXPECT_TRUE(阵容数据::需要重新读取面板数据);
+}
+
+TEST_F(ArtScreens, AManualGoesIntoTheChosenSlotAndComesOutOfItOnTheServersWord) {
+  const auto art = own(0x21);
+  art->读取过秘诀 = true;
+  art->秘诀唯一ID = {0x31, -1, -1};
+  for (const auto& [id, bonus, wearer] : {std::tuple(0x31, 秘诀加成::回命, 0x21), std::tuple(0x32, 秘诀加成::回命, -1),
+                                          std::tuple(0x33, 秘诀加成::精通, -1), std::tuple(0x34, 秘诀加成::暴伤, 9)}) {
+    const auto manual = 秘诀数据C::拥有秘诀List.emplace_back(std::make_shared<拥有秘诀Data>());
+    manual->唯一ID = id;
+    manual->武功ID = 21;
+    manual->秘诀加成类型 = bonus;
+    manual->秘诀装备的武功ID = wearer;
+  }
+  秘诀数据C::需要重新读取秘诀list = false;
+  武功装备秘诀C::data = art;
+  auto& screen = open("武功装备秘诀");
+  EXPECT_EQ(screen.text("T秘诀1").get(), "无");
+  EXPECT_FALSE(screen.button("秘诀槽0").enabled());
+
+  press(screen, "秘诀槽1");
+  screen.操作数据源单行(1, 0);
+  EXPECT_EQ(takeToast(), "该仙法上已装备同类秘诀");
+  screen.操作数据源单行(3, 0);
+  EXPECT_EQ(takeToast(), "请先卸下秘诀再装备");
+  server.reply("00");
+  screen.操作数据源单行(2, 0);
+  EXPECT_EQ(takeToast(), "网络波动,请稍后重试!");
+  EXPECT_EQ(art->秘诀唯一ID.at(1), -1);
+  EXPECT_TRUE(screen.panel("秘诀列表").shown());
+
+  server.reply("01");
+  screen.操作数据源单行(2, 0);
+  EXPECT_EQ(server.frames().back(), frame("ff", "68 2100000000000000 01 3300000000000000 00"));
+  EXPECT_EQ(art->秘诀唯一ID.at(1), 0x33);
+  EXPECT_EQ(秘诀数据C::根据唯一ID获得秘诀data(0x33)->秘诀装备的武功ID, 0x21);
+  EXPECT_FALSE(screen.panel("秘诀列表").shown());
+
+  server.reply("01");
+  press(screen, "卸下秘诀0");
+  EXPECT_EQ(server.frames().back(), frame("ff", "69 2100000000000000 00 3100000000000000 00"));
+  EXPECT_EQ(art->秘诀唯一ID.at(0), -1);
+  EXPECT_EQ(秘诀数据C::根据唯一ID获得秘诀data(0x31)->秘诀装备的武功ID, -1);
+  EXPECT_EQ(screen.text("T秘诀0").get(), "无");
+  EXPECT_TRUE(screen.button("秘诀槽0").enabled());
 }
 
 }  // namespace
