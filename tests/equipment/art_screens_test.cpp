@@ -1,7 +1,9 @@
 #include "battle/lineup/lineup_store.h"
 #include "core/ui/screen.h"
 #include "data/disciple_table.h"
+#include "disciples/disciple_grades.h"
 #include "disciples/disciple_store.h"
+#include "equipment/art_fragments/robbery.h"
 #include "equipment/art_growth/comprehension_screen.h"
 #include "equipment/art_growth/decomposition_screen.h"
 #include "equipment/art_growth/refinement_screen.h"
@@ -191,6 +193,53 @@ TEST_F(ArtScreens, AManualGoesIntoTheChosenSlotAndComesOutOfItOnTheServersWord) 
   EXPECT_EQ(秘诀数据C::根据唯一ID获得秘诀data(0x31)->秘诀装备的武功ID, -1);
   EXPECT_EQ(screen.text("T秘诀0").get(), "无");
   EXPECT_TRUE(screen.button("秘诀槽0").enabled());
+}
+
+TEST_F(ArtScreens, OpponentsAreReadBehindTheFirstNameAndOnlyTheFirstCanBeAPlayer) {
+  Reply named(
+      engine::fromHex("01 03 3c623e 0500 0100 0200 0300 0000 0000 0000 0700 0400 0000 0000 0000 0000 0000"
+                      "0900 0000 0000 0000 0000 0000 0a00"));
+  const auto opponents = 读取残章对手(named);
+  EXPECT_EQ(opponents.at(0).门派名字, "<b>");
+  EXPECT_EQ(std::tuple(opponents.at(0).等级, opponents.at(1).等级, opponents.at(2).等级), std::tuple(5, 7, 9));
+  EXPECT_EQ(opponents.at(0).阵容.at(2), 3);
+  EXPECT_EQ(opponents.at(1).阵容.at(0), 4);
+  EXPECT_EQ(opponents.at(2).阵容.at(5), 10);
+  EXPECT_FALSE(opponents.at(1).门派名字.empty());
+
+  Reply unnamed(engine::fromHex("01 00" + std::string(3 * 28, '0')));
+  EXPECT_FALSE(读取残章对手(unnamed).at(0).门派名字.empty());
+  Reply short_(engine::fromHex("01 00" + std::string(3 * 28 - 2, '0')));
+  EXPECT_ANY_THROW(读取残章对手(short_));
+}
+
+TEST_F(ArtScreens, AOneClickRunIsReadRecordByRecordAndAnEmptySlotIsPassedOver) {
+  新弟子数据C::丙级.收录(弟子newData({.唯一ID = 1023, .弟子等级 = 1}));
+  阵容数据::阵容ID数组 = {0, 1023};
+  资源管理器::等级 = 4;
+  资源管理器::元宝 = 0;
+
+  Reply reply(
+      engine::fromHex("01 0a000000 14000000 03000000 01000000 02000000 05000000 64000000 0600 07000000"
+                      "02 1e000000 0a00 28000000 0b00 03 05"));
+  const auto run = 一键抢夺结果::读取(reply);
+  EXPECT_EQ(std::tuple(run.获得门派经验, run.获得弟子经验, run.消耗元气, run.拼合数量, run.消耗元气丹, run.剩余元气丹),
+            std::tuple(10, 20, 3, 1, 2, 5));
+  EXPECT_EQ(std::tuple(run.门派经验, run.门派等级, run.元气), std::tuple(100, 6, 7));
+  EXPECT_EQ(engine::count(run.上阵弟子), 2);
+  EXPECT_EQ(reply.u8(), 3);  // What follows is the advertisement's own tail.
+
+  server.reply("00");  // The levelled disciple's values are read again.
+  run.入账();
+  takeToast();
+  const auto& disciple = 新弟子数据C::已拥有弟子(1023);
+  EXPECT_EQ(std::tuple(disciple.弟子等级, disciple.弟子经验值), std::tuple(11, 0x28));
+  EXPECT_THAT(server.frames().back(), testing::StartsWith(frame("ff", "3f 01 ff03")));
+  EXPECT_EQ(std::tuple(资源管理器::元气, 资源管理器::当前门派经验), std::tuple(7, 100.0F));
+  EXPECT_EQ(背包config::获取道具数量(5), 5);
+  EXPECT_EQ(资源管理器::元宝, 100);  // Fifty for each of the two levels.
+  EXPECT_EQ(资源管理器::等级, 6);    // Stored by the level-up screen, from the level that it was given.
+  takeFaults();
 }
 
 }  // namespace
