@@ -124,6 +124,26 @@ TEST_F(Workshop, ARestoreNeedsGrowthAndFiveHundredAndLeavesThePieceToTheNextRead
   EXPECT_EQ(piece.now精炼值, 3);  // The client never restores a piece itself.
 }
 
+TEST_F(Workshop, AnAdvanceAlwaysSendsSixtySevenBytesAndGivesUpOnlyTheChosenCopies) {
+  own(4);
+  auto& screen = workshop("装备进阶");
+  新装备数据C::消耗的装备List = {3, 4};
+
+  server.reply("01 02");  // Cut short in the new level.
+  EXPECT_ANY_THROW(press(screen, "进阶按钮"));
+  EXPECT_EQ(engine::count(拥有装备List), 4);
+  EXPECT_EQ(engine::count(消耗的装备List), 2);
+
+  server.reply("01 0200");
+  press(screen, "进阶按钮");
+  EXPECT_EQ(server.frames().back(),
+            frame("b9", "0100000000000000 02 0300000000000000 0400000000000000") + std::string(2 * 33, '0'));
+  EXPECT_EQ(拥有装备List.front()->进阶等级, 2);
+  EXPECT_EQ(engine::count(拥有装备List), 2);
+  EXPECT_TRUE(消耗的装备List.empty());
+  EXPECT_TRUE(screen.panel("进阶结果").shown());
+}
+
 TEST_F(Workshop, AnUnnumberedPieceIsJudgedByItselfAndNotByAWornNamesake) {
   own(2);
   拥有装备List.at(0)->唯一ID = -1;
