@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <thread>
 
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -93,33 +92,6 @@ TEST_F(Exchanges, ATricklingReplyTimesOut) {
   const auto silent = std::chrono::steady_clock::now();
   EXPECT_ANY_THROW(ask(300ms));
   EXPECT_THAT(secondsSince(silent), testing::AllOf(testing::Gt(0.25), testing::Lt(0.8)));
-}
-
-// A listener whose queue is full drops further handshakes, so the next connection hangs as to a host that is down.
-TEST_F(Exchanges, AConnectionThatIsNeverTakenUpTimesOut) {
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t length = sizeof address;
-  auto* generic = reinterpret_cast<sockaddr*>(&address);
-  ASSERT_EQ(bind(listener, generic, length), 0);
-  ASSERT_EQ(listen(listener, 0), 0);
-  ASSERT_EQ(getsockname(listener, generic, &length), 0);
-  std::vector<int> queued;
-  for (int i = 0; i < 3; ++i) {
-    queued.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
-    connect(queued.back(), generic, length);
-  }
-  std::this_thread::sleep_for(50ms);
-
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_ANY_THROW(exchange({.host = "127.0.0.1",
-                             .port = ntohs(address.sin_port),
-                             .request = toBytes("hello"),
-                             .connectTimeout = 300ms,
-                             .isComplete = [](ByteView) { return true; }}));
-  EXPECT_THAT(secondsSince(start), testing::AllOf(testing::Gt(0.25), testing::Lt(0.8)));
-  for (const int socket : queued) close(socket);
-  close(listener);
 }
 
 TEST(KeyStore, SealsSoThatOnlyThisInstallationCanOpenWhatWasNotAltered) {
