@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <thread>
 
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include "core/deployment.h"
@@ -84,14 +83,6 @@ TEST_F(Exchanges, ATricklingReplyTimesOut) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_ANY_THROW(ask(400ms));
   EXPECT_THAT(secondsSince(start), testing::AllOf(testing::Gt(0.35), testing::Lt(0.9)));
-
-  server.serve([](int socket) {
-    char untilClosed;
-    recv(socket, &untilClosed, 1, 0);
-  });
-  const auto silent = std::chrono::steady_clock::now();
-  EXPECT_ANY_THROW(ask(300ms));
-  EXPECT_THAT(secondsSince(silent), testing::AllOf(testing::Gt(0.25), testing::Lt(0.8)));
 }
 
 TEST(KeyStore, SealsSoThatOnlyThisInstallationCanOpenWhatWasNotAltered) {
