@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -98,6 +99,17 @@ TEST_F(Window, DarkTextIsLightenedOnTheDarkGroundAndKeepsItsHue) {
   EXPECT_NEAR(drawn.at(2).hsvHueF(), QColor("#000080").hsvHueF(), 0.02);
   EXPECT_GT(drawn.at(2).lightnessF(), 0.6);
   EXPECT_EQ(drawn.at(3), QColor("#ffff00"));  // bright enough already
+}
+
+TEST_F(Window, AFieldTakesAPasteAsItTakesTyping) {
+  const auto root = show(R"(FullScreen { Input { name: "account"; allowed: "0-9"; limit: 5; masked: true } })");
+  int changes = 0;
+  root.child("account").input().onChange([&] { ++changes; });
+  QGuiApplication::clipboard()->setText("13a9 00\n2277");
+  finger.tap("account");
+  finger.key("Ctrl+V");
+  EXPECT_EQ(root.child("account").input().get(), "13900");
+  EXPECT_EQ(changes, 1);
 }
 
 }  // namespace
