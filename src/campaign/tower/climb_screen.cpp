@@ -37,6 +37,7 @@ void 爬塔基类::点击按钮(Button btn) {
   else if (name == "确认数据提示") 关闭页面();
   else if (name == "血战规则按钮") panel("血战说明详情").show();
   else if (name == "关闭血战说明详情按钮") panel("血战说明详情").hide();
+  else if (name == "关闭奖励详情按钮") panel("获得奖励详情").hide();
   else if (name == "查看奖励按钮" || name == "查看地榜奖励按钮") 切换奖励榜("地榜");
   else if (name == "查看天榜奖励按钮") 切换奖励榜("天榜");
   else if (name == "关闭查看奖励页面") panel("查看奖励页面").hide();
