@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "alliance/alliance_records.h"
+#include "core/net/reply.h"
+#include "engine/time.h"
 
 namespace 联盟Data {
 
@@ -36,11 +38,23 @@ std::shared_ptr<联盟申请列表Data> 根据序号获取申请人(int 序号);
 
 void 联盟除名成员(std::int64_t 成员ID);
 
-// Each asks at most once in five minutes, and answers 1 for yes, 0 for no and −1 for "not this time".
+// Two questions that are put to the server now and then, at most once an interval, until an answer settles them.
+// Each answers 1 for yes, 0 for no and −1 for "not this time".
+inline bool 需要读取联盟申请红点 = true;
+inline engine::Seconds 上次读取联盟申请红点time{-300};
+inline constexpr engine::Seconds 读取联盟申请红点间隔{300};
+inline bool 需要读取打开紫禁之巅面板 = true;
+inline engine::Seconds 上次读取紫禁之巅time{-300};
+inline constexpr engine::Seconds 读取紫禁之巅面板间隔{300};
 
 // Whether anyone is waiting to join.
 int 读取联盟申请红点方法();
+Reply 读取联盟申请红点接口();
+int 读取联盟申请红点返回处理(const Reply& reply);
+
 // Whether to invite the player to sign up for the tournament: on Mondays before 19:00, and once only.
 int 读取打开紫禁之巅报名面板方法();
+Reply 读取紫禁之巅报名面板接口();
+int 读取紫禁之巅报名面板返回处理(const Reply& reply);
 
 }  // namespace 联盟Data

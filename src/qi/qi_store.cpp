@@ -24,6 +24,14 @@ std::vector<真气> 挑选(const std::function<bool(const 真气运行Data&)>& �
 
 const std::vector<真气>& 筛选结果() { return 没有筛选 ? 真气列表 : 筛选真气列表; }
 
+// Worn qi by slot, then gold before the rest, then purple, blue and green, then the higher level.
+bool CompareTo真气(const 真气& a, const 真气& b) {
+  const auto 次序 = [](const 真气运行Data& 一个) {
+    return std::tuple(一个.装备的阵容位置, 一个.品质() != 真气品质::金, 一个.品质(), -一个.真气等级);
+  };
+  return 次序(*a) < 次序(*b);
+}
+
 void 按需读取真气() { 需要读取真气列表.refresh(向服务器读取真气列表); }
 
 bool 品质符合(int 品质) {
@@ -126,11 +134,7 @@ void 初始筛选真气List() {
   筛选真气列表 = 挑选([](const auto& 一个) { return 品质符合(一个.品质()) && 属性符合(一个.元数据()); });
 }
 
-void 真气排序方法() {
-  std::ranges::stable_sort(真气列表, {}, [](const 真气& 一个) {
-    return std::tuple(一个->装备的阵容位置, 一个->品质() != 真气品质::金, 一个->品质(), -一个->真气等级);
-  });
-}
+void 真气排序方法() { std::ranges::stable_sort(真气列表, CompareTo真气); }
 
 void 删除真气(std::int64_t ID) {
   const auto 目标 = 根据ID获取真气(ID);

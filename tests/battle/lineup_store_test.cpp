@@ -48,6 +48,18 @@ TEST_F(LineupStore, AChangeRereadsThePanelWhoseEmptySlotsAreShort) {
   EXPECT_TRUE(需要重新读取阳七星数据);
 }
 
+// Orange beasts are kept with the blue ones, and their values are theirs like anyone's.
+TEST_F(LineupStore, APanelReachesAnOrangeBeastToo) {
+  新弟子数据C::丙级.收录(弟子newData({.唯一ID = 5001}));
+  auto out = ok().i16(5001);
+  for (int value = 11; value <= 20; ++value) out.i32(value);
+  server.reply(out.padTo(1 + 42 + 5 * 2).bytes());
+
+  ASSERT_TRUE(向服务器读取阵容弟子面板数据());
+  const auto& 弟子 = 新弟子数据C::已拥有弟子(5001);
+  EXPECT_THAT((std::array{弟子.面板攻击, 弟子.面板血量, 弟子.面板破招}), ElementsAre(11, 13, 20));
+}
+
 TEST_F(LineupStore, ReadsTheYangStars) {
   auto out = ok().i16(40000).i16(44).padTo(15).i32(1).i32(2).i32(3).i32(4).i32(5).padTo(55).i32(6);
   server.reply(out.u8(7).padTo(65).u8(200).u8(1).padTo(73).bytes());

@@ -35,6 +35,67 @@ TEST_F(BoardStore, ReadsALandingsTailBehindSixExperienceSlots) {
   EXPECT_THAT(步.奖励list, ElementsAre(奖励展示Data(0, 3, 5), 奖励展示Data(3, 0, 15000)));
 }
 
+// Each outcome of a single explore, written out: what follows the head, and what it fills.
+TEST_F(BoardStore, ReadsEveryOutcomeOfASingleExploreByItsOwnLayout) {
+  const std::string exp = "e8030000 3d00 0a00 32000000" + zeros(30) + "07000000 0900";
+  const std::string a = "00 0300 05000000", b = "03 0000 983a0000", c = "01 0400 02000000", d = "0b 1100 01000000";
+  const 奖励展示Data A(0, 3, 5), B(3, 0, 15000), C(1, 4, 2), D(11, 17, 1);
+  struct Case {
+    int code;
+    std::string tail;
+    std::vector<奖励展示Data> rewards;
+    std::vector<int> cells;
+    int tripleStart = 0;
+    bool hoard = false;
+    bool experience = true;
+  };
+  const Case cases[] = {
+      {0, exp + a, {A}, {}},
+      {2, exp + "0203" + a + b, {A, B}, {2, 3}},
+      {3, exp + "020309" + a + b + c, {A, B, C}, {2, 3, 9}},
+      {4, exp + "0203090e" + a + b + c + d, {A, B, C, D}, {2, 3, 9, 14}},
+      {5, exp + a + b + c + "11", {A, B, C}, {}, 17},
+      {6, exp, {}, {}},
+      {7, "", {}, {}, 0, false, false},
+      {8, exp + "01", {}, {}, 0, true},
+      {9, exp, {}, {}},
+      {10, exp, {}, {}},
+      {11, exp, {}, {}},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.code);
+    server.reply(fmt::format("01 04 0d 1200 {:02x}", one.code) + one.tail);
+    server.reply("00");
+
+    const auto 步 = 棋盘.探索接口().at(0);
+    EXPECT_EQ(static_cast<int>(步.格子事件类型), one.code);
+    EXPECT_EQ(步.移动步数, 4);
+    EXPECT_EQ(步.藏宝图所在格, 18);
+    EXPECT_EQ(棋盘.副本格激活情况.at(13), 1);
+    EXPECT_THAT(步.奖励list, testing::ElementsAreArray(one.rewards));
+    EXPECT_THAT(步.随机奖励格, testing::ElementsAreArray(one.cells));
+    EXPECT_EQ(步.最新三连格初始位置, one.tripleStart);
+    EXPECT_EQ(步.大宝特殊事件激活, one.hoard);
+    ASSERT_EQ(步.经验.has_value(), one.experience);
+    if (one.experience) {
+      EXPECT_THAT(步.经验->弟子最新等级List, ElementsAre(0, 0, 0, 0, 0, 9));
+    }
+  }
+  EXPECT_EQ(takeFaults(), 0);
+}
+
+// A battle keeps the whole reply, its cursor on the settlement block, to be played when the piece has landed.
+TEST_F(BoardStore, KeepsALandingsBattleForTheEndOfTheWalk) {
+  server.reply("01 02 05 ffff 01 aabbcc");
+  server.reply("00");
+
+  const auto 步 = 棋盘.探索接口().at(0);
+  EXPECT_EQ(步.格子事件类型, 格子事件::战斗);
+  EXPECT_FALSE(步.经验.has_value());
+  EXPECT_EQ(步.战斗返回串.size(), 9);
+  EXPECT_EQ(步.战斗返回串.remaining(), 3);
+}
+
 TEST_F(BoardStore, ReadsEachOfTenWalksFromItsOwnSlot) {
   server.reply("01" + ("01 01 ffff 05 01 0003000500 0000 11" + zeros(24)) +  //
                ("02 03 ffff 0a 23000001000000" + zeros(26)) +                //

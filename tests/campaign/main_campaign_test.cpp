@@ -1,5 +1,7 @@
 #include "campaign/main/campaign_store.h"
 #include "campaign/main/first_clear_store.h"
+#include "core/ui/ui_manager.h"
+#include "shell/player/resources.h"
 #include "support/game_test.h"
 
 namespace {
@@ -30,6 +32,25 @@ TEST_F(MainCampaign, ReadsOnlyTheClearedStagesAndALimitForEachEliteAndTheBoss) {
   EXPECT_THAT(副本.关卡得星, ElementsAre(3, 2, 0, 0, 0, 0, 0, 0, 0));
   for (const auto& [关卡, 剩余] : {std::pair{0, 0}, {1, 98}, {4, 30}, {7, 60}, {8, 90}})
     EXPECT_EQ(副本.剩余次数(关卡), 剩余) << 关卡;
+}
+
+TEST_F(MainCampaign, TenChallengesCutShortBookNothing) {
+  // Won with 500 silver, then the count of battles and the drop flag, which the second reply lacks.
+  const std::string settlement = "01 01 00 2c010000 0c00 1400 f4010000 00000000 00 00";
+  资源管理器::银两 = 0;
+  副本信息 副本{.副本id = 1, .副本进度 = 9, .关卡得星 = std::vector(9, 3), .今日挑战次数 = std::vector(9, 0)};
+
+  server.reply(settlement);
+  EXPECT_ANY_THROW(十连挑战接口(副本, 1));
+  EXPECT_EQ(副本.今日挑战次数.at(1), 0);
+  EXPECT_EQ(资源管理器::银两, 0);
+  EXPECT_FALSE(UIManager::instance->页面显示中("战斗结算"));
+
+  server.reply(settlement + " 0a 00");
+  ASSERT_TRUE(十连挑战接口(副本, 1));
+  EXPECT_EQ(副本.今日挑战次数.at(1), 10);
+  EXPECT_EQ(资源管理器::银两, 500);
+  EXPECT_TRUE(UIManager::instance->页面显示中("战斗结算"));
 }
 
 TEST_F(MainCampaign, ClaimsAFirstClearWithAFrameThatHasNoTrailingZero) {

@@ -1,6 +1,8 @@
 #include "core/net/gateway.h"
 
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include "core/deployment.h"
 #include "core/net/reading.h"
@@ -58,16 +60,39 @@ TEST_F(Gateway, GivesUpOnSilenceAfterFiveSeconds) {
   EXPECT_NEAR(engine::Seconds(std::chrono::steady_clock::now() - start).count(), 6, 1.3);
 }
 
+// A listener whose queue is full lets the next connection hang, as an unreachable server does.
+TEST_F(Gateway, GivesUpOnAServerThatNeverTakesTheCall) {
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+  ASSERT_EQ(listen(listener, 0), 0);
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  std::vector<int> queued;
+  for (int i = 0; i < 3; ++i) {
+    queued.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+    connect(queued.back(), reinterpret_cast<sockaddr*>(&address), length);
+  }
+  std::this_thread::sleep_for(100ms);
+
+  deployment.port = ntohs(address.sin_port);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(提交byte(Frame(1)).missing());
+  EXPECT_NEAR(engine::Seconds(std::chrono::steady_clock::now() - start).count(), 5, 1);
+  for (const int socket : queued) close(socket);
+  close(listener);
+}
+
 TEST_F(Gateway, AbnormalAccountsOnlyRaiseTheFlag) {
   for (const std::uint8_t status : {41, 43}) {
     server.reply(Bytes{status, 5});
     EXPECT_EQ(提交byte(Frame(1)).bytes(), (Bytes{status, 5}));
-    EXPECT_TRUE(std::exchange(服务器请求C::账号异常, false));
+    EXPECT_TRUE(服务器请求C::账号异常.exchange(false));
     EXPECT_EQ(takeToast(), "");
   }
   server.reply(Bytes{41});
   提交byte(Frame(1), "127.0.0.1");
-  EXPECT_FALSE(服务器请求C::账号异常);
+  EXPECT_FALSE(服务器请求C::账号异常.load());
   EXPECT_EQ(takeToast(), "账号数据异常");
 }
 

@@ -68,6 +68,18 @@ TEST_F(RewardPanel, TheDropListShowsOnlyTheLatestDrop) {
   EXPECT_EQ(rows.child(0).text("Tnum").get(), "7");
 }
 
+TEST_F(RewardPanel, TheKeyForTheSampleDropIsIgnoredWhileThePlayerTypes) {
+  const auto panel = 奖励展示C::instance->node().descendant("奖励面板");
+  show(R"(Page { Input { name: "留言" } })");
+  finger.type("留言", "t");
+  finger.key("T");
+  EXPECT_FALSE(panel.shown());
+
+  finger.tap("关闭按钮");
+  finger.key("T");
+  EXPECT_TRUE(panel.shown());
+}
+
 TEST_F(RewardPanel, TheAdvertisementCoverLeavesInRealTime) {
   engine::time::setScale(0);
   for (int showing = 0; showing < 2; ++showing) {

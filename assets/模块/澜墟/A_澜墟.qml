@@ -2,8 +2,8 @@ import QtQuick
 import "../../kit"
 
 Page {
-    // Seconds for one hop of the piece.
-    readonly property real 移动动画间隔: 0.17
+    // Seconds for the piece's first hop; each further hop of a walk is a little quicker.
+    readonly property real 移动动画间隔: 0.1
 
     title: "澜墟"
     time: "dusk"

@@ -5,6 +5,7 @@
 
 #include "core/net/gateway.h"
 #include "core/util/math_tools.h"
+#include "engine/log.h"
 
 namespace 签到数据 {
 
@@ -45,6 +46,7 @@ bool 拉取签到返回处理(Reply reply) {
   累计宝箱情况 = 宝箱;
   今日前的签到情况 = 往日;
   豪华签到情况 = 豪华;
+  engine::log("补签日 == {}", 补签日);
   return true;
 }
 

@@ -4,6 +4,10 @@
 #include <set>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/log.h"
+
 using engine::Ease;
 using engine::Node;
 using engine::Seconds;
@@ -70,7 +74,13 @@ void FightEachUnit::ReLive() {
 void FightEachUnit::AddAirWall() const { fadeIn(part("airwall"), 1s, 0.89f); }
 
 void FightEachUnit::AddLikeBlood() const {
-  part("bottom").image().tintTo(engine::Color::rgb(216, 115, 115), 1s).ease(Ease::Linear).loops(Tween::kForever);
+  const auto bottom = part("bottom").image();
+  const auto was = bottom.tint();
+  const auto colour = fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", was.r, was.g, was.b, was.a);
+  engine::log("增加嗜血状态");
+  engine::log("color0={}", colour);
+  engine::log("color1={}", colour);
+  bottom.tintTo(engine::Color::rgb(216, 115, 115), 1s).ease(Ease::Linear).loops(Tween::kForever);
 }
 
 Node FightEachUnit::bringOut(std::string_view name) const {

@@ -3,10 +3,15 @@
 #include "battle/replay/battle_screen.h"
 #include "battle/replay/settlement_screen.h"
 #include "data/constants.h"
+#include "engine/log.h"
 
 namespace 战斗结算管理器C {
 
-void 接收战斗结算(战斗结算 结算_) { 本场战斗结算 = std::make_shared<const 战斗结算>(std::move(结算_)); }
+void 接收战斗结算(战斗结算 结算_) {
+  本场战斗结算 = std::make_shared<const 战斗结算>(std::move(结算_));
+  engine::log("服务器战斗结果 -------------- {}", 本场战斗结算->战斗结果);
+  engine::log("服务器战斗结果类型 -------------- {}", 本场战斗结算->战斗结果类型);
+}
 
 void 战斗结束打开战斗结算(bool 重播开启) {
   if (战斗类型 == 血战 || 战斗类型 == 回放 || !本场战斗结算) return;
@@ -30,6 +35,7 @@ engine::Bytes 读取列表(Reply& reply) {
 }  // namespace
 
 战斗结算 读取战斗结算(Reply& reply) {
+  engine::log("战斗结果游标 == {}", reply.cursor());
   战斗结算 结算{.战斗结果 = reply.u8(),
                 .战斗结果类型 = reply.u8(),
                 .最新门派经验 = reply.i32(),
@@ -42,6 +48,7 @@ engine::Bytes 读取列表(Reply& reply) {
     结算.弟子最新等级List.push_back(reply.i16());
   }
   结算.奖励list = 通用奖励list返回处理(reply);
+  engine::log("奖励list.c = {}", 结算.奖励list.size());
   return 结算;
 }
 

@@ -22,12 +22,18 @@ void 弹入(const Node& 物体, engine::Seconds 延迟, Ease 缓动) {
 
 void 战斗结算C::接收本场战斗结算(std::shared_ptr<const 战斗结算> 结算, bool 重播开启) {
   重播是否开启 = 重播开启;
-  if (std::exchange(本场战斗结算, 结算) != 结算) 入账();
+  const bool 新的结算 = 结算 != 本场战斗结算;
+  本场战斗结算 = std::move(结算);
+  初始化结算(新的结算);
+}
 
+// A replay shows the same record again; only a record not seen before goes into the stores.
+void 战斗结算C::初始化结算(bool 入账一次) {
+  if (入账一次) 入账();
   显示按钮();
   text("T回合数").set(重播是否开启 ? std::to_string(战斗结算管理器C::本场战斗回合) : "");
-  text("T银两获得").set(结算->add银两);
-  text("T威望获得").set(结算->add门派经验);
+  text("T银两获得").set(本场战斗结算->add银两);
+  text("T威望获得").set(本场战斗结算->add门派经验);
   显示弟子经验();
   显示胜负();
 }

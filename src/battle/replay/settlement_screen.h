@@ -11,6 +11,7 @@ class 战斗结算C : public UI基类 {
   void 点击按钮(Button btn) override;
 
  private:
+  void 初始化结算(bool 入账一次);
   void 显示胜负() const;
   void 显示弟子经验() const;
   void 显示按钮() const;

@@ -14,7 +14,7 @@ namespace {
 using 主副本Config::格子数;
 
 constexpr engine::Seconds 随机奖励动画间隔 = 0.15s, 落定停顿 = 0.2s, 每步加快 = 0.0005s, 最短间隔 = 0.0001s;
-constexpr int 骰子面数 = 6, 见闻行数 = 4;
+constexpr int 见闻行数 = 4;
 constexpr float 跳跃高度 = 46;
 
 std::string 收获描述(const 奖励展示Data& 奖励) {
@@ -35,7 +35,10 @@ Routine 主副本C::依次移动(bool 十连) {
   while (!待走.empty()) {
     const auto 步 = 待走.front();
     co_await 走格子(步.移动步数, 十连);
-    co_await 落定停顿;
+    if (十连) {
+      co_await 落定停顿;
+      移动动画间隔 = 初始移动动画间隔;
+    }
     co_await 飞出奖励(步);
     待走.pop_front();
     探索状态 = !待走.empty();
@@ -43,26 +46,27 @@ Routine 主副本C::依次移动(bool 十连) {
   }
 }
 
+// Each step is a little quicker than the one before. A single walk leaves the pace where it ended; ten walks
+// start each walk afresh, and put out the last light before every step.
 Routine 主副本C::走格子(int 移动步数, bool 十连) {
-  // Ten walks in a row, and a teleport's long way, go at a run.
-  engine::Seconds 间隔 = 十连 || 移动步数 > 骰子面数 ? 移动动画间隔 / 2 : 移动动画间隔;
-  const auto 骰子 = panel("骰子");
-  骰子.setLook("pips", 移动步数);
-  骰子.setRotation(0);
-  骰子.rotateTo(-360, 间隔 * 2);
-  高亮(棋盘.当前所在格子).关闭终点选中图();
-  co_await (间隔 * 2);
-
-  for (int 剩余 = 移动步数; 剩余 > 0; --剩余) {
-    if (十连) 高亮(棋盘.当前所在格子).关闭终点选中图();
-    棋盘.当前所在格子 = (棋盘.当前所在格子 + 1) % 格子数;
-    跳到(棋盘.当前所在格子, 间隔);
-    co_await 间隔;
-    音乐音效管理器::播放音效(音乐音效管理器::点击音效);
-    高亮(棋盘.当前所在格子).打开选中图();
-    间隔 = std::max(间隔 - 每步加快, 最短间隔);
+  panel("骰子").setLook("pips", 移动步数);
+  if (!十连) {
+    高亮(棋盘.当前所在格子).关闭终点选中图();
+    co_await 移动动画间隔;
   }
-  高亮(棋盘.当前所在格子).终点选中图();
+  for (int 第几步 = 0; 第几步 < 移动步数; ++第几步) {
+    if (十连) {
+      高亮(棋盘.当前所在格子).关闭终点选中图();
+      co_await 移动动画间隔;
+    }
+    棋盘.当前所在格子 = (棋盘.当前所在格子 + 1) % 格子数;
+    跳到(棋盘.当前所在格子, 移动动画间隔);
+    if (第几步 == 移动步数 - 1) 高亮(棋盘.当前所在格子).终点选中图();
+    else 高亮(棋盘.当前所在格子).打开选中图();
+    co_await 移动动画间隔;
+    移动动画间隔 = std::max(移动动画间隔 - 每步加快, 最短间隔);
+  }
+  音乐音效管理器::播放音效(音乐音效管理器::点击音效);
   格子面板(棋盘.当前所在格子).setLook("landed", true);
   棋子.child(0).punchScale(0.25f, 落定停顿);
 }

@@ -4,6 +4,7 @@
 
 #include "battle/lineup/lineup_store.h"
 #include "core/ui/quality_icon.h"
+#include "engine/log.h"
 #include "shell/bag/bag_store.h"
 
 namespace {
@@ -37,7 +38,7 @@ void 主副本C::created() {
   UI基类::created();
   棋子 = node().descendant("棋子");
   飞行目标 = node().descendant("飞行目标");
-  移动动画间隔 = engine::Seconds(node().setting<float>("移动动画间隔", 0.003f));
+  初始移动动画间隔 = 移动动画间隔 = engine::Seconds(node().setting<float>("移动动画间隔", 0.003f));
   operation("选择副本方法", [this](int 地图) { 选择副本方法(地图); });
   operation("传送方法", [this](int 格子) { 传送方法(格子); });
   operation("点击事件方法", [this] { 点击事件方法(); });
@@ -127,7 +128,9 @@ void 主副本C::刷新计数() const {
 
 void 主副本C::刷新副本完成度() const {
   image("探索进度条").setFill(static_cast<float>(棋盘.已激活格数()) / 格子数);
-  text("T完成度").set("{}%", 棋盘.已激活格数() * 100 / 格子数);
+  const int 完成度 = 棋盘.已激活格数() * 100 / 格子数;
+  engine::log("当前完成度 == {}", 完成度);
+  text("T完成度").set("{}%", 完成度);
 }
 
 void 主副本C::初始化副本选择页面() const {
@@ -177,6 +180,7 @@ void 主副本C::道具传送方法() {
 
 // A free teleport cannot be dropped, so its offer comes back.
 void 主副本C::取消传送() {
+  engine::log("取消传送!!!!!!!!!!!");
   const bool 免费 = !传送道具传送;
   结束选择传送();
   panel("传送面板").show(免费);

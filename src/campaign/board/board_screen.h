@@ -74,6 +74,6 @@ class 主副本C : public UI基类 {
   bool 探索状态 = false;
   bool 传送选择状态 = false, 传送道具传送 = false;
 
-  engine::Seconds 移动动画间隔{};
+  engine::Seconds 初始移动动画间隔{}, 移动动画间隔{};
   Node 棋子, 飞行目标;
 };

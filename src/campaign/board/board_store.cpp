@@ -5,6 +5,7 @@
 #include "core/net/gateway.h"
 #include "core/rewards/reward_data.h"
 #include "core/ui/screen.h"
+#include "engine/log.h"
 #include "monetisation/cards/card_store.h"
 #include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
@@ -78,6 +79,9 @@ std::vector<探索走格子Data> 十连探索返回处理(Reply reply) {
     else if (事件 == 三连格 || 事件 == 藏宝图 || 事件 == 传送) 步.奖励list = 通用奖励list返回处理(reply);
     else 读取格子奖励(reply, 步);
     if (事件 == 三连格) 步.最新三连格初始位置 = reply.u8();
+    engine::log("走格子data.移动步数  ******   {}", 步.移动步数);
+    engine::log("移动后格子 ******   {}", 步.落点);
+    engine::log("走格子data.格子事件类型 ******   {}", static_cast<int>(事件));
     十连走格子List.push_back(std::move(步));
   }
   return 十连走格子List;

@@ -51,12 +51,11 @@ void 记录胜利(副本信息& 副本, int 关卡, int 得星) {
   更新大副本状态(副本);
 }
 
-// What one challenge and ten have in common.
-void 读取结算(Reply& reply) {
+// What one challenge and ten have in common, once their replies have been read.
+void 记一次挑战() {
   每日任务Data::做任务(主线任务);
   公告C::添加充值判断积分(1);
   战斗结算管理器C::战斗类型 = 战斗结算管理器C::关卡;
-  解析返回字节工具::通用战斗结果返回处理(reply);
 }
 
 bool 闯江湖返回处理(副本信息& 副本, int 关卡, Reply reply) {
@@ -67,8 +66,9 @@ bool 闯江湖返回处理(副本信息& 副本, int 关卡, Reply reply) {
   else if (reply.status() == 111) toast("关卡剩余挑战次数不足");
   if (!reply.ok()) return false;
 
-  读取结算(reply);
+  解析返回字节工具::通用战斗结果返回处理(reply);
   解析返回字节工具::战斗战报返回处理(reply);
+  记一次挑战();
   战斗结算管理器C::设置跳过按钮开关(副本.关卡得星.at(关卡) == 满星);
   if (const auto 结算 = 战斗结算管理器C::本场战斗结算; 结算->胜利()) 记录胜利(副本, 关卡, 满星 - 结算->战斗结果类型);
   资源管理器::体力元气精力恢复接口(资源管理器::恢复体力);
@@ -80,10 +80,14 @@ bool 十连挑战返回(副本信息& 副本, int 关卡, Reply reply) {
     engine::warn("挑战失败");
     return false;
   }
-  读取结算(reply);
+  解析返回字节工具::通用战斗结果返回处理(reply);
+  const int 场数 = reply.u8();
+  const bool 掉落高人传授 = reply.u8() == 1;
+
+  记一次挑战();
   战斗结算管理器C::战斗结束打开战斗结算(false);
-  副本.今日挑战次数.at(关卡) += reply.u8();
-  if (reply.u8() == 1) 世界消息C::instance->高人传授掉落提示();
+  副本.今日挑战次数.at(关卡) += 场数;
+  if (掉落高人传授) 世界消息C::instance->高人传授掉落提示();
   资源管理器::体力元气精力恢复接口(资源管理器::恢复体力);
   return true;
 }

@@ -134,9 +134,10 @@ void 名山C::确认重置精英次数() {
 }
 
 void 名山C::重置精英次数返回(Reply reply) {
-  if (!reply.ok()) return engine::warn("重置失败");
+  if (!reply.ok()) return engine::warn("{}", reply.missing() ? "重置失败" : "挑战失败");
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();
+  engine::log("重置成功");
   panel("重置精英次数面板").hide();
   所选精英记录().今日已经挑战次数 = 0;
   资源管理器::更新元宝(元宝);

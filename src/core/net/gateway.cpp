@@ -72,6 +72,7 @@ Reply 提交byte(const Frame& 请求) {
 }
 
 Reply 提交byte(const Frame& 请求, const std::string& 地址) {
+  engine::log("压缩前长度{}", 请求.bytes().size());
   auto reply = 交换(请求, 地址);
   if (数据异常(reply)) toast("账号数据异常");
   return 处理通告(std::move(reply));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,8 @@ inline constexpr std::string_view 版本号 = "0856B6E";
 // From the reply to entering the game; 0 before.
 inline int token = 0;
 
-// Raised when a reply says that the account's data is abnormal. The loader takes it down.
-inline bool 账号异常 = false;
+// Raised when a reply says that the account's data is abnormal, on whichever thread asked. The loader takes it down.
+inline std::atomic<bool> 账号异常 = false;
 
 // Blocks for the whole exchange and never throws. After any failure the reply is missing; after a notice (another
 // device, an old version, maintenance) it is a single zero byte.

@@ -30,11 +30,15 @@ std::optional<engine::ByteView> bodyOf(engine::ByteView packet) {
   return packet.subspan(headSize, length);
 }
 
-std::string exchangeTexts(const std::string& text, int port, milliseconds replyTimeout) {
+engine::Bytes 封包(const std::string& text) {
+  return MakePackage(engine::gzip(engine::toBytes(text + "~" + engine::deviceId())));
+}
+
+std::string exchangeTexts(engine::Bytes request, int port, milliseconds replyTimeout) {
   const auto packet = engine::exchange({
       .host = deployment.server,
       .port = port,
-      .request = MakePackage(engine::gzip(engine::toBytes(text + "~" + engine::deviceId()))),
+      .request = std::move(request),
       .replyTimeout = replyTimeout,
       .isComplete = [](engine::ByteView received) { return bodyOf(received).has_value(); },
   });
@@ -45,7 +49,7 @@ std::string exchangeTexts(const std::string& text, int port, milliseconds replyT
 
 std::string 向服务器发送请求(const std::string& str) {
   try {
-    return exchangeTexts(str, deployment.textPort, kReplyTimeout);
+    return exchangeTexts(封包(str), deployment.textPort, kReplyTimeout);
   } catch (const std::exception& error) {
     engine::warn("a text request failed: {}", error.what());
     return {};
@@ -53,7 +57,9 @@ std::string 向服务器发送请求(const std::string& str) {
 }
 
 std::string 循环发送存档(const std::string& savedata) {
-  return exchangeTexts(savedata, deployment.uploadPort, milliseconds::max());
+  auto packet = 封包(savedata);
+  engine::warn("报文 {}", packet.size());
+  return exchangeTexts(std::move(packet), deployment.uploadPort, milliseconds::max());
 }
 
 std::string 云存档(std::string savedata) {

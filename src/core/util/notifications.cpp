@@ -20,8 +20,10 @@ void NotificationCenter::RemoveObserver(const engine::Component& observer, const
 
 void NotificationCenter::PostNotification(const std::string& name, engine::Value data) {
   if (name.empty()) return engine::warn("Null name sent to PostNotification.");
+  const auto entry = notifications.find(name);
+  if (entry == notifications.end()) return engine::warn("在PostNotification的通知列表中未找到: {}", name);
   const Notification notification{name, std::move(data)};
-  auto& observers = notifications[name];
+  auto& observers = entry->second;
 
   // A handler may add and remove observers, so each step looks afresh for one that has not been called.
   std::set<std::shared_ptr<engine::Component>> called;

@@ -18,8 +18,8 @@ std::shared_ptr<神器Data> 读取神器(Reply& reply) {
   return 神器;
 }
 
-bool 升级残片接口(神器Data& 神器, int 位置, int 碎片数) {
-  if (!提交byte(Frame(255, 240).i16(神器.ID).u8(位置).u8(0)).ok()) {
+bool 升级残片返回处理(神器Data& 神器, int 位置, int 碎片数, const Reply& reply) {
+  if (!reply.ok()) {
     toast("网络波动,神器升级未成功,请稍后重试!");
     return false;
   }
@@ -29,6 +29,16 @@ bool 升级残片接口(神器Data& 神器, int 位置, int 碎片数) {
   ++神器.残片等级.at(位置);
   if (神器.神器等级() > 原等级) 标记阵容属性过期();
   return true;
+}
+
+bool 升级残片接口(神器Data& 神器, int 位置, int 碎片数) {
+  return 升级残片返回处理(神器, 位置, 碎片数, 提交byte(Frame(255, 240).i16(神器.ID).u8(位置).u8(0)));
+}
+
+std::optional<神器组> 神器信息返回处理(Reply reply) {
+  if (reply.ok()) return reply.list(engine::count(GameConfig::神器config), 读取神器);
+  toast("网络波动,读取神器列表未成功,请稍后重试!");
+  return {};
 }
 
 }  // namespace
@@ -69,9 +79,4 @@ const engine::Properties& 神器Data::properties() const {
   return table;
 }
 
-std::optional<神器组> 向服务器读取神器信息() {
-  auto reply = 提交byte(Frame(255, 239).padTo(13));
-  if (reply.ok()) return reply.list(engine::count(GameConfig::神器config), 读取神器);
-  toast("网络波动,读取神器列表未成功,请稍后重试!");
-  return {};
-}
+std::optional<神器组> 向服务器读取神器信息() { return 神器信息返回处理(提交byte(Frame(255, 239).padTo(13))); }

@@ -65,7 +65,10 @@ void 弟子飞升C::飞升方法() {
 }
 
 bool 弟子飞升C::向服务器读取弟子飞升信息() {
-  auto reply = 提交byte(Frame(255, 183).i16(弟子_->唯一ID).u8(0));
+  return 弟子飞升信息返回处理(提交byte(Frame(255, 183).i16(弟子_->唯一ID).u8(0)));
+}
+
+bool 弟子飞升C::弟子飞升信息返回处理(Reply reply) {
   if (!reply.ok()) return 网络波动();
   弟子_->飞升重数 = reply.u8();
   return true;

@@ -14,6 +14,7 @@ class 弟子飞升C : public 选中弟子页面 {
   void 飞升方法();
 
   bool 向服务器读取弟子飞升信息();
+  bool 弟子飞升信息返回处理(Reply reply);
   bool 弟子飞升接口();
   bool 飞升返回处理(Reply reply);
 };

@@ -54,7 +54,10 @@ bool 弟子觉醒::觉醒返回处理(Reply reply) {
 }
 
 bool 弟子觉醒::向服务器读取觉醒信息(int 弟子ID, std::map<int, int>& 弟子觉醒情况) {
-  auto reply = 提交byte(Frame(102, 1).i16(弟子ID).u8(0));
+  return 觉醒信息返回处理(提交byte(Frame(102, 1).i16(弟子ID).u8(0)), 弟子觉醒情况);
+}
+
+bool 弟子觉醒::觉醒信息返回处理(Reply reply, std::map<int, int>& 弟子觉醒情况) {
   if (!reply.ok()) return 网络波动();
   const auto 记录 = reply.list(reply.i16(), [](Reply& in) { return std::pair{in.i16(), in.u8()}; });
   弟子觉醒情况 = std::map<int, int>(记录.begin(), 记录.end());

@@ -27,6 +27,7 @@ class 弟子觉醒 {
   int 弟子觉醒令num = 0;
 
  private:
+  static bool 觉醒信息返回处理(Reply reply, std::map<int, int>& 弟子觉醒情况);
   bool 弟子觉醒信息返回处理(Reply reply);
   bool 弟子觉醒接口();
   bool 觉醒返回处理(Reply reply);

@@ -37,6 +37,17 @@ std::optional<结果> 培养返回处理(Reply reply) {
   return 新结果;
 }
 
+// True once the server has answered: the roll is over either way.
+bool 放弃返回处理(const Reply& reply) {
+  if (!reply.ok()) 网络波动();
+  return !reply.missing();
+}
+
+std::optional<结果> 向服务器发送培养(const 弟子newData& 弟子, int 培养倍数) {
+  // Martial study has the same command; the server tells them apart by the frame's length.
+  return 培养返回处理(提交byte(Frame(142).i16(弟子.唯一ID).u8(培养倍数).u8(0)));
+}
+
 void 同意返回处理(int 弟子ID, Reply& reply) {
   if (!reply.ok()) return 提示未成功();
   const auto [攻, 防, 血, 内, 潜力] = std::array{reply.at(3).i32(), reply.i32(), reply.i32(), reply.i32(), reply.i32()};
@@ -58,8 +69,7 @@ std::optional<结果> 执行培养(const 弟子newData& 弟子, int 培养倍数
     return {};
   }
   每日任务Data::做任务(培养任务);
-  // Martial study has the same command; the server tells them apart by the frame's length.
-  return 培养返回处理(提交byte(Frame(142).i16(弟子.唯一ID).u8(培养倍数).u8(0)));
+  return 向服务器发送培养(弟子, 培养倍数);
 }
 
 bool 向服务器发送同意(const 弟子newData& 弟子) {
@@ -69,9 +79,7 @@ bool 向服务器发送同意(const 弟子newData& 弟子) {
 }
 
 bool 向服务器发送放弃(const 弟子newData& 弟子) {
-  const auto reply = 提交byte(Frame(143).i16(弟子.唯一ID).u8(0).u8(0));
-  if (!reply.ok()) 网络波动();
-  return !reply.missing();
+  return 放弃返回处理(提交byte(Frame(143).i16(弟子.唯一ID).u8(0).u8(0)));
 }
 
 }  // namespace 弟子培养

@@ -11,5 +11,6 @@ class 弟子传功C : public 选中弟子页面 {
  private:
   void 还原预览方法();
   void 确认传功();
+  void 向服务器发送传功();
   void 传功返回处理(Reply reply);
 };

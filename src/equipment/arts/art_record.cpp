@@ -7,6 +7,7 @@
 
 #include "battle/lineup/lineup_store.h"
 #include "disciples/disciple_store.h"
+#include "engine/log.h"
 #include "equipment/arts/art_costs.h"
 
 namespace 武功Config {
@@ -123,6 +124,7 @@ std::string 武功运行Data::根据类型获取二级属性str(int 类型) { re
 std::string 武功运行Data::T装备于() const {
   const auto& 阵容 = 阵容数据::阵容ID数组;
   if (装备的阵容位置 < 0 || 装备的阵容位置 >= std::ssize(阵容)) return "";
+  engine::log("{}的装备的阵容位置 == {}", 唯一ID, 装备的阵容位置);
   const auto 弟子 = 新弟子数据C::根据唯一ID获取弟子(阵容.at(装备的阵容位置));
   return 弟子 ? fmt::format("装备于<b>{}</b>", 弟子->弟子名字_无颜色()) : "";
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/math_tools.h"
+#include "engine/log.h"
 #include "engine/save.h"
 #include "lists/source_registry.h"
 #include "shell/account/account.h"
@@ -43,6 +44,7 @@ void 读取存储的传书List() {
 
 void 存储传书(const 传书数据::运行data_& v) {
   追加(v);
+  engine::log("存储的传书List.count{}", 存储的传书List.size());
   传书列表存档();
 }
 

@@ -1,6 +1,7 @@
 #include "monetisation/notices/letters_screen.h"
 
 #include "core/net/gateway.h"
+#include "engine/log.h"
 #include "lists/source_registry.h"
 #include "monetisation/notices/letter_archive.h"
 #include "shell/home/home_screen.h"
@@ -12,6 +13,7 @@ void 传书C::数据填充() {
 
 void 传书C::操作数据源单行(int ID, int 操作序号) {
   UI基类::操作数据源单行(ID, 操作序号);
+  engine::log("{}  操作了数据行0{}", 操作序号, ID);
   if (操作序号 == 0) 领取传书奖励接口(ID);
 }
 

@@ -92,7 +92,7 @@ void 资源加载面板C::加载数据() {
 void 资源加载面板C::读取完成(结果 资源读取正常) {
   if (资源读取正常 == 结果::失败) {
     node().setLook("failed", true);
-    if (std::exchange(服务器请求C::账号异常, false)) UIManager::instance->OpenUI_不关闭其他UI("账号异常提示");
+    if (服务器请求C::账号异常.exchange(false)) UIManager::instance->OpenUI_不关闭其他UI("账号异常提示");
     else UIManager::instance->OpenUI("网络数据错误提示", "0");
     return;
   }

@@ -2,6 +2,8 @@
 // has reached. The server keeps the counter; the read of the player's resources restores it.
 #pragma once
 
+#include "core/net/reply.h"
+
 namespace Guidance {
 
 inline constexpr int 已跳过 = 200;
@@ -17,6 +19,7 @@ void 关闭引导();
 
 void 跳过新手引导();
 void 向服务器更新引导进度();
+void 更新进度返回处理(const Reply& reply);
 
 // Shows that step if it is the next one, and says whether it was.
 bool 到达步骤(int 步骤);
