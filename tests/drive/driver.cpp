@@ -12,12 +12,13 @@
 #include "engine/random.h"
 #include "engine/save.h"
 
+using drive::pathOf;
+using drive::shownScreens;
 using engine::fail;
 using nlohmann::json;
 
-namespace {
+namespace drive {
 
-// The screens that are shown, back to front within each layer.
 std::vector<std::string> shownScreens(std::initializer_list<UI层级> layers) {
   std::vector<std::string> names;
   for (const auto layer : layers) {
@@ -28,7 +29,6 @@ std::vector<std::string> shownScreens(std::initializer_list<UI层级> layers) {
   return names;
 }
 
-// From the screen down: the scene and the layer say nothing to a reader.
 std::string pathOf(const engine::Node& node) {
   std::string path;
   const auto steps = engine::split(node.path(), "/");
@@ -38,7 +38,7 @@ std::string pathOf(const engine::Node& node) {
   return path;
 }
 
-}  // namespace
+}  // namespace drive
 
 std::string Words::next() {
   rest_ = rest();
@@ -169,6 +169,12 @@ std::map<std::string, Driver::Command> Driver::commands() {
       {"restart", [this](Words&) { wantsRestart_ = true; }},
       {"shot", [this](Words& words) { harness_.shot(words.rest()); }},
       {"dump", [this](Words&) { dump(); }},
+      {"monkey", [this](Words& words) {
+         const int taps = words.number();
+         monkey(taps, words.number());
+       }},
+      {"home", [this](Words&) { goHome("the last command"); }},
+      {"holdings", [this](Words& words) { holdings(words.next()); }},
       {"expect-error", [this](Words&) { errorExpected_ = true; }},
   };
   // clang-format on

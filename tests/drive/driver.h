@@ -7,9 +7,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ui/modules.h"
 #include "drive/standin_process.h"
 #include "engine/codecs.h"
 #include "support/finger.h"
+
+namespace drive {
+
+// The screens that are shown, back to front within each layer.
+std::vector<std::string> shownScreens(std::initializer_list<UI层级> layers);
+// From the screen down: the scene and the layer say nothing to a reader.
+std::string pathOf(const engine::Node& node);
+
+}  // namespace drive
 
 // All that a restarted driver must know.
 struct DriveState {
@@ -21,10 +31,11 @@ struct DriveState {
   int lineNumber = 0;
   std::int64_t clock = 0;  // Milliseconds.
   bool restarted = false;
+  nlohmann::json holdings;  // What the client held when it was last told to remember.
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StandinProcess, pid, port, input, output)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DriveState, server, data, trace, tour, scratch, standin, commands, lineNumber, clock,
-                                   restarted)
+                                   restarted, holdings)
 
 // The words of a command line, taken one by one.
 class Words {
@@ -62,6 +73,9 @@ class Driver {
   void setClock(const std::string& time);
   void server(const std::string& action);
   void dump();
+  void monkey(int taps, unsigned seed);
+  void goHome(const std::string& after);
+  void holdings(const std::string& verb);
 
   void syncClock();
   int unknownRequests() const;
