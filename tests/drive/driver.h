@@ -76,6 +76,8 @@ class Driver {
   void monkey(int taps, unsigned seed);
   void goHome(const std::string& after);
   void holdings(const std::string& verb);
+  void pictures(const std::string& folder);
+  void leaveForPicture();
 
   void syncClock();
   int unknownRequests() const;

@@ -1,0 +1,112 @@
+// A picture of every screen that can be opened by name, for looking them over: "pictures FOLDER".
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "core/ui/registry.h"
+#include "core/ui/ui_manager.h"
+#include "drive/driver.h"
+#include "engine/log.h"
+
+using drive::shownScreens;
+using nlohmann::json;
+
+namespace {
+
+// How a player reaches a screen that shows nothing unless something was chosen first. The rest are opened by name.
+const std::map<std::string, std::vector<std::string>> kWays{
+    {"弟子培养", {"tap 弟子", "tap 操作0#0", "tap 弟子培养"}},
+    {"弟子声望", {"tap 弟子", "tap 操作0#0", "tap 弟子声望"}},
+    {"弟子指点", {"tap 弟子", "tap 操作0#0", "tap 弟子指点"}},
+    {"弟子传功", {"tap 弟子", "tap 操作0#0", "tap 弟子传功"}},
+    {"弟子武学", {"tap 弟子", "tap 操作0#0", "tap 弟子武学"}},
+    {"弟子服丹", {"tap 弟子", "tap 操作0#0", "tap 弟子服丹"}},
+    {"弟子续命", {"tap 背包分页", "tap 背包分页/弟子", "tap 操作0#0", "tap 操作面板/弟子续命"}},
+    {"弟子飞升", {"tap 弟子", "tap 操作0#0", "reply 255/183 0100", "open 弟子飞升"}},
+    {"弟子觉醒", {"tap 弟子", "tap 查看甲", "tap 操作0#0", "tap 弟子觉醒"}},
+    {"弟子详情面板", {"tap 弟子", "tap 操作1#0"}},
+    {"通用弟子详情", {"open 通用弟子详情 1015"}},
+    {"查看弟子详情C", {"open 查看弟子详情C 1001"}},
+    {"通用武功详情", {"tap 背包分页", "tap 武功", "tap 操作0#0"}},
+    {"武功精研", {"tap 背包分页", "tap 武功", "tap 操作0#0", "tap 精研按钮"}},
+    {"武功分解", {"tap 背包分页", "tap 武功", "tap 操作0#0", "tap 分解按钮"}},
+    {"武功参悟", {"tap 背包分页", "tap 武功", "tap 操作0#0", "tap 参悟按钮"}},
+    {"通用装备详情", {"open 通用装备详情 1000"}},
+    {"装备精炼", {"tap 背包分页", "tap 装备", "tap 操作0#1", "tap 装备精炼"}},
+    {"装备进阶", {"tap 背包分页", "tap 装备", "tap 操作0#0", "tap 装备进阶"}},
+    {"装备还原", {"tap 背包分页", "tap 装备", "tap 操作0#0", "tap 装备还原"}},
+    {"装备重铸", {"tap 背包分页", "tap 装备", "tap 操作0", "tap 装备重铸"}},
+    {"战斗", {"call 主页面 开启测试战斗", "wait 9"}},
+    {"广告视频", {"tap 真气", "tap 密室按钮", "tap 高级练气按钮", "wait 30", "tap 减高级练气时间按钮", "wait 1"}},
+};
+
+std::string fileName(const std::string& screen) {
+  std::string name = screen;
+  std::ranges::replace(name, '/', '_');
+  return name + ".png";
+}
+
+}  // namespace
+
+// A player's way home first; a notice that only leads back to the login is put away by hand.
+void Driver::leaveForPicture() {
+  using enum UI层级;
+  try {
+    goHome("the last picture");
+  } catch (const std::exception&) {
+    for (const auto& screen : shownScreens({默认, 弹出顶部, 系统})) UIManager::instance->已创建页面(screen).hide();
+    finger_.settle();
+  }
+}
+
+void Driver::pictures(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  json shot = json::array(), unshot = json::object();
+
+  for (const auto& [screen, entry] : screens::openable) {
+    try {
+      leaveForPicture();
+      const int faults = engine::faultCount();
+      std::string stuck;
+      if (const auto way = kWays.find(screen); way != kWays.end()) {
+        for (const auto& step : way->second) {
+          if (const auto answer = run(step); stuck.empty() && !answer.at("ok")) {
+            stuck = fmt::format("{}: {}", step, answer.value("error", ""));
+          }
+        }
+      } else {
+        engine::guarded("open", [&] { UIManager::instance->OpenUI(screen); });
+      }
+      harness_.wait(1s);
+      if (!stuck.empty()) {
+        unshot[screen] = stuck;
+      } else if (engine::faultCount() > faults) {
+        unshot[screen] = engine::lastFault();
+      } else if (!UIManager::instance->页面显示中(screen)) {
+        const auto said = finger_.visibleText();
+        unshot[screen] = said.find("该功能暂未开放。") != said.npos ? "it is not open yet" : "it showed nothing";
+      } else {
+        harness_.shot(folder + "/" + fileName(screen));
+        shot.push_back(screen);
+      }
+    } catch (const std::exception& error) {
+      unshot[screen] = error.what();
+    }
+  }
+  for (const auto& [module, record] : Config大功能::模块配置dic) {
+    if (!screens::openable.contains(module)) unshot[module] = "no screen is registered under its name";
+  }
+
+  std::ofstream index(folder + "/index.md");
+  index << "# Every screen\n\n";
+  for (const auto& screen : shot) {
+    const auto name = screen.get<std::string>();
+    index << fmt::format("- {}: ![{}]({})\n", name, name, fileName(name));
+  }
+  index << "\n## Not pictured\n\n";
+  for (const auto& [screen, reason] : unshot.items())
+    index << fmt::format("- {}: {}\n", screen, reason.get<std::string>());
+  answer_["shot"] = shot.size();
+  answer_["unshot"] = unshot;
+}
