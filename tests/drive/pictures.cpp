@@ -41,6 +41,11 @@ const std::map<std::string, std::vector<std::string>> kWays{
     {"广告视频", {"tap 真气", "tap 密室按钮", "tap 高级练气按钮", "wait 30", "tap 减高级练气时间按钮", "wait 1"}},
 };
 
+// Screens that a player meets only at their moment, and that opening by name would show falsely.
+const std::map<std::string, std::string> kOnlyInPlace{
+    {"资源加载面板", "it loads the tables once, before the main page; opened again, it reads them twice"},
+};
+
 std::string fileName(const std::string& screen) {
   std::string name = screen;
   std::ranges::replace(name, '/', '_');
@@ -65,12 +70,22 @@ void Driver::pictures(const std::string& folder) {
   json shot = json::array(), unshot = json::object();
 
   for (const auto& [screen, entry] : screens::openable) {
+    if (kOnlyInPlace.contains(screen)) {
+      unshot[screen] = kOnlyInPlace.at(screen);
+      continue;
+    }
     try {
       leaveForPicture();
       const int faults = engine::faultCount();
       std::string stuck;
-      if (const auto way = kWays.find(screen); way != kWays.end()) {
-        for (const auto& step : way->second) {
+      auto way = kWays.find(screen) != kWays.end() ? kWays.at(screen) : std::vector<std::string>{};
+      // The encounters open beneath the hub's tabs, as a player finds them.
+      const auto module = Config大功能::模块配置dic.find(screen);
+      if (screen == "奇遇") way = {"tap 主页面/奇遇"};
+      else if (module != Config大功能::模块配置dic.end() && module->second.父级 == "奇遇")
+        way = {"tap 主页面/奇遇", "open " + screen};
+      if (!way.empty()) {
+        for (const auto& step : way) {
           if (const auto answer = run(step); stuck.empty() && !answer.at("ok")) {
             stuck = fmt::format("{}: {}", step, answer.value("error", ""));
           }
