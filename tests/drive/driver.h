@@ -78,6 +78,7 @@ class Driver {
   void holdings(const std::string& verb);
   void pictures(const std::string& folder);
   void leaveForPicture();
+  std::vector<std::string> unlabelledButtons(const std::string& screen);
 
   void syncClock();
   int unknownRequests() const;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <map>
 
+#include <fmt/ranges.h>
+
 #include "core/ui/registry.h"
 #include "core/ui/ui_manager.h"
 #include "drive/driver.h"
@@ -58,6 +60,23 @@ std::string fileName(const std::string& screen) {
 
 }  // namespace
 
+// The pressable buttons of a screen that carry no word, beyond the closing cross and the pictures of things, which
+// explain themselves when pressed. Each needs a picture that says what it does.
+std::vector<std::string> Driver::unlabelledButtons(const std::string& screen) {
+  const auto explained = [](const std::string& name) {
+    return name.find("关闭") != name.npos || name.find("品质") != name.npos || name.find("头像") != name.npos;
+  };
+  std::vector<std::string> found;
+  for (const auto& sight : harness_.sights()) {
+    const auto path = drive::pathOf(sight.node);
+    if (sight.kind == "button" && sight.text.empty() && path.starts_with(screen + "/") &&
+        !explained(sight.node.name()) && harness_.obstacle(sight.node).empty()) {
+      found.push_back(path.substr(screen.size() + 1));
+    }
+  }
+  return found;
+}
+
 // A player's way home first; a notice that only leads back to the login is put away by hand.
 void Driver::leaveForPicture() {
   using enum UI层级;
@@ -71,7 +90,7 @@ void Driver::leaveForPicture() {
 
 void Driver::pictures(const std::string& folder) {
   std::filesystem::create_directories(folder);
-  json shot = json::array(), unshot = json::object();
+  json shot = json::array(), unshot = json::object(), unlabelled = json::object();
 
   for (const auto& [screen, entry] : screens::openable) {
     if (kOnlyInPlace.contains(screen)) {
@@ -108,6 +127,7 @@ void Driver::pictures(const std::string& folder) {
       } else {
         harness_.shot(folder + "/" + fileName(screen));
         shot.push_back(screen);
+        unlabelled[screen] = unlabelledButtons(screen);
       }
     } catch (const std::exception& error) {
       unshot[screen] = error.what();
@@ -122,6 +142,7 @@ void Driver::pictures(const std::string& folder) {
   for (const auto& screen : shot) {
     const auto name = screen.get<std::string>();
     index << fmt::format("- {}: ![{}]({})\n", name, name, fileName(name));
+    if (!unlabelled[name].empty()) index << fmt::format("  - without a word: {}\n", fmt::join(unlabelled[name], ", "));
   }
   index << "\n## Not pictured\n\n";
   for (const auto& [screen, reason] : unshot.items())
