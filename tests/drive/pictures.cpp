@@ -134,7 +134,8 @@ void Driver::pictures(const std::string& folder) {
     }
   }
   for (const auto& [module, record] : Config大功能::模块配置dic) {
-    if (!screens::openable.contains(module)) unshot[module] = "no screen is registered under its name";
+    if (!screens::openable.contains(module))
+      unshot[module] = "no screen is built for it yet: opening it says \"该功能暂未开放。\"";
   }
 
   std::ofstream index(folder + "/index.md");
