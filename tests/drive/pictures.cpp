@@ -117,6 +117,10 @@ void Driver::pictures(const std::string& folder) {
         engine::guarded("open", [&] { UIManager::instance->OpenUI(screen); });
       }
       harness_.wait(1s);
+      // The steward's first word on a screen covers it; the steward has a picture of its own.
+      if (screen != "非强制新手引导" && !finger_.findAll("非强制新手引导/关闭按钮").empty()) {
+        finger_.tap("非强制新手引导/关闭按钮");
+      }
       if (!stuck.empty()) {
         unshot[screen] = stuck;
       } else if (engine::faultCount() > faults) {
