@@ -89,7 +89,7 @@ void 名山C::点击精英战按钮() {
 void 名山C::精英挑战接口() {
   auto reply = 服务器请求C::提交byte(Frame(255, 136).u8(当前选择精英名山index).padTo(13));
   if (!挑战被接受(reply, "精力不足")) return;
-  const auto 得星 = 播放战斗(reply);
+  const auto 得星 = 播放战斗(解析返回字节工具::读取战斗(reply));
   战斗结算管理器C::设置跳过按钮开关(所选精英记录().最高得星 == 满星);
   if (得星) 精英挑战返回(*得星);
   刷新精力();
@@ -153,7 +153,8 @@ void 名山C::点击领取精英宝箱奖励(int 星级) {
 }
 
 void 名山C::领取精英宝箱返回(int 星级, Reply reply) {
-  if (!reply.ok()) return engine::warn("领取失败");
+  if (reply.missing()) engine::warn("领取失败");
+  if (!reply.ok()) return;
   const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
   所选精英记录().星级宝箱.at(星级 - 1) = true;
   UIManager::instance->通用奖励弹出(奖励);

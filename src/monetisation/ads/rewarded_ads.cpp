@@ -4,6 +4,7 @@
 
 #include "core/net/gateway.h"
 #include "core/util/math_tools.h"
+#include "engine/log.h"
 #include "monetisation/ads/ad_player.h"
 #include "monetisation/cards/card_store.h"
 #include "shell/player/resources.h"
@@ -35,6 +36,8 @@ void 调用奖励(奖励helper h, int /*广告类型*/, 奖励helper f) {
   广告随机码 = QRTM::数学工具::通用随机数(10000, 99999);
   方法 = std::move(h);
   失败方法 = std::move(f);
+  engine::log("月卡剩余天数 : {}", 月卡数据::月卡剩余天数);
+  engine::log("终身卡激活情况 : {}", 月卡数据::终身卡激活情况);
   if (免广告()) return 调用方法();
 
   上次视频结束time = engine::time::real();
@@ -42,13 +45,17 @@ void 调用奖励(奖励helper h, int /*广告类型*/, 奖励helper f) {
   UIManager::instance->OpenUI_不关闭其他UI("广告遮挡");
 }
 
-void 领取岚誉点(Reply& reply) {
-  const int Vip等级 = reply.u8();
-  const int 岚誉点 = reply.u8();
+void 领取岚誉点(Reply& reply) { 入账岚誉点(读取岚誉点(reply)); }
 
-  资源管理器::更新VIP(Vip等级);
-  资源管理器::广告积分 += 岚誉点;
-  toast("广告奖励领取成功，获得岚誉点:{}", 岚誉点);
+岚誉点奖励 读取岚誉点(Reply& reply) {
+  const int Vip等级 = reply.u8();
+  return {.Vip等级 = Vip等级, .岚誉点 = reply.u8()};
+}
+
+void 入账岚誉点(岚誉点奖励 奖励) {
+  资源管理器::更新VIP(奖励.Vip等级);
+  资源管理器::广告积分 += 奖励.岚誉点;
+  toast("广告奖励领取成功，获得岚誉点:{}", 奖励.岚誉点);
 }
 
 void 看完广告接口(int 类型, int 参数, 奖励helper1 h, int 参数2, int 参数3) {
