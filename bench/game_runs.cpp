@@ -216,7 +216,7 @@ int battlesRun(const RunOptions& options) {
     json memory = json::array();
     for (int fought = 1; fought <= count; ++fought) {
       battle(hand, 30, false);
-      if (fought == 1 || fought % 10 == 0 || fought == count) memory.push_back({fought, residentMiB()});
+      if (count < 20 || fought == 1 || fought % 10 == 0 || fought == count) memory.push_back({fought, residentMiB()});
     }
     return json{{"memory", memory}};
   });
