@@ -170,6 +170,7 @@ int gameRun(const RunOptions& options) {
     const auto start = std::chrono::duration<double, std::milli>(hand.firstFrameAt().time_since_epoch() -
                                                                  std::chrono::nanoseconds(spawned))
                            .count();
+    std::cerr << fmt::format("bench: the login screen was drawn {:.1f} ms after the start", start) << std::endl;
     json figures{{"start", start}, {"login", showing("登录注册")}, {"memoryAtLogin", residentMiB()}};
     figures["enter"] = enter(hand);
     figures["memoryAtMain"] = residentMiB();

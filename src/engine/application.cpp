@@ -36,7 +36,10 @@ int runWindow(const std::string& title, const std::function<void()>& start) {
   int argumentCount = 1;
   const QGuiApplication application(argumentCount, arguments);
   QGuiApplication::setApplicationName(QString::fromStdString(title));
-  if (!QOpenGLContext().create()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  // Probing for OpenGL loads its drivers, which costs the start dearly: not when a renderer has been chosen.
+  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !QOpenGLContext().create()) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  }
 
   QObject speakers;
   host = {
