@@ -1,6 +1,6 @@
 // build/benchmark [--runs N] [--battles N] [--clean-build SECONDS] [--rebuild SECONDS]
 //
-// Plays the veteran's session in the real window, several times over, against a bare window that draws one line of
+// Plays the veteran's visit in the real window, several times over, against a bare window that draws one line of
 // Chinese, and prints the medians against what they must reach. bench/run gives it a display and the build's times.
 
 #include <filesystem>
@@ -22,7 +22,7 @@ namespace {
 
 using nlohmann::json;
 
-struct Session {
+struct Runner {
   std::string folder;
   StandinProcess standin;
   int spawned = 0;
@@ -85,28 +85,28 @@ int orchestrate(const std::vector<std::string>& arguments) {
     else engine::fail("usage: benchmark [--runs N] [--battles N] [--clean-build SECONDS] [--rebuild SECONDS]");
   }
 
-  Session session;
-  session.folder = std::filesystem::temp_directory_path() / "dremaunt-bench-XXXXXX";
-  if (!mkdtemp(session.folder.data())) engine::fail("cannot make a temporary folder");
+  Runner runner;
+  runner.folder = std::filesystem::temp_directory_path() / "dremaunt-bench-XXXXXX";
+  if (!mkdtemp(runner.folder.data())) engine::fail("cannot make a temporary folder");
   // The game's save, and Qt's runtime folder, stay inside it.
-  setenv("XDG_DATA_HOME", (session.folder + "/data").c_str(), 1);
-  setenv("XDG_RUNTIME_DIR", session.folder.c_str(), 1);
-  session.standin.start(session.folder + "/standin.db");
-  std::cerr << "Logs are in " << session.folder << '\n';
+  setenv("XDG_DATA_HOME", (runner.folder + "/data").c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", runner.folder.c_str(), 1);
+  runner.standin.start(runner.folder + "/standin.db");
+  std::cerr << "Logs are in " << runner.folder << '\n';
 
   // Taken in turns, so that whatever else the machine does weighs on both alike.
   for (int run = 0; run < runs; ++run) {
-    results.floors.push_back(session.measure("floor"));
-    results.games.push_back(session.measure("game"));
+    results.floors.push_back(runner.measure("floor"));
+    results.games.push_back(runner.measure("game"));
   }
   const int listRuns = std::max(1, runs / 2);
-  session.gear(20);
-  for (int run = 0; run < listRuns; ++run) results.shortLists.push_back(session.measure("list"));
-  session.gear(2000);
-  for (int run = 0; run < listRuns; ++run) results.longLists.push_back(session.measure("list"));
-  session.gear(20);
-  if (battles > 0) results.battles = session.measure("battles", battles);
-  session.standin.stop();
+  runner.gear(20);
+  for (int run = 0; run < listRuns; ++run) results.shortLists.push_back(runner.measure("list"));
+  runner.gear(2000);
+  for (int run = 0; run < listRuns; ++run) results.longLists.push_back(runner.measure("list"));
+  runner.gear(20);
+  if (battles > 0) results.battles = runner.measure("battles", battles);
+  runner.standin.stop();
 
   std::cout << '\n';
   return bench::printTable(results) ? 0 : 1;
