@@ -55,7 +55,11 @@ void Server::addScript(Arguments& line) {
   const auto text = line.rest();
   if (text == "none") scripts_.push_back({route, false, std::nullopt});
   else if (text == "pass") scripts_.push_back({route, true, std::nullopt});
-  else scripts_.push_back({route, false, parseHex(text)});
+  else if (text == "cut") scripts_.push_back({route, true, std::nullopt, Damage::cut});
+  else if (text.starts_with("garble ")) {
+    Arguments seed(text.substr(7));
+    scripts_.push_back({route, true, std::nullopt, Damage::garble, static_cast<unsigned>(seed.number())});
+  } else scripts_.push_back({route, false, parseHex(text)});
 }
 
 void Server::applyGiven(Arguments& line) {
