@@ -14,6 +14,7 @@
 #include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
 
+using drive::heldNow;
 using drive::pathOf;
 using drive::shownScreens;
 using engine::fail;
@@ -33,6 +34,10 @@ int wayOut(const Sight& sight) {
   return name == "主页" ? 2 : -1;
 }
 
+}  // namespace
+
+namespace drive {
+
 // What a fresh login reads again: the currencies, the bag and the lineup.
 json heldNow() {
   json bag = json::object();
@@ -46,7 +51,7 @@ json heldNow() {
   };
 }
 
-}  // namespace
+}  // namespace drive
 
 // The tutorial's mask lets only its arrow through; that is its way out.
 void Driver::goHome(const std::string& after) {
