@@ -45,6 +45,7 @@ std::string Server::carryOut(Arguments& line) {
 
   if (verb == "clock") calendar::freeze(line.wideNumber());
   else if (verb == "reply") addScript(line);
+  else if (verb == "forget") scripts_.clear();
   else if (verb == "given") applyGiven(line);
   else throw std::invalid_argument("no such line: " + verb);
   return "ok";

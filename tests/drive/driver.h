@@ -117,9 +117,12 @@ class Driver {
   void beforeExchange();
   void beforeFaultyCommand(const std::string& line);
   bool replyFailed() const;
+  std::string toastText() const;
   void checkNoSuccessShown();
   void checkStoresKept();
   void carryOn();
+  void logInAgain();
+  void walkStory();
 
   struct Strike {
     Reply reply;

@@ -60,8 +60,8 @@ enum class Ending { Passed, Failed, Restart, FaultMissed };
 
 // Once the planned fault has struck, the tour is followed no further.
 Ending judged(const DriveState& state, const Driver& driver, const std::string& line, const json& answer) {
-  if (driver.wantsRestart()) return Ending::Restart;
-  return report(state, line, answer) ? Ending::Passed : Ending::Failed;
+  if (!report(state, line, answer)) return Ending::Failed;
+  return driver.wantsRestart() ? Ending::Restart : Ending::Passed;
 }
 
 Ending play(DriveState& state) {

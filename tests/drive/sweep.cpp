@@ -5,11 +5,15 @@
 
 #include <fmt/ranges.h>
 
+#include "core/ui/toast.h"
 #include "core/ui/ui_manager.h"
 #include "drive/driver.h"
 #include "engine/log.h"
 #include "engine/markup.h"
+#include "engine/worker.h"
 #include "shell/player/resources.h"
+#include "shell/tutorial/guidance.h"
+#include "shell/tutorial/guide_steps.h"
 
 using drive::heldNow;
 using drive::shownScreens;
@@ -49,6 +53,8 @@ std::set<std::string> successClaims(const std::string& text) {
   }
   return claims;
 }
+
+constexpr auto kVeteran = "13000000060", kVeteranPassword = "demo";
 
 // Where the loader stops when a read fails.
 constexpr std::array kLoaderNotices{"网络数据错误提示", "账号异常提示"};
@@ -99,6 +105,11 @@ void Driver::watchExchange(const Frame& frame, const Reply& reply) {
              .unknown = unknownRequests(),
              .textBefore = textBeforeCommand_,
              .rewardsBefore = rewardsBeforeCommand_};
+  // Whatever the command showed before this request is not this request's to claim. Nodes are the main thread's.
+  if (!engine::onWorker()) {
+    strike_.textBefore = toastText();
+    strike_.rewardsBefore = UIManager::instance->页面显示中("通用奖励页面");
+  }
 }
 
 // The stores as the answer's handler left them: before the next request goes out, or at the end of the command.
@@ -106,10 +117,16 @@ void Driver::beforeExchange() {
   if (faultStruck() && strike_.heldAfter.is_null()) strike_.heldAfter = storesNow();
 }
 
+// What the toast says, if it is up: that is where the game tells the player that something worked.
+std::string Driver::toastText() const {
+  const auto toast = 弹窗C::instance->node();
+  return toast.shown() ? finger_.visibleText(toast) : "";
+}
+
 void Driver::beforeFaultyCommand(const std::string& line) {
   if (!state_.fault.planned() || state_.fault.struck) return;
   if (line.starts_with("server ")) return;
-  textBeforeCommand_ = finger_.visibleText();
+  textBeforeCommand_ = toastText();
   rewardsBeforeCommand_ = UIManager::instance->页面显示中("通用奖励页面");
 }
 
@@ -118,7 +135,7 @@ bool Driver::replyFailed() const { return state_.fault.damage == "cut" || !strik
 
 void Driver::checkNoSuccessShown() {
   const auto before = successClaims(strike_.textBefore);
-  for (const auto& claim : successClaims(finger_.visibleText())) {
+  for (const auto& claim : successClaims(toastText())) {
     if (!before.contains(claim)) fail("after a failed {}, the player reads \"{}\"", state_.fault.kind, claim);
   }
   if (!strike_.rewardsBefore && UIManager::instance->页面显示中("通用奖励页面")) {
@@ -138,7 +155,9 @@ void Driver::checkStoresKept() {
 
 // Right after the command during which the fault struck. Whatever that command was meant to assert is moot.
 json Driver::judgeFault() {
+  errorExpected_ = true;  // carryOn judges the faults itself
   return checked([&] {
+    state_.standin.control("forget");  // what the tour scripted for later is for a tour that goes on
     const auto& plan = state_.fault;
     answer_["fault"] = fmt::format("{}:{}", plan.kind, plan.damage);
     answer_["reply"] = strike_.reply.missing() ? "-" : engine::toHex(strike_.reply.bytes());
@@ -162,6 +181,7 @@ json Driver::judgeFault() {
 void Driver::carryOn() {
   state_.fault.recovering = false;
   const auto faults = engine::faultCount();
+  const auto unknown = unknownRequests();
   if (!UIManager::instance->页面显示中("主页面")) {
     const bool atLogin = !finger_.findAll("提交登录").empty() || !finger_.findAll("打开登录面板").empty() ||
                          !finger_.findAll("切换账号").empty() || !finger_.findAll("关闭注册面板").empty();
@@ -177,26 +197,73 @@ void Driver::carryOn() {
       wantsRestart_ = true;
       return;
     }
-    login(state_.account, state_.password);
+    logInAgain();
   }
-  goHome("the fault");
-  if (shownScreens({UI层级::引导}).empty()) {
+  if (资源管理器::门派名字.empty()) walkStory();
+  if (Guidance::引导进度 < engine::count(Guidance::引导配置表)) {
+    // The tutorial leaves one thing pressable at a time, and that is the way on.
+    const auto sights = harness_.sights();
+    const auto next = std::ranges::find_if(sights, [&](const engine::Harness::Sight& sight) {
+      return sight.kind == "button" && harness_.obstacle(sight.node).empty();
+    });
+    if (next == sights.end()) fail("after the fault, the newcomer can press nothing");
+    finger_.tapAt(next->centre);
+  } else {
+    // A battle that was under way plays out first, as a player would let it.
+    try {
+      goHome("the fault");
+    } catch (const std::exception&) {
+      harness_.wait(60s);
+      goHome("the fault, and a minute's wait");
+    }
     const auto before = shownScreens({UI层级::默认});
     finger_.tap("背包分页");
     if (shownScreens({UI层级::默认}) == before) fail("after going home, the bag does not open");
     goHome("opening the bag");
-  } else {
-    finger_.tapAt(finger_.find("引导标志").centre);
   }
-  if (engine::faultCount() > faults) fail("once the server was well again: {}", engine::lastFault());
+  // Changed bytes that still said yes may have left nonsense in a store, which throws when it is next read.
+  if (engine::faultCount() > faults && state_.fault.damage != "garble") {
+    fail("once the server was well again: {}", engine::lastFault());
+  }
+  if (unknownRequests() > unknown) fail("once the server was well again, the stand-in met an unknown request");
+}
+
+// As whom the tour last logged in or registered; if that account never came to be, as the veteran.
+void Driver::logInAgain() {
+  try {
+    login(state_.account, state_.password);
+  } catch (const std::exception&) {
+    if (state_.account == kVeteran && state_.password == kVeteranPassword) throw;
+    login(kVeteran, kVeteranPassword);
+  }
+}
+
+// A newcomer without a sect name is in the opening story, which has no way out: a player reads on, chooses, names
+// the sect, and watches the first battle, until the tutorial points the way.
+void Driver::walkStory() {
+  for (int step = 0; step < 80 && shownScreens({UI层级::引导}).empty(); ++step) {
+    if (!finger_.findAll("Inp_门派名字").empty() && 资源管理器::门派名字.empty()) {
+      finger_.type("Inp_门派名字", "青云宗");
+      finger_.tap("确认起名按钮");
+      continue;
+    }
+    std::vector<engine::Harness::Sight> pressable;
+    for (const auto& sight : harness_.sights()) {
+      if (sight.kind == "button" && harness_.obstacle(sight.node).empty() && sight.node.name() != "加速按钮") {
+        pressable.push_back(sight);
+      }
+    }
+    if (pressable.empty()) harness_.wait(1s);
+    else finger_.tapAt(pressable.back().centre);
+  }
+  if (资源管理器::门派名字.empty()) fail("after the fault, the newcomer's sect cannot be named");
 }
 
 // After the restart that the loader's notice called for.
 json Driver::recoverFromFault() {
+  errorExpected_ = true;
   return checked([&] {
     answer_["fault"] = fmt::format("{}:{}", state_.fault.kind, state_.fault.damage);
-    login(state_.account, state_.password);
-    state_.fault.recovering = false;
     carryOn();
   });
 }

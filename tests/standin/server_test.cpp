@@ -157,6 +157,10 @@ TEST(StandinControl, DamagedAnswersAreCutOrGarbledButNeverBecomeANotice) {
   for (const int notice : {0, 41, 43, 51, 61, 71}) EXPECT_FALSE(firsts.contains(notice)) << notice;
   EXPECT_GT(firsts.size(), 150u);
   EXPECT_THAT(session.server.control("reply 201 garble"), StartsWith("error "));
+
+  session.server.control("reply 201 00");
+  EXPECT_EQ(session.server.control("forget"), "ok");
+  EXPECT_EQ(session.send(201, bag), whole);
 }
 
 TEST(StandinControl, GivenGoesToTheVeteranUntilSomeoneEntersAndBadLinesChangeNothing) {
