@@ -42,6 +42,16 @@ std::string Server::control(const std::string& line) {
 std::string Server::carryOut(Arguments& line) {
   const auto verb = line.word();
   if (verb == "unknown") return fmt::format("ok {}", unknownRequests_);
+  if (verb == "knows") {
+    const auto route = parseRoute(line.word());
+    // Without a sub-command, any action of that command will do.
+    const bool known = routes_.beforeLogin_.contains(route.command) ||
+                       std::ranges::any_of(routes_.handlers_, [&](const auto& handler) {
+                         return handler.first.command == route.command &&
+                                (!route.sub || handler.first.sub == route.sub || !handler.first.sub);
+                       });
+    return fmt::format("ok {}", known ? 1 : 0);
+  }
 
   if (verb == "clock") calendar::freeze(line.wideNumber());
   else if (verb == "reply") addScript(line);

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -130,6 +131,7 @@ class Driver {
     int faults = 0, unknown = 0, sameKindSince = 0;
     std::string textBefore;
     bool rewardsBefore = false;
+    std::optional<std::pair<std::string, bool>> shownAfter;  // the toast and the rewards, when the next request left
     std::string command;
   };
   Strike strike_;

@@ -17,6 +17,8 @@ using nlohmann::json;
 
 // A restart is a new process that is handed the old one's state.
 constexpr auto kResume = "--resume";
+// The exit of a fault that could not be played: the tour sent no such request, or only its scripts answer it.
+constexpr int kUnswept = 3;
 
 DriveState freshState(const std::vector<std::string>& arguments) {
   DriveState state;
@@ -91,6 +93,13 @@ int main(int argc, char** argv) try {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const bool resuming = arguments.size() == 2 && arguments[0] == kResume;
   auto state = resuming ? json::parse(arguments[1]).get<DriveState>() : freshState(arguments);
+  // What only a tour's scripts answer cannot be played on once the fault has struck and the scripts are dropped.
+  if (!resuming && state.fault.planned() && state.standin.control("knows " + state.fault.kind) == " 0") {
+    std::cerr << fmt::format("{}: the stand-in does not answer {} from state\n", state.tour, state.fault.kind);
+    state.standin.stop();
+    std::filesystem::remove_all(state.scratch);
+    return kUnswept;
+  }
 
   const auto ending = play(state);
   if (ending == Ending::Restart) {
@@ -100,7 +109,7 @@ int main(int argc, char** argv) try {
   state.standin.stop();
   std::filesystem::remove_all(state.scratch);
   if (ending == Ending::FaultMissed) std::cerr << fmt::format("{}: no {} was sent\n", state.tour, state.fault.kind);
-  return ending == Ending::Passed ? 0 : ending == Ending::FaultMissed ? 3 : 1;
+  return ending == Ending::Passed ? 0 : ending == Ending::FaultMissed ? kUnswept : 1;
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';
   return 2;

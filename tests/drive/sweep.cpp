@@ -114,7 +114,9 @@ void Driver::watchExchange(const Frame& frame, const Reply& reply) {
 
 // The stores as the answer's handler left them: before the next request goes out, or at the end of the command.
 void Driver::beforeExchange() {
-  if (faultStruck() && strike_.heldAfter.is_null()) strike_.heldAfter = storesNow();
+  if (!faultStruck() || !strike_.heldAfter.is_null()) return;
+  strike_.heldAfter = storesNow();
+  if (!engine::onWorker()) strike_.shownAfter = {toastText(), UIManager::instance->页面显示中("通用奖励页面")};
 }
 
 // What the toast says, if it is up: that is where the game tells the player that something worked.
@@ -134,11 +136,14 @@ void Driver::beforeFaultyCommand(const std::string& line) {
 bool Driver::replyFailed() const { return state_.fault.damage == "cut" || !strike_.reply.ok(); }
 
 void Driver::checkNoSuccessShown() {
+  // What the next request's answer shows is not this one's to claim.
+  const auto [toast, rewards] =
+      strike_.shownAfter.value_or(std::pair{toastText(), UIManager::instance->页面显示中("通用奖励页面")});
   const auto before = successClaims(strike_.textBefore);
-  for (const auto& claim : successClaims(toastText())) {
+  for (const auto& claim : successClaims(toast)) {
     if (!before.contains(claim)) fail("after a failed {}, the player reads \"{}\"", state_.fault.kind, claim);
   }
-  if (!strike_.rewardsBefore && UIManager::instance->页面显示中("通用奖励页面")) {
+  if (!strike_.rewardsBefore && rewards) {
     fail("after a failed {}, rewards are shown", state_.fault.kind);
   }
 }

@@ -160,6 +160,10 @@ TEST(StandinControl, DamagedAnswersAreCutOrGarbledButNeverBecomeANotice) {
 
   session.server.control("reply 201 00");
   EXPECT_EQ(session.server.control("forget"), "ok");
+  EXPECT_EQ(session.server.control("knows 201"), "ok 1");
+  EXPECT_EQ(session.server.control("knows 255/89"), "ok 1");
+  EXPECT_EQ(session.server.control("knows 255/200"), "ok 0");
+  EXPECT_EQ(session.server.control("knows 2"), "ok 0");
   EXPECT_EQ(session.send(201, bag), whole);
 }
 
