@@ -107,7 +107,10 @@ class Driver {
   void dump();
   void monkey(int taps, unsigned seed);
   void goHome(const std::string& after);
-  void holdings(const std::string& verb);
+  void holdings(Words& words);
+  void pictures(const std::string& folder);
+  void leaveForPicture();
+  std::vector<std::string> unlabelledButtons(const std::string& screen);
 
   void syncClock();
   int unknownRequests() const;
