@@ -98,7 +98,7 @@ json Driver::run(const std::string& line) {
     const auto name = words.next();
     const auto all = commands();
     if (!all.contains(name)) fail("there is no command {}", name);
-    beforeFaultyCommand(line);
+    beforeFaultyCommand();
     all.at(name)(words);
   });
 }

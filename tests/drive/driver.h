@@ -119,7 +119,7 @@ class Driver {
   void armFault();
   void watchExchange(const Frame& frame, const Reply& reply);
   void beforeExchange();
-  void beforeFaultyCommand(const std::string& line);
+  void beforeFaultyCommand();
   bool replyFailed() const;
   std::string toastText() const;
   void checkNoSuccessShown();

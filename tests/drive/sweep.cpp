@@ -125,9 +125,8 @@ std::string Driver::toastText() const {
   return toast.shown() ? finger_.visibleText(toast) : "";
 }
 
-void Driver::beforeFaultyCommand(const std::string& line) {
+void Driver::beforeFaultyCommand() {
   if (!state_.fault.planned() || state_.fault.struck) return;
-  if (line.starts_with("server ")) return;
   textBeforeCommand_ = toastText();
   rewardsBeforeCommand_ = UIManager::instance->页面显示中("通用奖励页面");
 }
