@@ -173,10 +173,10 @@ json Driver::judgeFault() {
       answer_["caught"] = engine::lastFault();
     }
     if (strike_.sameKindSince > 10) fail("{} went out {} times more: it loops", plan.kind, strike_.sameKindSince);
-    if (replyFailed()) {
-      checkNoSuccessShown();
-      checkStoresKept();
-    }
+    if (replyFailed()) checkNoSuccessShown();
+    // A refused side read may rightly let its caller go on to book what an earlier answer brought; a short answer
+    // throws in its reader, and must have written nothing before.
+    if (plan.damage == "cut") checkStoresKept();
     carryOn();
   });
 }
