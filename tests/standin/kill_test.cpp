@@ -110,34 +110,36 @@ TEST(StandinKilled, KeepsEveryConfirmedChangeAndStartsOnItsFile) {
   for (int kill = 0; kill <= kills::count(); ++kill) {
     Standin standin(database);
     ASSERT_NE(standin.port, 0) << "after kill " << kill;
-    std::optional<std::thread> killer;
-    if (kill < kills::count()) {
+    const bool last = kill == kills::count();
+    std::optional<std::jthread> killer;
+    const auto killSoon = [&] {
       const auto delay = std::chrono::microseconds(std::uniform_int_distribution(0, 40'000)(dice));
-      killer.emplace([delay, pid = standin.pid()] {
+      killer.emplace([delay, pid = static_cast<pid_t>(standin.pid())] {
         std::this_thread::sleep_for(delay);
-        ::kill(static_cast<pid_t>(pid), SIGKILL);
+        ::kill(pid, SIGKILL);
       });
-    }
-    bool checked = false;
+    };
+    // One kill in four may come while the player enters; the others come while packs are being opened.
+    if (!last && kill % 4 == 0) killSoon();
+    const int token = standin.enter();
+    if (!last && !killer) killSoon();
+
     int answered = 0;
-    for (const int token = standin.enter(); token != 0;) {
-      const auto left = standin.openPack(token);
-      if (!left) break;
-      if (!checked) {
+    for (std::optional<int> left; token != 0 && (left = standin.openPack(token));) {
+      if (answered == 0) {
         ASSERT_TRUE(*left == confirmed - 1 || *left == confirmed - 2)
             << "after kill " << kill << " the stand-in held " << *left + 1 << " where it had confirmed " << confirmed;
-        checked = true;
       } else {
-        ASSERT_EQ(*left, confirmed - 1);
+        ASSERT_EQ(*left, confirmed - 1) << "the stand-in did not keep the pack it opened last";
       }
       confirmed = *left;
       ++answered;
-      if (!killer) break;
+      if (last) break;
     }
-    if (killer) killer->join();
-    killedWhileAnswering += answered > 0;
-    if (!killer) {
-      EXPECT_TRUE(checked) << "the stand-in does not answer after the last kill";
+    if (last) {
+      EXPECT_EQ(answered, 1) << "the stand-in does not answer after the last kill";
+    } else {
+      killedWhileAnswering += answered > 0;
     }
   }
   // Most kills should come while packs are being opened, and not before the first is.
