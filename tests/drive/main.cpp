@@ -83,9 +83,10 @@ int main(int argc, char** argv) try {
     state.restarted = true;
     execl("/proc/self/exe", argv[0], kResume, json(state).dump().c_str(), nullptr);
   }
-  state.standin.stop();
+  const bool standinEnded = state.standin.stop();
+  if (!standinEnded) std::cerr << "the stand-in did not end cleanly\n";
   std::filesystem::remove_all(state.scratch);
-  return ending == Ending::Passed ? 0 : 1;
+  return ending == Ending::Passed && standinEnded ? 0 : 1;
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';
   return 2;
