@@ -89,6 +89,8 @@ TEST(SaveKilled, KeepsEverySaveThatReturnedAndTheGameStartsOnIt) {
   game.write("shown 进入江湖按钮\ntap 进入江湖按钮\ntap 登录翻牌/关闭按钮\ntap 公告/关闭按钮\nshown 主页面\n");
   game.closeWriteChannel();
   ASSERT_TRUE(game.waitForFinished(60'000));
+  EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
   const auto answers = QString::fromUtf8(game.readAllStandardOutput()).trimmed().split('\n');
   EXPECT_EQ(answers.size(), 5) << answers.join('\n').toStdString();
   for (const auto& answer : answers) EXPECT_TRUE(answer.startsWith(R"({"ok":true)")) << answer.toStdString();
