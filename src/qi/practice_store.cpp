@@ -44,7 +44,11 @@ bool 练气数据::练气信息返回处理(Reply reply) {
 
 // The silver shown stays as it is until the collection reports the new total.
 bool 练气数据::向服务器发送练气接口(int 模式) {
-  if (!服务器请求C::提交byte(Frame(255, 23).u8(模式).u8(0)).ok()) return false;
+  return 练气返回处理(服务器请求C::提交byte(Frame(255, 23).u8(模式).u8(0)), 模式);
+}
+
+bool 练气数据::练气返回处理(const Reply& reply, int 模式) {
+  if (!reply.ok()) return false;
   练气状态 = true;
   练气开始时间戳 = 获取系统时间戳();
   练气所需时间 = 练气模式表.at(模式 - 1).练气所需时间;

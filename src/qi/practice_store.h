@@ -39,6 +39,7 @@ class 练气数据 {
   bool 向服务器读取练气信息();
   bool 练气信息返回处理(Reply reply);
   bool 向服务器发送练气接口(int 模式);
+  bool 练气返回处理(const Reply& reply, int 模式);
   std::optional<收气结果> 向服务器发送收气接口(int 甲乙真气自动转化为气海);
 
  private:

@@ -1,5 +1,8 @@
 // Changing who stands where in the lineup and the yang seven stars, and what a slot wears.
+#include <algorithm>
+
 #include "standin/battle/lineup_store.h"
+#include "standin/monetisation/adverts.h"
 #include "standin/server/dice.h"
 #include "standin/state/disciples.h"
 #include "standin/state/gear.h"
@@ -68,6 +71,19 @@ Reply strengthenYang(Player& player, Request& in) {
   return yangReply(player);
 }
 
+// The day's free strengthening comes with an advertisement, and its throw may also lower the slot.
+Reply strengthenYangByAdvert(Player& player, const Advert& advert) {
+  auto& yang = lineup(player).yang;
+  require(advert.first >= 0 && advert.first < std::ssize(yang));
+  auto& slot = yang.at(advert.first);
+  require(slot.disciple != 0 && slot.percent < highestPercent && slot.freeStrengthenings < 1);
+  ++slot.freeStrengthenings;
+  slot.percent = std::clamp(slot.percent + dice::between(-1, 3), 1, highestPercent);
+  auto out = yangReply(player);
+  out.u8(sect(player).vip);
+  return out.u8(grantAdPoints(player));
+}
+
 // Takes the piece from whichever slot wears it, and puts it in that place.
 Reply wear(Player& player, const Slot& wearer, Id& place, Id piece) {
   require(wearer.disciple != 0);
@@ -119,6 +135,7 @@ void addLineupChanges(Routes& routes) {
   routes.on(103, 36, arrange);
   routes.on(198, joinYang);
   routes.on(255, 101, strengthenYang);
+  routes.advert(11, strengthenYangByAdvert);
   routes.on(195, wearEquipment);
   routes.on(196, wearArt);
   routes.on(255, 28, wearQi);

@@ -1,5 +1,6 @@
 #include "alliance/alliance_store.h"
 
+#include "alliance/hall/membership.h"
 #include "engine/calendar.h"
 #include "engine/markup.h"
 #include "lists/source_registry.h"
@@ -69,6 +70,22 @@ TEST_F(AllianceStore, OtherPlayersTextIsShownLiterally) {
   row->联盟name = row->盟主名字 = row->联盟宣言 = text;
   for (const char* name : {"联盟name", "盟主名字", "联盟宣言"})
     EXPECT_EQ(engine::withoutMarkup(GameMainData::获取单行数据(8001, 0)->property(name).text()), text);
+}
+
+// An applicant's id is that player's login account and zone: the log gets their level and name only.
+TEST_F(AllianceStore, ApplicantsAreReadWithoutLoggingTheirAccounts) {
+  struct 盟主 : 所在联盟 {
+    using 所在联盟::向服务器读取联盟申请列表;
+  };
+  server.reply("01 0100 df979a441e000000 2a00 03e99d92");
+  testing::internal::CaptureStderr();
+  盟主::向服务器读取联盟申请列表();
+  const auto log = testing::internal::GetCapturedStderr();
+
+  ASSERT_THAT(申请人List, SizeIs(1));
+  EXPECT_EQ(申请人List.front()->申请人id, 130000000991);
+  EXPECT_THAT(log, testing::HasSubstr("申请人等级 == 42  申请人name == 青"));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("130000000991")));
 }
 
 }  // namespace

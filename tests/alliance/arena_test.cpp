@@ -2,6 +2,7 @@
 #include "alliance/arena/rank_arena.h"
 #include "core/net/frame.h"
 #include "data/robot_names.h"
+#include "engine/codecs.h"
 #include "support/game_test.h"
 
 namespace {
@@ -11,6 +12,46 @@ TEST(RankArena, PaysByRank) {
                                        {20, 30240},  {21, 29520},   {100, 24480}, {101, 23760},
                                        {201, 23040}, {1200, 16560}, {1201, 0}};
   for (const auto& [rank, points] : cases) EXPECT_EQ(根据排名获取此排名积分(rank), points) << rank;
+}
+
+// Each opponent fills 35 bytes and its name: a misstep would shift the second record's rank and id.
+TEST(RankArena, ReadsOpponentsAheadAndBehind) {
+  const std::string hex =
+      "01 0500 e8030000 01 01"
+      // rank 4, sect 0x0102030405060708, level 60, "乙", lineup 1001, avatar 1 to 8
+      " 0400 0807060504030201 3c00 03e4b999 e903000000000000000000000000 0102030405060708"
+      // rank 6, a robot: no name
+      " 0600 0900000000000000 3200 00 ea03000000000000000000000000 0000000000000000";
+  Reply reply(engine::fromHex(hex));
+  const auto 信息 = 论剑信息::读取(reply);
+
+  EXPECT_EQ(reply.remaining(), 0);
+  EXPECT_EQ(std::tie(信息.当前排名, 信息.论剑积分), std::tuple(5, 1000));
+  const auto &前 = 信息.论剑_在我之前List.at(0), &后 = 信息.论剑_在我之后List.at(0);
+  EXPECT_EQ(std::tie(前.排名, 前.门派ID, 前.等级, 前.门派名字, 前.is机器人),
+            std::tuple(4, 0x0102030405060708, 60, std::string("乙"), false));
+  EXPECT_EQ(前.阵容.front(), 1001);
+  EXPECT_EQ(前.头像数据, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(std::tie(后.排名, 后.门派ID, 后.等级, 后.is机器人), std::tuple(6, 9, 50, true));
+  EXPECT_EQ(后.门派名字, GameConfig::论剑机器人名字.at(6));
+  EXPECT_EQ(后.阵容.front(), 1002);
+}
+
+// Below rank 1: the progress, then five guards of 16 bytes each.
+TEST(RankArena, ReadsThePlacementGuards) {
+  std::string hex = "01 0000 02";
+  for (int k = 0; k < 5; ++k) hex += fmt::format(" {:02x}00 {:02x}03 000000000000000000000000", 10 + k, 0xe9 + k);
+  Reply reply(engine::fromHex(hex));
+  const auto 信息 = 论剑信息::读取(reply);
+
+  EXPECT_EQ(reply.size(), 84);
+  EXPECT_EQ(reply.remaining(), 0);
+  EXPECT_EQ(信息.定级进度, 2);
+  ASSERT_EQ(信息.论剑_定级赛List.size(), 5u);
+  const auto& 末位 = 信息.论剑_定级赛List.back();
+  EXPECT_EQ(std::tie(末位.排名, 末位.等级, 末位.阵容.front()), std::tuple(5, 14, 1005));
+  EXPECT_EQ(信息.论剑_定级赛List.front().门派名字, GameConfig::论剑机器人名字.at(1000));
+  EXPECT_EQ(末位.门派名字, GameConfig::论剑机器人名字.at(200));
 }
 
 TEST(Ladder, ReadsBothKindsOfRow) {

@@ -60,6 +60,18 @@ TEST_F(LineupStore, APanelReachesAnOrangeBeastToo) {
   EXPECT_THAT((std::array{弟子.面板攻击, 弟子.面板血量, 弟子.面板破招}), ElementsAre(11, 13, 20));
 }
 
+TEST_F(LineupStore, APanelNamingAStrangerWritesNobody) {
+  新弟子数据C::丙级.收录(弟子newData({.唯一ID = 3009}));
+  auto out = ok().i16(3009);
+  for (int value = 1; value <= 10; ++value) out.i32(value);
+  out.i16(3010);
+  for (int value = 1; value <= 10; ++value) out.i32(value);
+  server.reply(out.padTo(1 + 2 * 42 + 4 * 2).bytes());
+
+  EXPECT_ANY_THROW(向服务器读取阵容弟子面板数据());
+  EXPECT_EQ(新弟子数据C::已拥有弟子(3009).面板攻击, 0);
+}
+
 TEST_F(LineupStore, ReadsTheYangStars) {
   auto out = ok().i16(40000).i16(44).padTo(15).i32(1).i32(2).i32(3).i32(4).i32(5).padTo(55).i32(6);
   server.reply(out.u8(7).padTo(65).u8(200).u8(1).padTo(73).bytes());

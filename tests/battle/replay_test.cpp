@@ -6,6 +6,7 @@
 #include "battle/replay/effects/skill_effect.h"
 #include "core/ui/ui_manager.h"
 #include "disciples/disciple_store.h"
+#include "engine/log.h"
 #include "engine/save.h"
 #include "shell/player/resources.h"
 #include "support/game_test.h"
@@ -224,6 +225,32 @@ TEST_F(Replay, ASettlementWithoutAReplayHasNoRoundsAndPaysForSectLevels) {
   EXPECT_EQ(screen.text("T回合数").get(), "");
   for (const auto* name : {"重播按钮", "关闭按钮", "星星0"}) EXPECT_FALSE(screen.descendant(name).shown()) << name;
   for (const auto* name : {"查看奖励", "失败提示语"}) EXPECT_TRUE(screen.descendant(name).shown()) << name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Replay, AMalformedSettlementBooksNothing) {
+  const auto 弟子 = std::make_shared<弟子newData>(弟子基础属性{.唯一ID = 1000, .弟子等级 = 4});
+  新弟子数据C::甲弟子容器[1000] = 弟子;
+  阵容数据::阵容ID数组 = {1000};
+  const std::vector<战斗结算> flawed = {
+      {.战斗结果 = 1, .战斗结果类型 = 3, .add银两 = 500},
+      {.战斗结果 = 0, .add银两 = 500},
+      {.战斗结果 = 1,
+       .add银两 = 500,
+       .弟子获得经验值 = 10,
+       .弟子最新等级List = {5, 5, 5, 5, 5, 5, 5, 5},
+       .弟子最新经验List = {1, 1, 1, 1, 1, 1, 1, 1}},
+  };
+  for (const auto& 结算 : flawed) {
+    战斗结算管理器C::接收战斗结算(结算);
+    EXPECT_FALSE(engine::guarded("settling", [] { 战斗结算管理器C::战斗结束打开战斗结算(false); }));
+    EXPECT_EQ(资源管理器::银两, 0);
+    EXPECT_EQ(弟子->弟子等级, 4);
+  }
+  EXPECT_EQ(takeFaults(), 3);
 }
 
 }  // namespace

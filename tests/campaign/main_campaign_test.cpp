@@ -1,3 +1,4 @@
+#include "battle/replay/battle_reply.h"
 #include "campaign/main/campaign_store.h"
 #include "campaign/main/first_clear_store.h"
 #include "core/ui/ui_manager.h"
@@ -42,6 +43,7 @@ TEST_F(MainCampaign, TenChallengesCutShortBookNothing) {
 
   server.reply(settlement);
   EXPECT_ANY_THROW(十连挑战接口(副本, 1));
+  EXPECT_FALSE(战斗结算管理器C::本场战斗结算);
   EXPECT_EQ(副本.今日挑战次数.at(1), 0);
   EXPECT_EQ(资源管理器::银两, 0);
   EXPECT_FALSE(UIManager::instance->页面显示中("战斗结算"));
@@ -51,6 +53,18 @@ TEST_F(MainCampaign, TenChallengesCutShortBookNothing) {
   EXPECT_EQ(副本.今日挑战次数.at(1), 10);
   EXPECT_EQ(资源管理器::银两, 500);
   EXPECT_TRUE(UIManager::instance->页面显示中("战斗结算"));
+}
+
+TEST_F(MainCampaign, AChallengeCutShortInItsReportChangesNothing) {
+  副本信息 副本{.副本id = 1, .副本进度 = 0, .关卡得星 = std::vector(9, 0), .今日挑战次数 = std::vector(9, 0)};
+  大副本进度 = 0;
+  // A win of three stars, then a report that ends inside its second list.
+  server.reply("01 01 00 2c010000 0c00 1400 f4010000 00000000 00 00  01 00 6400 6400 0100 a1 0500 01");
+  EXPECT_ANY_THROW(闯江湖接口(副本, 0));
+  EXPECT_FALSE(战斗结算管理器C::本场战斗结算);
+  EXPECT_FALSE(UIManager::instance->页面显示中("战斗"));
+  EXPECT_EQ(副本.副本进度, 0);
+  EXPECT_THAT(副本.今日挑战次数, testing::Each(0));
 }
 
 TEST_F(MainCampaign, ClaimsAFirstClearWithAFrameThatHasNoTrailingZero) {

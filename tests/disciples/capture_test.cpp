@@ -16,6 +16,10 @@ constexpr auto kPools = "01f803d007d107ea03d007d1075700010425043e070c02";
 
 // 700 元宝, 50 金叶子, 3 tokens, pity 0/1; the new disciple 2012, a soul of 1015 and the equipment 1005.
 const std::string kThreeResults = "01bc02000032000000030000000001030100dc070002f7030001ed03";
+// The same, with one result only: a soul of 1015.
+const std::string kOneSoul =
+    "01bc020000320000000300000000010100"
+    "02f703";
 
 class Capture : public GameTest {
  protected:
@@ -30,7 +34,7 @@ class Capture : public GameTest {
 
 TEST_F(Capture, ReadsEachPoolsOwnEndOfTheReply) {
   const auto draw = [](卡池 pool, const std::string& end) {
-    抽卡返回处理(pool, Reply(engine::fromHex(kThreeResults + end)));
+    抽卡返回处理(pool, Reply(engine::fromHex(kOneSoul + end)));
   };
   const auto count = 背包config::获取道具数量;
 
@@ -64,6 +68,15 @@ TEST_F(Capture, CreditsADrawOnceEvenWhenItsRevealIsCutShort) {
   EXPECT_TRUE(finger.findAll("抽卡提示板").empty());
   UIManager::instance->关闭所有UI();
   EXPECT_EQ(新弟子数据C::查询弟子魂魄数量byID(1015), souls + 1);
+}
+
+TEST_F(Capture, ADrawBeforeTheLastRevealEndedLosesNothing) {
+  const int souls = 新弟子数据C::查询弟子魂魄数量byID(1015);
+  for (int draw = 0; draw < 2; ++draw)
+    抽卡返回处理(卡池::常驻, Reply(engine::fromHex(kOneSoul + "00050a0000001e000000")));
+  抽卡结果加入背包();
+  抽卡结果加入背包();
+  EXPECT_EQ(新弟子数据C::查询弟子魂魄数量byID(1015), souls + 2);
 }
 
 }  // namespace

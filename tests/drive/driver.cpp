@@ -174,7 +174,7 @@ std::map<std::string, Driver::Command> Driver::commands() {
          monkey(taps, words.number());
        }},
       {"home", [this](Words&) { goHome("the last command"); }},
-      {"holdings", [this](Words& words) { holdings(words.next()); }},
+      {"holdings", [this](Words& words) { holdings(words); }},
       {"expect-error", [this](Words&) { errorExpected_ = true; }},
   };
   // clang-format on

@@ -75,7 +75,7 @@ class Driver {
   void dump();
   void monkey(int taps, unsigned seed);
   void goHome(const std::string& after);
-  void holdings(const std::string& verb);
+  void holdings(Words& words);
 
   void syncClock();
   int unknownRequests() const;

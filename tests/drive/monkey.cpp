@@ -124,15 +124,23 @@ void Driver::monkey(int taps, unsigned seed) {
   goHome(history());
 }
 
-// "holdings remember" notes what the client holds; after a restart and a login, "holdings same" compares.
-void Driver::holdings(const std::string& verb) {
+// "holdings remember" notes what the client holds; after a restart and a login, "holdings same" compares. What the
+// client knowingly leaves unbooked can be excepted: "holdings same except 银两 70" passes over the silver and item 70.
+void Driver::holdings(Words& words) {
+  const auto verb = words.next();
   if (verb == "remember") {
     state_.holdings = heldNow();
-  } else if (verb == "same") {
-    const auto now = heldNow();
-    if (now != state_.holdings)
-      fail("the client held {}, and a fresh login reads {}", state_.holdings.dump(), now.dump());
-  } else {
-    fail("holdings can remember, or be the same");
+    return;
   }
+  if (verb != "same") fail("holdings can remember, or be the same");
+
+  auto before = state_.holdings, now = heldNow();
+  if (!words.rest().empty()) {
+    if (words.next() != "except") fail("holdings same may be followed only by except and what to pass over");
+    while (!words.rest().empty()) {
+      const auto name = words.next();
+      for (auto* held : {&before, &now}) held->contains(name) ? held->erase(name) : held->at("bag").erase(name);
+    }
+  }
+  if (now != before) fail("the client held {}, and a fresh login reads {}", before.dump(), now.dump());
 }

@@ -1,5 +1,7 @@
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QWindow>
 
 #include "core/ui/older/countdown_timer.h"
@@ -60,6 +62,54 @@ TEST_F(Window, ATimerCountsEachSecondOfAPauseOnce) {
   harness.wait(10s);
   setFocus(true);
   EXPECT_EQ(during.get<AntTimer>().leftMinute, 85);
+}
+
+// Game code colours its texts for a dark ground, so the text control keeps dark colours readable there.
+TEST_F(Window, DarkTextIsLightenedOnTheDarkGroundAndKeepsItsHue) {
+  const auto root = show(R"(FullScreen {
+    Rectangle { anchors.fill: parent; color: "black" }
+    Column { y: 200; Repeater { model: 4; Label { name: "line"; size: 120 } } }
+  })");
+  const std::vector<std::string> written{"#000000", "#808080", "#000080", "#ffff00"};
+  const auto lines = root.children();
+  ASSERT_EQ(lines.size(), written.size());
+  for (int i = 0; i < 4; ++i) lines.at(i).text().set("<color={}>■■■</color>", written.at(i));
+  harness.step();
+  const auto file = fmt::format("{}/dremaunt-readable-{}.png", testing::TempDir(), getpid());
+  harness.shot(file);
+  const QImage shot(QString::fromStdString(file));
+  std::remove(file.c_str());
+
+  // The commonest colour in each line's box, other than the ground.
+  std::vector<QColor> drawn;
+  for (int i = 0; i < 4; ++i) {
+    const auto centre = lines.at(i).worldPosition(), half = lines.at(i).size() * 0.5f;
+    std::map<QRgb, int> counts;
+    for (float x = centre.x - half.x; x < centre.x + half.x; x += 2) {
+      for (float y = centre.y - half.y; y < centre.y + half.y; y += 2) {
+        const auto pixel = shot.pixel(QPoint((x + 540) / 2, (960 - y) / 2)) & RGB_MASK;
+        if (pixel != 0) ++counts[pixel];
+      }
+    }
+    ASSERT_FALSE(counts.empty()) << written.at(i);
+    drawn.push_back(std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first);
+  }
+  EXPECT_EQ(drawn.at(0), QColor("#f6ecd4"));  // black as paper
+  EXPECT_EQ(drawn.at(1), QColor("#b9b59c"));  // grey as muted
+  EXPECT_NEAR(drawn.at(2).hsvHueF(), QColor("#000080").hsvHueF(), 0.02);
+  EXPECT_GT(drawn.at(2).lightnessF(), 0.6);
+  EXPECT_EQ(drawn.at(3), QColor("#ffff00"));  // bright enough already
+}
+
+TEST_F(Window, AFieldTakesAPasteAsItTakesTyping) {
+  const auto root = show(R"(FullScreen { Input { name: "account"; allowed: "0-9"; limit: 5; masked: true } })");
+  int changes = 0;
+  root.child("account").input().onChange([&] { ++changes; });
+  QGuiApplication::clipboard()->setText("13a9 00\n2277");
+  finger.tap("account");
+  finger.key("Ctrl+V");
+  EXPECT_EQ(root.child("account").input().get(), "13900");
+  EXPECT_EQ(changes, 1);
 }
 
 }  // namespace

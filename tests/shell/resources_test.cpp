@@ -53,6 +53,12 @@ TEST_F(Resources, ReadAllFillsTheStoreAndSetsTheClock) {
 
   EXPECT_FALSE(向服务器读取资源信息());
   EXPECT_EQ(takeToast(), "");
+
+  // Cut short in its last byte: nothing of it is taken.
+  server.reply("01 3d00" + reply.substr(6, reply.size() - 8));
+  EXPECT_ANY_THROW(向服务器读取资源信息());
+  EXPECT_EQ(等级, 60);
+  EXPECT_EQ(广告积分, 34);
 }
 
 TEST_F(Resources, ThePillStockKeepsWhatTheReplyLeavesOut) {

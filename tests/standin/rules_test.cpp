@@ -169,5 +169,28 @@ TEST(StandinPlay, TasksAndSignInRollOver) {
   }
 }
 
+// The yang seven stars' advertisement: once a day for each slot, within the slot's bounds.
+TEST(StandinPlay, AnAdvertisementStrengthensAYangSlotOnceADay) {
+  Session session;
+  session.enterAsVeteran();
+  constexpr int percents = 1 + 7 * 2 + 4 * 4 + 7 * 4, used = percents + 7, adPoints = used + 7 + 1;
+  const auto claim = [&](int slot) {
+    return session.send(255, Fields().u8(87).u8(11).i32(12345).i16(slot).i16(0).i16(0));
+  };
+
+  const auto first = claim(0);
+  ASSERT_EQ(statusOf(first), 1);
+  EXPECT_EQ(at(first, used).u8(), 1);
+  EXPECT_EQ(at(first, used + 1).u8(), 0);
+  EXPECT_THAT(at(first, percents).u8(), testing::AllOf(testing::Ge(9), testing::Le(13)));
+  EXPECT_EQ(at(first, adPoints).u8(), 1);
+  EXPECT_EQ(first.size(), std::size_t(adPoints + 1));
+
+  EXPECT_EQ(statusOf(claim(0)), 0);
+  EXPECT_EQ(statusOf(claim(5)), 0);  // No disciple stands there.
+  session.setClock(wednesdayMorning + oneDay);
+  EXPECT_EQ(statusOf(claim(0)), 1);
+}
+
 }  // namespace
 }  // namespace standin

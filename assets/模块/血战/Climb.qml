@@ -48,7 +48,8 @@ Stack {
                     Panel {
                         name: "额外奖励x" + team.factor
                         y: 386; width: parent.width; height: 44
-                        Badge { anchors.centerIn: parent; text: "额外奖励"; textColor: Theme.good }
+                        Badge { anchors.centerIn: parent; text: "额外奖励 ?"; textColor: Theme.good }
+                        Pressable { name: "打开面板_获得奖励详情_" + team.factor; anchors.centerIn: parent; width: 220 }
                     }
                     Button { name: modelData[0] + "按钮"; label: modelData[0]; quiet: team.factor < 3; x: 32; y: 444; width: 260 }
                 }

@@ -16,6 +16,10 @@ Item {
         HelpText { text: dialogs.rules }
     }
     Dialog {
+        name: "获得奖励详情"; title: "额外奖励"; closeName: "关闭奖励详情按钮"
+        HelpText { text: "本关标有「额外奖励」的对手，击败后除本关所得之外，另得血战碎片，数量与该队的得星倍数相同。\n\n额外奖励每隔数关出现一次，落在哪一队由天意而定。" }
+    }
+    Dialog {
         name: "查看奖励页面"; title: "排名奖励"; closeName: "关闭查看奖励页面"
         Actions {
             Tab { name: "查看地榜奖励按钮"; label: "地榜" }

@@ -36,8 +36,9 @@ void 记一次签到(const 签到所得& 所得) {
 
 bool 有可补签的日期() { return !今日前的签到情况.empty() && !(补签日 == 0 && 今日前的签到情况.front() == 1); }
 
-bool 请求签到() {
-  auto reply = 服务器请求C::提交byte(Frame(122).u8(0));
+bool 请求签到() { return 签到返回处理(服务器请求C::提交byte(Frame(122).u8(0))); }
+
+bool 签到返回处理(Reply reply) {
   if (!成功(reply)) return false;
   const auto 所得 = 签到奖励返回处理(reply);
 
@@ -47,8 +48,9 @@ bool 请求签到() {
   return true;
 }
 
-bool 请求补签() {
-  auto reply = 服务器请求C::提交byte(Frame(123).u8(0));
+bool 请求补签() { return 补签返回处理(服务器请求C::提交byte(Frame(123).u8(0))); }
+
+bool 补签返回处理(Reply reply) {
   if (!成功(reply)) return false;
   const auto 所得 = 签到奖励返回处理(reply);
 
@@ -59,8 +61,9 @@ bool 请求补签() {
   return true;
 }
 
-bool 请求豪华签到() {
-  auto reply = 服务器请求C::提交byte(Frame(255, 207).u8(0));
+bool 请求豪华签到() { return 豪华签到返回处理(服务器请求C::提交byte(Frame(255, 207).u8(0))); }
+
+bool 豪华签到返回处理(Reply reply) {
   if (!成功(reply)) return false;
   const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
 

@@ -39,7 +39,7 @@ void 签到UI::created() {
 }
 
 void 签到UI::数据填充() {
-  拉取签到服务器数据();
+  进入页面();
   for (int 位置 = 0; 位置 < 日期格数; ++位置) 刷新日期格(位置);
   button("签到按钮").show(今日签到情况 != 1);
   button("补签按钮").show(今日签到情况 == 1 && 有可补签的日期());
@@ -49,6 +49,9 @@ void 签到UI::数据填充() {
   button("豪华签到按钮").child(1).show(豪华签到情况 != 1);
   button("豪华签到按钮").hide();
 }
+
+// The state is pulled once a day; what is held already serves when that fails.
+void 签到UI::进入页面() { 拉取签到服务器数据(); }
 
 void 签到UI::点击按钮(Button btn) {
   UI基类::点击按钮(btn);

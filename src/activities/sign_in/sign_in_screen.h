@@ -10,6 +10,7 @@ class 签到UI : public UI基类 {
 
  private:
   void created() override;
+  static void 进入页面();
 
   void 刷新日期格(int 位置) const;
   void 刷新累计签到() const;

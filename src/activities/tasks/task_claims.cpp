@@ -32,7 +32,11 @@ bool 拒绝(std::string 原因) {
 
 bool 领取奖励接口(每日任务数据::运行data_& 任务) {
   进行了还没有完成的任务 = true;
-  auto reply = 服务器请求C::提交byte(Frame(255, 44).i16(任务.任务ID).u8(0));
+  return 领取奖励返回处理(服务器请求C::提交byte(Frame(255, 44).i16(任务.任务ID).u8(0)), 任务);
+}
+
+// The points come from the reply, not from the task's own.
+bool 领取奖励返回处理(Reply reply, 每日任务数据::运行data_& 任务) {
   if (!reply.ok()) return false;
   std::tie(今日积分, 本周积分, 本月积分) = std::tuple{reply.u8(), reply.i16(), reply.i16()};
   任务.领取情况 = 1;

@@ -4,6 +4,7 @@
 #include "activities/tasks/task_store.h"
 #include "core/rewards/reward_preview.h"
 #include "core/ui/paged_list.h"
+#include "engine/log.h"
 #include "lists/source_registry.h"
 
 using namespace 每日任务Data;
@@ -44,6 +45,7 @@ void 每日任务C::点击按钮(Button btn) {
 
 void 每日任务C::操作数据源单行(int ID, int 操作序号) {
   UI基类::操作数据源单行(ID, 操作序号);
+  engine::log("{}  操作了数据行0{}", 操作序号, ID);
   if (操作序号 == 0) 领取任务奖励(ID);
   else if (操作序号 == 1) 前往(配置.at(GameMainData::行<每日任务数据>(ID)->任务ID));
 }

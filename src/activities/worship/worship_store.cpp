@@ -35,14 +35,18 @@ void 向服务器读取参拜信息() {
   const int 今日 = QRTM::数学工具::获取当前DateTime().day();
   if (今日 == 上次读取日) return;
   const 奇遇C::加载期间 加载中;
-  auto reply = 服务器请求C::提交byte(Frame(202).u8(0));
-  if (!reply.ok()) return;
-  std::tie(已参拜次数, 今日参拜情况) = std::tuple{reply.u8(), reply.u8()};
-  上次读取日 = 今日;
+  if (参拜信息返回处理(服务器请求C::提交byte(Frame(202).u8(0)))) 上次读取日 = 今日;
 }
 
-bool 参拜接口() {
-  auto reply = 服务器请求C::提交byte(Frame(203).u8(0));
+bool 参拜信息返回处理(Reply reply) {
+  if (!reply.ok()) return false;
+  std::tie(已参拜次数, 今日参拜情况) = std::tuple{reply.u8(), reply.u8()};
+  return true;
+}
+
+bool 参拜接口() { return 参拜返回处理(服务器请求C::提交byte(Frame(203).u8(0))); }
+
+bool 参拜返回处理(Reply reply) {
   if (reply.missing()) toast("网络波动,祈雨未成功,请稍后重试!");
   if (!reply.ok()) return false;
   const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
@@ -62,7 +66,10 @@ void 获取果实列表接口() {
 bool 服用果实接口(int 弟子ID, const std::vector<int>& 果实) {
   auto 请求 = Frame(103, 19).i16(弟子ID).u8(engine::count(果实));
   for (const int id : 果实) 请求.i16(id);
-  const auto reply = 服务器请求C::提交byte(请求);
+  return 服用果实返回处理(服务器请求C::提交byte(请求), 果实);
+}
+
+bool 服用果实返回处理(const Reply& reply, const std::vector<int>& 果实) {
   if (reply.missing()) toast("网络波动,服用果实未成功,请稍后重试!");
   if (!reply.ok()) return false;
   for (const int id : 果实) 消耗果实(id);

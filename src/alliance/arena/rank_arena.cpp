@@ -25,8 +25,11 @@ using GameConfig::论剑机器人名字;
   return 对手;
 }
 
+// The guards bear the names of robots far down the board, the first the lowest.
 论剑Data 读取守关人(Reply& in, int 排名) {
-  论剑Data 守关人{.门派名字 = "守关人", .排名 = 排名, .等级 = in.i16()};
+  constexpr std::array 名字序号 = {1000, 800, 600, 400, 200};
+  论剑Data 守关人{
+      .门派名字 = 论剑机器人名字.at(名字序号.at(排名 - 1)), .is机器人 = true, .排名 = 排名, .等级 = in.i16()};
   for (int& id : 守关人.阵容) id = in.i16();
   守关人.头像数据.fill(-1);
   return 守关人;

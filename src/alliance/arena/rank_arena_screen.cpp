@@ -129,6 +129,7 @@ void 论剑C::添加对手行(const 论剑Data& 对手) {
 
 void 论剑C::添加守关人行(const 论剑Data& 守关人) {
   const auto 行 = 添加行("论剑Prefab", 守关人);
+  行.text("门派名字").set("守关人");
   for (const auto* 名字 : {"等级", "排名", "jifen"}) 行.text(名字).set("");
   行.button("阵容详情按钮").setEnabled(false);
   const bool 已战胜 = 守关人.排名 <= 信息.定级进度;

@@ -4,6 +4,7 @@
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
+#include "engine/log.h"
 #include "shell/player/resources.h"
 
 namespace {
@@ -81,6 +82,7 @@ void 所在联盟::资源返回处理(Reply reply) {
 
   auto 最新 = *this;
   最新.联盟ID = reply.i32();
+  engine::log("联盟ID == {}", 最新.联盟ID);
   if (最新.已入盟()) {
     最新.联盟名字 = reply.text8();
     const auto 盟主 = reply.i64();
@@ -104,6 +106,7 @@ bool 所在联盟::查询审批结果返回处理(Reply reply) {
   if (!reply.ok()) return 读取失败();
   auto 最新 = *this;
   最新.联盟ID = reply.i32();
+  engine::log("联盟ID == {}", 最新.联盟ID);
   if (最新.已入盟()) {
     最新.联盟名字 = reply.text8();
     最新.今日参拜盟主次数 = reply.u8();
@@ -138,23 +141,26 @@ bool 所在联盟::创建联盟返回处理(Reply reply, const std::string& 名�
   return true;
 }
 
-bool 所在联盟::向服务器读取联盟列表_new() {
-  auto reply = 提交byte(Frame(255, 127).u8(0));
+bool 所在联盟::向服务器读取联盟列表_new() { return 联盟列表new返回处理(提交byte(Frame(255, 127).u8(0))); }
+
+bool 所在联盟::联盟列表new返回处理(Reply reply) {
   if (!reply.ok()) return 读取失败();
   联盟列表newList = reply.list(reply.u8(), 读取联盟行);
   读取过联盟列表 = true;
   return true;
 }
 
-bool 所在联盟::向服务器读取联盟列表() {
-  auto reply = 提交byte(Frame(167).u8(0));
+bool 所在联盟::向服务器读取联盟列表() { return 联盟列表返回处理(提交byte(Frame(167).u8(0))); }
+
+bool 所在联盟::联盟列表返回处理(Reply reply) {
   if (!reply.ok()) return 读取失败();
   联盟列表List = QRTM::数学工具::打乱list(reply.list(reply.u16(), 读取旧联盟行));
   return true;
 }
 
-bool 所在联盟::向服务器申请联盟(int 联盟id) {
-  const auto reply = 提交byte(Frame(169).i32(联盟id).u8(0));
+bool 所在联盟::向服务器申请联盟(int 联盟id) { return 申请联盟返回处理(提交byte(Frame(169).i32(联盟id).u8(0)), 联盟id); }
+
+bool 所在联盟::申请联盟返回处理(const Reply& reply, int 联盟id) {
   if (reply.missing()) return 失败("申请宗盟失败!");
   if (!reply.ok()) return false;
   toast("申请宗盟成功!");
@@ -162,8 +168,9 @@ bool 所在联盟::向服务器申请联盟(int 联盟id) {
   return true;
 }
 
-bool 所在联盟::向服务器读取联盟成员列表() {
-  auto reply = 提交byte(Frame(255, 34).u8(0));
+bool 所在联盟::向服务器读取联盟成员列表() { return 联盟成员列表返回处理(提交byte(Frame(255, 34).u8(0))); }
+
+bool 所在联盟::联盟成员列表返回处理(Reply reply) {
   if (!reply.ok()) return 失败("宗盟成员列表返回失败!");
   auto 成员 = reply.list(reply.i16(), 读取成员);
   是否可弹劾 = reply.u8();
@@ -171,23 +178,30 @@ bool 所在联盟::向服务器读取联盟成员列表() {
   return true;
 }
 
-bool 所在联盟::向服务器退出联盟() {
-  if (!提交byte(Frame(255, 35).u8(0)).ok()) return 失败("退出宗盟失败!");
+bool 所在联盟::向服务器退出联盟() { return 退出联盟返回处理(提交byte(Frame(255, 35).u8(0))); }
+
+bool 所在联盟::退出联盟返回处理(const Reply& reply) {
+  if (!reply.ok()) return 失败("退出宗盟失败!");
   联盟ID = 0;
   return true;
 }
 
-bool 所在联盟::向服务器弹劾盟主() {
-  auto reply = 提交byte(Frame(255, 39).u8(0));
+bool 所在联盟::向服务器弹劾盟主() { return 弹劾返回处理(提交byte(Frame(255, 39).u8(0))); }
+
+bool 所在联盟::弹劾返回处理(Reply reply) {
   if (!reply.ok()) return 失败("弹劾失败!");
   联盟盟主ID = reply.i64();
   return true;
 }
 
-void 所在联盟::向服务器读取联盟申请列表() {
-  auto reply = 提交byte(Frame(168).u8(0));
-  if (reply.ok()) 申请人List = reply.list(reply.u16(), 读取申请人);
-  else 读取失败();
+void 所在联盟::向服务器读取联盟申请列表() { 联盟申请列表返回处理(提交byte(Frame(168).u8(0))); }
+
+void 所在联盟::联盟申请列表返回处理(Reply reply) {
+  if (!reply.ok()) return static_cast<void>(读取失败());
+  申请人List = reply.list(reply.u16(), 读取申请人);
+  // An applicant's id is their login account, which stays out of the log.
+  for (const auto& 申请 : 申请人List)
+    engine::log("申请人等级 == {}  申请人name == {}", 申请->申请人等级, 申请->申请人name);
 }
 
 bool 所在联盟::审批联盟申请(std::int64_t 申请人id, 审批同意拒绝 决定) {
@@ -205,20 +219,30 @@ bool 所在联盟::联盟审批返回处理(const Reply& reply, std::int64_t 申
 }
 
 bool 所在联盟::向服务器除名成员(std::int64_t 成员id) {
-  if (!提交byte(Frame(255, 36).i64(成员id).u8(0)).ok()) return 失败("除名成员失败!");
+  return 除名成员返回处理(提交byte(Frame(255, 36).i64(成员id).u8(0)), 成员id);
+}
+
+bool 所在联盟::除名成员返回处理(const Reply& reply, std::int64_t 成员id) {
+  if (!reply.ok()) return 失败("除名成员失败!");
   联盟除名成员(成员id);
   --联盟人数;
   return true;
 }
 
 bool 所在联盟::向服务器修改公告(const std::string& 公告) {
-  if (!提交byte(Frame(255, 38).text8(公告).u8(0)).ok()) return 失败("修改宗盟公告失败!");
+  return 修改联盟公告返回处理(提交byte(Frame(255, 38).text8(公告).u8(0)), 公告);
+}
+
+bool 所在联盟::修改联盟公告返回处理(const Reply& reply, const std::string& 公告) {
+  if (!reply.ok()) return 失败("修改宗盟公告失败!");
   联盟公告 = 公告;
   return true;
 }
 
-bool 所在联盟::向服务器解散联盟() {
-  if (!提交byte(Frame(255, 37).u8(0)).ok()) return 失败("解散宗盟失败!");
+bool 所在联盟::向服务器解散联盟() { return 解散联盟返回处理(提交byte(Frame(255, 37).u8(0))); }
+
+bool 所在联盟::解散联盟返回处理(const Reply& reply) {
+  if (!reply.ok()) return 失败("解散宗盟失败!");
   联盟ID = 0;
   return true;
 }

@@ -47,6 +47,16 @@ class 所在联盟 {
   bool 向服务器解散联盟();
 
  private:
+  static bool 联盟列表返回处理(Reply reply);
+  bool 联盟列表new返回处理(Reply reply);
+  static bool 申请联盟返回处理(const Reply& reply, int 联盟id);
+  static bool 联盟成员列表返回处理(Reply reply);
+  bool 退出联盟返回处理(const Reply& reply);
+  static bool 弹劾返回处理(Reply reply);
+  static void 联盟申请列表返回处理(Reply reply);
+  bool 除名成员返回处理(const Reply& reply, std::int64_t 成员id);
+  bool 修改联盟公告返回处理(const Reply& reply, const std::string& 公告);
+  bool 解散联盟返回处理(const Reply& reply);
   void 资源返回处理(Reply reply);
   bool 查询审批结果返回处理(Reply reply);
   bool 创建联盟返回处理(Reply reply, const std::string& 名字);

@@ -36,7 +36,10 @@ bool 阵容弟子面板数据返回处理(Reply reply) {
   for (int i = 0; i < 记录数; ++i)
     if (const int id = reply.i16(); id != 0) 列表.emplace_back(id, 读取面板(reply));
 
-  for (const auto& [id, 面板] : 列表) static_cast<弟子面板属性&>(新弟子数据C::已拥有弟子(id)) = 面板;
+  // Every disciple is found before any is written.
+  std::vector<std::pair<弟子newData*, 弟子面板属性>> 写入;
+  for (const auto& [id, 面板] : 列表) 写入.emplace_back(&新弟子数据C::已拥有弟子(id), 面板);
+  for (const auto& [弟子, 面板] : 写入) static_cast<弟子面板属性&>(*弟子) = 面板;
   return true;
 }
 

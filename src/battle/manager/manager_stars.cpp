@@ -12,6 +12,7 @@ using 七星页面::七星令数量;
 constexpr 每槽位<int> 阴七星解锁需求{2, 4, 6, 8, 10, 15, 20};
 constexpr int 强化广告类型 = 11;
 constexpr int 每日免费次数 = 1;
+constexpr int 广告所得位置 = 73;  // Behind the yang block.
 
 bool 七星令够用(int 需求) {
   if (七星令数量() < 需求) toast("七星令不足, 快去参拜吧");
@@ -102,12 +103,15 @@ void 阵容管理C::广告看完返回() {
 }
 
 void 阵容管理C::广告确认接口返回(Reply reply) const {
+  // The points come last: a reply cut short before them must not have changed the stars already.
+  auto 广告所得 = reply;
+  奖励C::领取岚誉点(广告所得.at(广告所得位置));
+
   const int 原系数 = 当前系数();
   写入阳七星(reply, true);
   变阵处理();
   text("T免费次数").set("剩余免费次数:0");
   显示强化结果(原系数);
-  奖励C::领取岚誉点(reply);
 }
 
 void 阵容管理C::显示强化结果(int 原系数) const {

@@ -32,6 +32,12 @@ engine::Bytes 读取列表(Reply& reply) {
   return reply.list(reply.i16(), [](Reply& in) { return static_cast<std::uint8_t>(in.u8()); });
 }
 
+void 播放战报(战斗结果 战报, const std::string& 左名字, const std::string& 右名字) {
+  战斗结算管理器C::客户端战斗结果 = 战报.是否胜利 ? 1 : 2;
+  UIManager::instance->OpenUI_不关闭其他UI(GameConfig::战斗模块字符串);
+  if (GameConfig::战斗测试版本) 战斗UICnew::instance->接收战报数据(std::move(战报), 左名字, 右名字);
+}
+
 }  // namespace
 
 战斗结算 读取战斗结算(Reply& reply) {
@@ -71,11 +77,15 @@ void 通用战斗结果返回处理(Reply& reply) {
 }
 
 void 战斗战报返回处理(Reply& reply, const std::string& 左名字, const std::string& 右名字) {
+  if (reply.ok()) 播放战报(读取战报(reply), 左名字, 右名字);
+}
+
+void 战斗返回处理(Reply& reply, const std::string& 左名字, const std::string& 右名字) {
   if (!reply.ok()) return;
+  auto 结算 = 读取战斗结算(reply);
   auto 战报 = 读取战报(reply);
-  战斗结算管理器C::客户端战斗结果 = 战报.是否胜利 ? 1 : 2;
-  UIManager::instance->OpenUI_不关闭其他UI(GameConfig::战斗模块字符串);
-  if (GameConfig::战斗测试版本) 战斗UICnew::instance->接收战报数据(std::move(战报), 左名字, 右名字);
+  战斗结算管理器C::接收战斗结算(std::move(结算));
+  播放战报(std::move(战报), 左名字, 右名字);
 }
 
 }  // namespace 解析返回字节工具

@@ -1,8 +1,7 @@
 // The two blocks of a battle reply, and the holder of the current battle. A feature's handler reads:
 //
 //   if (!reply.ok()) return 网络波动();
-//   解析返回字节工具::通用战斗结果返回处理(reply);
-//   解析返回字节工具::战斗战报返回处理(reply);  // Opens the battle screen.
+//   解析返回字节工具::战斗返回处理(reply);  // Stores the settlement and opens the battle screen.
 //   … its own tail …
 //   战斗结算管理器C::战斗类型 = 战斗结算管理器C::关卡;
 //   战斗结算管理器C::设置跳过按钮开关(true);
@@ -73,5 +72,8 @@ namespace 解析返回字节工具 {
 // These two do nothing when the reply is no success. The first stores the settlement, the second plays the report.
 void 通用战斗结果返回处理(Reply& reply);
 void 战斗战报返回处理(Reply& reply, const std::string& 左名字 = "", const std::string& 右名字 = "");
+
+// Both blocks, read before either is stored or played, so that a reply cut short in the report changes nothing.
+void 战斗返回处理(Reply& reply, const std::string& 左名字 = "", const std::string& 右名字 = "");
 
 }  // namespace 解析返回字节工具

@@ -38,6 +38,8 @@ std::vector<弟子成长> 弟子入账(const 战斗结算& 结算) {
 }  // namespace
 
 std::vector<弟子成长> 经验入账(const 战斗结算& 结算) {
+  if (结算.弟子获得经验值 > 0 && 结算.弟子最新经验List.size() > 阵容数据::获取经验位阵容组().size())
+    throw std::out_of_range("more experience records than experience slots");
   资源管理器::当前门派经验 = static_cast<float>(结算.最新门派经验);
   资源管理器::刷新顶栏();
   auto 弟子成长组 = 弟子入账(结算);

@@ -27,22 +27,23 @@ void 战斗结算C::接收本场战斗结算(std::shared_ptr<const 战斗结算>
   初始化结算(新的结算);
 }
 
-// A replay shows the same record again; only a record not seen before goes into the stores.
+// A replay shows the same record again; only a record not seen before goes into the stores. A result or grade
+// without its pictures stops here, before anything is booked.
 void 战斗结算C::初始化结算(bool 入账一次) {
+  显示胜负();
   if (入账一次) 入账();
   显示按钮();
   text("T回合数").set(重播是否开启 ? std::to_string(战斗结算管理器C::本场战斗回合) : "");
   text("T银两获得").set(本场战斗结算->add银两);
   text("T威望获得").set(本场战斗结算->add门派经验);
   显示弟子经验();
-  显示胜负();
 }
 
 void 战斗结算C::入账() {
   const auto& 结算 = *本场战斗结算;
-  奖励待领取 = !结算.奖励list.empty();
-  资源管理器::add银两(结算.add银两);
   弟子成长组 = 经验入账(结算);
+  资源管理器::add银两(结算.add银两);
+  奖励待领取 = !结算.奖励list.empty();
 }
 
 void 战斗结算C::显示胜负() const {

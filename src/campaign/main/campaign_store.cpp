@@ -66,8 +66,7 @@ bool 闯江湖返回处理(副本信息& 副本, int 关卡, Reply reply) {
   else if (reply.status() == 111) toast("关卡剩余挑战次数不足");
   if (!reply.ok()) return false;
 
-  解析返回字节工具::通用战斗结果返回处理(reply);
-  解析返回字节工具::战斗战报返回处理(reply);
+  解析返回字节工具::战斗返回处理(reply);
   记一次挑战();
   战斗结算管理器C::设置跳过按钮开关(副本.关卡得星.at(关卡) == 满星);
   if (const auto 结算 = 战斗结算管理器C::本场战斗结算; 结算->胜利()) 记录胜利(副本, 关卡, 满星 - 结算->战斗结果类型);
@@ -80,10 +79,11 @@ bool 十连挑战返回(副本信息& 副本, int 关卡, Reply reply) {
     engine::warn("挑战失败");
     return false;
   }
-  解析返回字节工具::通用战斗结果返回处理(reply);
+  auto 结算 = 解析返回字节工具::读取战斗结算(reply);
   const int 场数 = reply.u8();
   const bool 掉落高人传授 = reply.u8() == 1;
 
+  战斗结算管理器C::接收战斗结算(std::move(结算));
   记一次挑战();
   战斗结算管理器C::战斗结束打开战斗结算(false);
   副本.今日挑战次数.at(关卡) += 场数;

@@ -182,8 +182,7 @@ bool 名山基类::挑战被接受(const Reply& reply, const std::string& 不足
 }
 
 std::optional<int> 名山基类::播放战斗(Reply& reply) {
-  解析返回字节工具::通用战斗结果返回处理(reply);
-  解析返回字节工具::战斗战报返回处理(reply);
+  解析返回字节工具::战斗返回处理(reply);
   战斗结算管理器C::战斗类型 = 战斗结算管理器C::关卡;
   const auto& 结算 = *战斗结算管理器C::本场战斗结算;
   刚刚战败 = !结算.胜利();

@@ -37,6 +37,7 @@ void 爬塔基类::点击按钮(Button btn) {
   else if (name == "确认数据提示") 关闭页面();
   else if (name == "血战规则按钮") panel("血战说明详情").show();
   else if (name == "关闭血战说明详情按钮") panel("血战说明详情").hide();
+  else if (name == "关闭奖励详情按钮") panel("获得奖励详情").hide();
   else if (name == "查看奖励按钮" || name == "查看地榜奖励按钮") 切换奖励榜("地榜");
   else if (name == "查看天榜奖励按钮") 切换奖励榜("天榜");
   else if (name == "关闭查看奖励页面") panel("查看奖励页面").hide();
@@ -99,8 +100,7 @@ void 爬塔基类::血战战斗方法(int 倍数) {
     return 数据填充();
   }
   if (!reply.ok()) return;
-  解析返回字节工具::通用战斗结果返回处理(reply);
-  解析返回字节工具::战斗战报返回处理(reply);
+  解析返回字节工具::战斗返回处理(reply);
   战斗结算管理器C::战斗类型 = 战斗结算管理器C::血战;
   血战战斗返回处理(reply, 倍数);
 }
@@ -149,7 +149,11 @@ void 爬塔基类::过关(Reply& reply, int 得星倍数) {
 void 爬塔基类::选择加强属性方法(int 序号) {
   const int 所需星 = 血战进度::选择所需星.at(序号 - 1);
   if (进度.剩余得星 < 所需星) return toast("剩余得星不足");
-  选择加强属性接口返回处理(提交byte(请求头(加强).u8(序号).u8(!进度.加强属性List.empty()).u8(0)), 所需星);
+  选择加强属性接口(序号, 所需星);
+}
+
+void 爬塔基类::选择加强属性接口(int 选择属性序号, int 所需星) {
+  选择加强属性接口返回处理(提交byte(请求头(加强).u8(选择属性序号).u8(!进度.加强属性List.empty()).u8(0)), 所需星);
 }
 
 void 爬塔基类::选择加强属性接口返回处理(Reply reply, int 所需星) {
@@ -170,8 +174,10 @@ void 爬塔基类::选择加强属性接口返回处理(Reply reply, int 所需�
   刷新血战中页面数据();
 }
 
-void 爬塔基类::血战撤退接口() {
-  if (!提交byte(请求头(撤退).padTo(11)).ok()) return;
+void 爬塔基类::血战撤退接口() { 血战撤退返回处理(提交byte(请求头(撤退).padTo(11))); }
+
+void 爬塔基类::血战撤退返回处理(const Reply& reply) {
+  if (!reply.ok()) return;
   进度.清空本轮();
   panel("撤退提示").hide();
   数据填充();

@@ -44,8 +44,10 @@ class 爬塔基类 : public UI基类 {
   void 血战战斗返回处理(Reply& reply, int 得星倍数);
   void 过关(Reply& reply, int 得星倍数);
   void 选择加强属性方法(int 序号);
+  void 选择加强属性接口(int 选择属性序号, int 所需星);
   void 选择加强属性接口返回处理(Reply reply, int 所需星);
   void 血战撤退接口();
+  void 血战撤退返回处理(const Reply& reply);
 
   void 刷新血战中页面数据();
   void 显示加成(const std::string& 后缀) const;

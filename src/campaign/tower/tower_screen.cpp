@@ -44,8 +44,7 @@ void 血战C::点击按钮(Button btn) {
   if (name == "选择难度") 选择难度挑战(1);
   else if (name == "选择难度2") 选择难度挑战(2);
   else if (name == "关闭难度选择按钮") panel("难度选择").hide();
-  else if (name == "看广告跳过关卡按钮")
-    跳过关卡开启血战返回处理(服务器请求C::提交byte(Frame(255, 86).u8(进度.今日挑战难度).u8(0)));
+  else if (name == "看广告跳过关卡按钮") 跳过关卡开启血战接口();
   else if (name == "确认血战通关按钮") 确认通关();
   else if (name == "看广告按钮") 奖励C::调用奖励([this] { 广告看完返回(); }, 加次数广告);
   else if (name == "查看排行榜按钮") 查看排行榜方法();
@@ -53,6 +52,10 @@ void 血战C::点击按钮(Button btn) {
   else if (name == "兑换tab") 兑换页.切换(血战兑换页::兑换);
   else if (name == "奖励tab") 兑换页.切换(血战兑换页::奖励);
   else if (name == "关闭兑换页面") panel("兑换页面").hide();
+}
+
+void 血战C::跳过关卡开启血战接口() {
+  跳过关卡开启血战返回处理(服务器请求C::提交byte(Frame(255, 86).u8(进度.今日挑战难度).u8(0)));
 }
 
 Frame 血战C::请求头(请求 种类) const { return Frame(155 + 种类); }

@@ -27,6 +27,7 @@ class 血战C : public 爬塔基类 {
   int 昨日最高闯关数() const;
   void 选择难度挑战(int 难度);
   void 询问跳过(int 关数) const;
+  void 跳过关卡开启血战接口();
   void 跳过关卡开启血战返回处理(Reply reply);
   void 确认通关();
   void 广告看完返回();

@@ -97,6 +97,7 @@ bool 抽卡返回处理(卡池 池, Reply reply) {
   资源管理器::更新金叶子(金叶子);
   背包config::修改物品数量(抽卡令(池), 剩余抽卡令);
   卡池保底(池) = 新保底;
+  抽卡结果加入背包();  // A draw made before the last one's reveal ended still counts.
   抽卡结果 = std::move(新结果);
   结果待入账 = true;
   return true;

@@ -81,7 +81,8 @@ std::optional<结果> 饮酒返回处理(酒& 酒_, Reply reply) {
   }
   资源管理器::更新元宝(元宝);
   资源管理器::更新金叶子(金叶子);
-  // TODO(掌握武林数据): 需要重新读取信息 = true when 相关数据已变, for every drink.
+  // A new kind needs no flag for the codex's sets: 入账 files it, and they read their totals again when the
+  // number of obtained kinds has changed.
   if (相关数据已变 && &酒_ == &小酌) 阵容数据::需要重新读取面板数据 = true;
   背包config::修改物品数量(酒_.令牌, 剩余令牌);
   if (&酒_ != &小酌) Guidance::关闭引导();

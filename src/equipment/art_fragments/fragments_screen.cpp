@@ -118,8 +118,7 @@ void 武功残章C::抢夺残章方法(int 对手序号) {
 void 武功残章C::抢夺残章返回处理(Reply reply) {
   if (reply.missing()) toast("网络波动,抢夺残章未成功,请稍后重试");
   if (!reply.ok()) return;
-  解析返回字节工具::通用战斗结果返回处理(reply);
-  解析返回字节工具::战斗战报返回处理(reply);
+  解析返回字节工具::战斗返回处理(reply);
   战斗结算管理器C::战斗类型 = 战斗结算管理器C::抢夺残章;
   const bool 抢到 = reply.u8() == 1;
 

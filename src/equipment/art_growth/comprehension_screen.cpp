@@ -61,7 +61,7 @@ void 参悟C::点击按钮(Button btn) {
   else if (name == "神级自动转化") 询问转化(紫色);
   else if (name == "确认转化") 当前选择转化品质 == 紫色 ? 一键转化紫色() : 自动转化();
   else if (name == "取消转化") panel("确认分解面板").hide();
-  else if (name == "关闭转化按钮") panel("分解面板").hide();
+  else if (name == "关闭转化按钮") 关闭转化面板();
   else if (name == "自动转化问号") panel("自动转化说明详情").show();
   else if (name == "关闭自动转化说明详情按钮") panel("自动转化说明详情").hide();
   else if (name == "关闭按钮" && !天赋武功参悟) 刷新武功详情();
@@ -185,24 +185,32 @@ void 参悟C::询问转化(转化品质 品质_) {
 
 void 参悟C::自动转化() {
   if (!武功数据C::是否可以转化全部1级丙武功(武功列表选中行())) return toast("可用蓝色仙法不足");
-  转化返回处理(服务器请求C::提交byte(Frame(190).u8(0)));
+  向服务器发送转化();
 }
+
+void 参悟C::向服务器发送转化() { 转化返回处理(服务器请求C::提交byte(Frame(190).u8(0))); }
 
 void 参悟C::一键转化紫色() {
   if (!武功数据C::是否有可以转化的1级紫武功(武功列表选中行())) return toast("可用紫色仙法不足");
-  一键转化紫色武功返回处理(服务器请求C::提交byte(Frame(255, 128).u8(0)));
+  一键转化紫色武功();
 }
+
+void 参悟C::一键转化紫色武功() { 一键转化紫色武功返回处理(服务器请求C::提交byte(Frame(255, 128).u8(0))); }
 
 void 参悟C::一键转化紫色武功返回处理(Reply reply) {
   if (reply.status() == 无可转化武功) return toast("可用紫色仙法不足!");
   转化返回处理(std::move(reply));
 }
 
+void 参悟C::关闭转化面板() const {
+  panel("确认分解面板").hide();
+  panel("分解面板").hide();
+}
+
 void 参悟C::转化返回处理(Reply reply) {
   if (!reply.ok()) return toast("网络波动,请稍后重试!");
   UIManager::instance->通用奖励弹出(解析返回字节工具::通用奖励list返回处理(reply));
-  panel("确认分解面板").hide();
-  panel("分解面板").hide();
+  关闭转化面板();
 
   武功数据C::需要重新读取武功list = true;
   if (重读武功() && 武功UIC::instance) 武功UIC::instance->武功列表().刷新页面_刷新翻页();

@@ -36,9 +36,12 @@ class 参悟C : public UI基类 {
 
   void 询问转化(转化品质 品质_);
   void 自动转化();
+  void 向服务器发送转化();
   void 一键转化紫色();
+  void 一键转化紫色武功();
   void 一键转化紫色武功返回处理(Reply reply);
   void 转化返回处理(Reply reply);
+  void 关闭转化面板() const;
   bool 找回武功();
   void 刷新武功详情();
 

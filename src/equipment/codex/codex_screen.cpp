@@ -54,9 +54,9 @@ void 武林谱C::点击按钮(Button btn) {
   }
 }
 
-void 武林谱C::操作数据源单行(int ID, int /*操作序号*/) {
+void 武林谱C::操作数据源单行(int ID, int 操作序号) {
   列表选中唯一ID = ID;
-  各分页.at(上次选中).查看(ID);
+  if (操作序号 == 0) 各分页.at(上次选中).查看(ID);
 }
 
 void 武林谱C::选择分页(int 分页) {

@@ -1,5 +1,7 @@
 #include "equipment/codex/sets_screen.h"
 
+#include <ranges>
+
 #include "core/net/gateway.h"
 #include "core/ui/quality_icon.h"
 #include "data/disciple_table.h"
@@ -8,8 +10,27 @@
 
 namespace {
 
-constexpr std::array 总加成文本{"攻加成",   "防加成",   "血加成",   "内加成",   "势加成",  "暴击加成",
-                                "防暴加成", "格挡加成", "破防加成", "命中加成", "闪避加成"};
+struct 总加成栏 {
+  std::int64_t 掌握武林C::*总加成;
+  const char* 文本;
+};
+
+// In the order of the reply.
+constexpr std::array<总加成栏, 11> 各总加成{{
+    {&掌握武林C::攻总加成, "攻加成"},
+    {&掌握武林C::防总加成, "防加成"},
+    {&掌握武林C::血总加成, "血加成"},
+    {&掌握武林C::内总加成, "内加成"},
+    {&掌握武林C::势总加成, "势加成"},
+    {&掌握武林C::暴击总加成, "暴击加成"},
+    {&掌握武林C::防暴总加成, "防暴加成"},
+    {&掌握武林C::格挡总加成, "格挡加成"},
+    {&掌握武林C::破招总加成, "破防加成"},
+    {&掌握武林C::命中总加成, "命中加成"},
+    {&掌握武林C::闪避总加成, "闪避加成"},
+}};
+
+constexpr int 显示成员数 = 8;  // A row has room for no more.
 
 // In the order of a row's cells.
 constexpr std::array 各加成{&武林意志data::血加成,   &武林意志data::攻加成,   &武林意志data::防加成,
@@ -17,9 +38,11 @@ constexpr std::array 各加成{&武林意志data::血加成,   &武林意志data
                             &武林意志data::防暴加成, &武林意志data::格挡加成, &武林意志data::破招加成,
                             &武林意志data::命中加成, &武林意志data::闪避加成};
 
+auto 成员(const 武林意志data& 意志) { return 意志.ID组 | std::views::take(显示成员数); }
+
 void 填充行(const Node& 行, const 武林意志data& 意志) {
   行.text("名字").set(意志.名字);
-  for (const int 弟子ID : 意志.ID组) {
+  for (const int 弟子ID : 成员(意志)) {
     const auto 格 = 行.child("弟子/成员模板").clone();
     格.setName("成员");
     格.text("弟子名字").set(GameConfig::get弟子元Data(弟子ID).名字);
@@ -35,9 +58,9 @@ void 填充行(const Node& 行, const 武林意志data& 意志) {
 
 void 显示激活(const Node& 行, const 武林意志data& 意志) {
   // The members stand behind their prototype.
-  for (int i = 1; const int 弟子ID : 意志.ID组)
+  for (int i = 1; const int 弟子ID : 成员(意志))
     行.child("弟子").child(i++).child("Panel").show(!新弟子数据C::已抽出(弟子ID));
-  const bool 达成 = std::ranges::all_of(意志.ID组, 新弟子数据C::已抽出);
+  const bool 达成 = std::ranges::all_of(成员(意志), 新弟子数据C::已抽出);
   行.text("达成情况").set(达成 ? "已达成" : "未达成");
   行.setLook("achieved", 达成);
 }
@@ -55,9 +78,8 @@ bool 掌握武林C::向服务器读取武林意志信息() { return 武林意志
 
 bool 掌握武林C::武林意志信息返回处理(Reply reply) {
   if (!reply.ok()) return false;
-  auto 读到 = 总加成;
-  for (auto& 数值 : 读到) 数值 = reply.u32();
-  总加成 = 读到;
+  const auto 读到 = reply.list(engine::count(各总加成), &Reply::u32);
+  for (int i = 0; i < engine::count(各总加成); ++i) this->*各总加成.at(i).总加成 = 读到.at(i);
   return true;
 }
 
@@ -72,6 +94,6 @@ void 掌握武林C::初始化列表() {
 }
 
 void 掌握武林C::初始化激活情况() const {
-  for (int i = 0; i < engine::count(总加成); ++i) text(总加成文本.at(i)).set(总加成.at(i));
+  for (const auto& 栏 : 各总加成) text(栏.文本).set(this->*栏.总加成);
   for (int i = 0; i < engine::count(各行); ++i) 显示激活(各行.at(i), GameConfig::武林意志配置.at(i));
 }

@@ -1,7 +1,6 @@
 // The sets of disciples that strengthen the whole lineup once every member has been obtained.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -18,7 +17,11 @@ class 掌握武林C : public UI基类 {
   void 初始化列表();
   void 初始化激活情况() const;
 
-  std::vector<Node> 各行;                 // One for each set of the table.
-  std::array<std::int64_t, 11> 总加成{};  // In the order of the reply.
-  int 读取时弟子数 = -1;                  // How many kinds had been obtained when the totals were last read.
+  std::vector<Node> 各行;  // One for each set of the table.
+  int 读取时弟子数 = -1;   // How many kinds had been obtained when the totals were last read.
+
+ public:
+  // What the achieved sets add up to, as the server counts them.
+  std::int64_t 攻总加成 = 0, 防总加成 = 0, 血总加成 = 0, 内总加成 = 0, 势总加成 = 0, 暴击总加成 = 0, 防暴总加成 = 0,
+               格挡总加成 = 0, 破招总加成 = 0, 命中总加成 = 0, 闪避总加成 = 0;
 };

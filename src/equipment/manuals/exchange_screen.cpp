@@ -50,7 +50,7 @@ void 秘诀兑换C::设置模式(bool 批量) {
 void 秘诀兑换C::点击按钮(Button btn) {
   UI基类::点击按钮(btn);
   const auto name = btn.name();
-  if (name == "切换模式") 设置模式(!批量兑换);
+  if (name == "切换模式") 切换兑换模式();
   else if (name == "确认兑换按钮") 询问批量兑换();
   else if (name == "BTN取消兑换") panel("确认兑换提示").hide();
   else if (name == "BTN确定兑换") 确认兑换();
@@ -86,15 +86,30 @@ void 秘诀兑换C::询问(const char* 警告) const {
 
 void 秘诀兑换C::确认兑换() {
   panel("确认兑换提示").hide();
-  兑换返回处理(服务器请求C::提交byte(批量兑换 ? 批量兑换请求() : Frame(255, 111).i64(待兑换id)));
+  if (批量兑换) 向服务器发送批量兑换();
+  else 向服务器发送兑换();
 }
 
-void 秘诀兑换C::兑换返回处理(Reply reply) {
-  if (!reply.ok()) return void(网络波动());
-  秘诀数据C::需要重新读取秘诀list = true;
-  text("兑换所得").set("秘诀令:{}", reply.i32());
-  panel("兑换结果").show();
+void 秘诀兑换C::向服务器发送兑换() { 单个兑换返回处理(服务器请求C::提交byte(Frame(255, 111).i64(待兑换id))); }
+
+void 秘诀兑换C::向服务器发送批量兑换() { 批量兑换返回处理(服务器请求C::提交byte(批量兑换请求())); }
+
+void 秘诀兑换C::单个兑换返回处理(Reply reply) {
+  if (显示兑换所得(reply)) 当前列表().刷新页面_越界回首页();
+}
+
+void 秘诀兑换C::批量兑换返回处理(Reply reply) {
+  if (!显示兑换所得(reply)) return;
   批量兑换id.clear();
-  if (批量兑换) 当前列表().刷新页面_刷新翻页();
-  else 当前列表().刷新页面_越界回首页();
+  当前列表().刷新页面_刷新翻页();
+}
+
+// The exchanged manuals leave the list when the store reads it again.
+bool 秘诀兑换C::显示兑换所得(Reply& reply) {
+  if (!reply.ok()) return 网络波动();
+  const int 秘诀令 = reply.i32();
+  秘诀数据C::需要重新读取秘诀list = true;
+  text("兑换所得").set("秘诀令:{}", 秘诀令);
+  panel("兑换结果").show();
+  return true;
 }

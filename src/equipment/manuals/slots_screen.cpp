@@ -10,11 +10,8 @@ namespace {
 constexpr int 槽位数 = 3;
 constexpr int 穿上 = 104, 卸下 = 105;
 
-bool 向服务器发送槽位变动(int 子命令, const 武功运行Data& 武功, int 槽位, std::int64_t 秘诀id) {
-  const auto reply = 服务器请求C::提交byte(Frame(255, 子命令).i64(武功.唯一ID).u8(槽位).i64(秘诀id).u8(0));
-  if (!reply.ok()) return 网络波动();
-  阵容数据::需要重新读取面板数据 = true;
-  return true;
+Frame 槽位请求(int 子命令, const 武功运行Data& 武功, int 槽位, std::int64_t 秘诀id) {
+  return Frame(255, 子命令).i64(武功.唯一ID).u8(槽位).i64(秘诀id).u8(0);
 }
 
 std::shared_ptr<拥有秘诀Data> 槽中秘诀(std::int64_t 唯一ID) {
@@ -72,23 +69,41 @@ void 武功装备秘诀C::点击槽位(int 槽位) {
 void 武功装备秘诀C::操作数据源单行(int ID, int 操作序号) {
   const auto 秘诀 = 秘诀数据C::根据序号获得指定武功秘诀data(ID);
   if (操作序号 != 0 || !秘诀) return;
-  if (秘诀->已穿戴()) toast("请先卸下秘诀再装备");
-  else if (已装同类(*data, 秘诀->秘诀加成类型)) toast("该仙法上已装备同类秘诀");
-  else 穿秘诀(*秘诀);
+  列表选中唯一ID = ID;
+  if (秘诀->已穿戴()) return toast("请先卸下秘诀再装备");
+  if (已装同类(*data, 秘诀->秘诀加成类型)) return toast("该仙法上已装备同类秘诀");
+  秘诀data = 秘诀;
+  向服务器发送穿秘诀();
 }
 
-void 武功装备秘诀C::穿秘诀(拥有秘诀Data& 秘诀) {
-  if (!向服务器发送槽位变动(穿上, *data, 当前秘诀槽位, 秘诀.唯一ID)) return;
-  data->秘诀唯一ID.at(当前秘诀槽位) = 秘诀.唯一ID;
-  秘诀.秘诀装备的武功ID = data->唯一ID;
+void 武功装备秘诀C::向服务器发送穿秘诀() {
+  穿秘诀返回处理(服务器请求C::提交byte(槽位请求(穿上, *data, 当前秘诀槽位, 秘诀data->唯一ID)));
+}
+
+void 武功装备秘诀C::穿秘诀返回处理(Reply reply) {
+  if (!reply.ok()) return void(网络波动());
+  data->秘诀唯一ID.at(当前秘诀槽位) = 秘诀data->唯一ID;
+  秘诀data->秘诀装备的武功ID = data->唯一ID;
   panel("秘诀列表").hide();
+  阵容数据::需要重新读取面板数据 = true;
   初始化页面();
 }
 
 void 武功装备秘诀C::卸下秘诀(int 槽位) {
-  auto& 唯一ID = data->秘诀唯一ID.at(槽位);
-  if (!向服务器发送槽位变动(卸下, *data, 槽位, 唯一ID)) return;
+  当前秘诀槽位 = 槽位;
+  向服务器发送卸下秘诀();
+}
+
+void 武功装备秘诀C::向服务器发送卸下秘诀() {
+  const auto 唯一ID = data->秘诀唯一ID.at(当前秘诀槽位);
+  卸下秘诀返回处理(服务器请求C::提交byte(槽位请求(卸下, *data, 当前秘诀槽位, 唯一ID)));
+}
+
+void 武功装备秘诀C::卸下秘诀返回处理(Reply reply) {
+  if (!reply.ok()) return void(网络波动());
+  auto& 唯一ID = data->秘诀唯一ID.at(当前秘诀槽位);
   if (const auto 秘诀 = 槽中秘诀(唯一ID)) 秘诀->秘诀装备的武功ID = -1;
   唯一ID = 武功Config::空秘诀槽;
+  阵容数据::需要重新读取面板数据 = true;
   初始化页面();
 }

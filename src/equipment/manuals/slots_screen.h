@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/net/reply.h"
 #include "core/ui/screen.h"
 #include "equipment/arts/art_record.h"
 #include "equipment/manuals/manual_record.h"
@@ -20,8 +21,12 @@ class 武功装备秘诀C : public UI基类 {
   void 初始化页面();
   void 填充槽位(int 槽位) const;
   void 点击槽位(int 槽位);
-  void 穿秘诀(拥有秘诀Data& 秘诀);
   void 卸下秘诀(int 槽位);
+  void 向服务器发送穿秘诀();
+  void 穿秘诀返回处理(Reply reply);
+  void 向服务器发送卸下秘诀();
+  void 卸下秘诀返回处理(Reply reply);
 
+  std::shared_ptr<拥有秘诀Data> 秘诀data;  // The one chosen for the slot.
   int 当前秘诀槽位 = 0;
 };

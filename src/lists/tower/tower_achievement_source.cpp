@@ -7,6 +7,7 @@
 #include "campaign/tower/tower_table.h"
 #include "core/rewards/reward_wording.h"
 #include "engine/checked.h"
+#include "engine/log.h"
 
 namespace {
 
@@ -56,4 +57,5 @@ void 锁妖塔成就奖励::设置返回数据_(Reply& reply) {
     行->领取情况 = reply.u8();
     运行list.push_back(行);
   }
+  engine::log("锁妖塔成就奖励数量 == {}", 运行list.size());
 }

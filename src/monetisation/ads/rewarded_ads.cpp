@@ -4,6 +4,7 @@
 
 #include "core/net/gateway.h"
 #include "core/util/math_tools.h"
+#include "engine/log.h"
 #include "monetisation/ads/ad_player.h"
 #include "monetisation/cards/card_store.h"
 #include "shell/player/resources.h"
@@ -35,6 +36,8 @@ void 调用奖励(奖励helper h, int /*广告类型*/, 奖励helper f) {
   广告随机码 = QRTM::数学工具::通用随机数(10000, 99999);
   方法 = std::move(h);
   失败方法 = std::move(f);
+  engine::log("月卡剩余天数 : {}", 月卡数据::月卡剩余天数);
+  engine::log("终身卡激活情况 : {}", 月卡数据::终身卡激活情况);
   if (免广告()) return 调用方法();
 
   上次视频结束time = engine::time::real();

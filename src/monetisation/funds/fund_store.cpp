@@ -74,10 +74,13 @@ void 基金数据::领取免费基金奖励(int 档位) {
   领取情况.at(档位).at(0) = 领取基金接口(档位, 免费);
 }
 
+// The level fund looks at the claim before the purchase, the other two the other way round. A paid reward that
+// is not yet reached is refused without a word.
 void 基金数据::领取发电基金奖励(int 档位, int 栏) {
+  if (基金 != 升级 && !已解锁(栏)) return toast("还未解锁");
   if (已领取(档位, 栏)) return toast("该奖励已领取");
   if (!已解锁(栏)) return toast("还未解锁");
-  if (!已达到(档位)) return toast("还未到达领取要求");
+  if (!已达到(档位)) return;
   当前领取发电档位 = 栏;
   领取情况.at(档位).at(栏) = 领取基金接口(档位, 发电);
 }

@@ -69,8 +69,7 @@ void 填充显示位(const engine::Node& 显示位, int id) {
 // For developers: no control is bound to it.
 void 开启测试战斗() {
   auto reply = 服务器请求C::提交byte(Frame(102, 27).u8(0));
-  解析返回字节工具::通用战斗结果返回处理(reply);
-  解析返回字节工具::战斗战报返回处理(reply);
+  解析返回字节工具::战斗返回处理(reply);
   战斗结算管理器C::战斗类型 = 战斗结算管理器C::回放;
   战斗结算管理器C::设置跳过按钮开关(false);
 }

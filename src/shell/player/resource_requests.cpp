@@ -29,27 +29,52 @@ constexpr std::array<资源池, 3> 资源池表{{
 
 bool 向服务器读取资源信息() { return 资源信息返回处理(服务器请求C::提交byte(Frame(227).u8(0))); }
 
+// Read whole before anything is written, so that a reply cut short leaves the store as it was.
 bool 资源信息返回处理(Reply reply) {
   if (!reply.ok()) return false;
-  等级 = reply.i16();
-  当前门派经验 = reply.i32();
-  Vip等级 = reply.i16();
-  元宝 = reply.i32();
-  金叶子 = reply.i32();
-  银两 = reply.i64();
-  天气 = reply.u8();
-  for (const auto& 池 : 资源池表) 池.当前 = reply.i32();
-  for (const auto& 池 : 资源池表) 池.上次恢复 = reply.i64();
-  功力num = reply.i32();
-  参悟经验 = reply.i32();
-  Guidance::引导进度 = reply.u8();
-  气势 = reply.i32();
-  QRTM::数学工具::setServerTime(reply.i64());
-  门派名字 = reply.text8();
-  新装备数据C::今日一键熔炼次数 = reply.u8();
-  广告积分 = reply.i32();
-  真气数据::今日一键分解次数 = reply.u8();
-  领取过神秘码 = reply.u8();
+  const int 新等级 = reply.i16();
+  const int 新门派经验 = reply.i32();
+  const int 新Vip等级 = reply.i16();
+  const int 新元宝 = reply.i32();
+  const int 新金叶子 = reply.i32();
+  const auto 新银两 = reply.i64();
+  const int 新天气 = reply.u8();
+  std::array<int, 3> 各池;
+  for (auto& 数值 : 各池) 数值 = reply.i32();
+  std::array<std::int64_t, 3> 各池恢复;
+  for (auto& 时间戳 : 各池恢复) 时间戳 = reply.i64();
+  const int 新功力 = reply.i32();
+  const int 新参悟经验 = reply.i32();
+  const int 新引导进度 = reply.u8();
+  const int 新气势 = reply.i32();
+  const auto 服务器时间 = reply.i64();
+  auto 新门派名字 = reply.text8();
+  const int 一键熔炼次数 = reply.u8();
+  const int 新广告积分 = reply.i32();
+  const int 一键分解次数 = reply.u8();
+  const int 新领取过神秘码 = reply.u8();
+
+  等级 = 新等级;
+  当前门派经验 = static_cast<float>(新门派经验);
+  Vip等级 = 新Vip等级;
+  元宝 = 新元宝;
+  金叶子 = 新金叶子;
+  银两 = 新银两;
+  天气 = 新天气;
+  for (std::size_t i = 0; i < 资源池表.size(); ++i) {
+    资源池表.at(i).当前 = 各池.at(i);
+    资源池表.at(i).上次恢复 = 各池恢复.at(i);
+  }
+  功力num = 新功力;
+  参悟经验 = 新参悟经验;
+  Guidance::引导进度 = 新引导进度;
+  气势 = 新气势;
+  QRTM::数学工具::setServerTime(服务器时间);
+  门派名字 = std::move(新门派名字);
+  新装备数据C::今日一键熔炼次数 = 一键熔炼次数;
+  广告积分 = 新广告积分;
+  真气数据::今日一键分解次数 = 一键分解次数;
+  领取过神秘码 = 新领取过神秘码;
   return true;
 }
 

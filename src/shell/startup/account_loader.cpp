@@ -6,6 +6,7 @@
 #include "core/ui/toast.h"
 #include "core/ui/ui_manager.h"
 #include "disciples/disciple_store.h"
+#include "engine/log.h"
 #include "engine/markup.h"
 #include "engine/worker.h"
 #include "equipment/arts/art_store.h"
@@ -79,6 +80,7 @@ void 提示失败(std::string 提示) {
   }
   return 结果::完成;
 } catch (const std::exception& error) {
+  engine::warn("读取账号资源中断: {}", error.what());
   提示失败("9999 : " + engine::literal(error.what()));
   return 结果::失败;
 }
