@@ -9,7 +9,9 @@ Well {
     height: 220
     radius: Theme.radius
     color: Theme.shade
+    border { width: Theme.edge; color: Theme.hairline }
 
     Icon { y: 30; size: 90; anchors.horizontalCenter: parent.horizontalCenter; icon: "bamboo"; tint: Theme.muted }
-    Caption { id: words; y: 140; anchors.horizontalCenter: parent.horizontalCenter; text: "这里空空如也" }
+    // The note is the message itself, not a label beside one: it reads in paper, on a landscape as in a card.
+    Label { id: words; y: 136; anchors.horizontalCenter: parent.horizontalCenter; text: "这里空空如也" }
 }

@@ -176,6 +176,7 @@ std::map<std::string, Driver::Command> Driver::commands() {
       {"home", [this](Words&) { goHome("the last command"); }},
       {"holdings", [this](Words& words) { holdings(words); }},
       {"expect-error", [this](Words&) { errorExpected_ = true; }},
+      {"pictures", [this](Words& words) { pictures(words.rest()); }},
   };
   // clang-format on
 }

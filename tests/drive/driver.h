@@ -76,6 +76,9 @@ class Driver {
   void monkey(int taps, unsigned seed);
   void goHome(const std::string& after);
   void holdings(Words& words);
+  void pictures(const std::string& folder);
+  void leaveForPicture();
+  std::vector<std::string> unlabelledButtons(const std::string& screen);
 
   void syncClock();
   int unknownRequests() const;

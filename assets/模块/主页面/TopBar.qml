@@ -37,7 +37,8 @@ Group {
     }
     Gauge { name: "经验条"; now: "now门派经验"; full: "max门派经验"; x: 630; y: 23; width: 340; color: Theme.jade }
     Medallion { name: "掌门宝典"; tag: "UI大功能按钮"; x: 984; y: 14; size: Theme.touch; icon: "open-book" }
-    Picture { name: "tianqi_image"; x: 998; y: 134; size: 60 }
+    Label { x: 984; y: 100; width: Theme.touch; centred: true; size: Theme.smallText; color: Theme.muted; text: "手册" }
+    Picture { name: "tianqi_image"; x: 998; y: 146; size: 60 }
 
     Row {
         x: 206; y: 76; spacing: 16

@@ -42,9 +42,10 @@ FullScreen {
         }
     }
 
+    // A lost battle adds its advice beneath a full roster; the column rises rather than run under the buttons.
     Column {
         x: Theme.margin + 30
-        y: 900
+        y: Math.min(900, buttons.y - Theme.padding - height)
         width: parent.width - 2 * x
         spacing: Theme.padding
 
@@ -106,6 +107,7 @@ FullScreen {
     }
 
     Actions {
+        id: buttons
         y: 1770
 
         Button { name: "重播按钮"; label: "重播"; quiet: true; width: 280 }

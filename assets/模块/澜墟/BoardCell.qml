@@ -46,9 +46,8 @@ Pressable {
         Label {
             name: "Tname"
             tag: ""
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 6 }
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 6; leftMargin: 2; rightMargin: 2 }
             size: Theme.smallText
-            smallest: 22
             centred: true
             wrap: cell.longName
             rimmed: true

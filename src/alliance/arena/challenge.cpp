@@ -19,8 +19,10 @@ Reply 发起(const Frame& 请求) {
   return 服务器请求C::提交byte(请求);
 }
 
-void 播放战斗(Reply& reply) {
-  解析返回字节工具::战斗返回处理(reply);
+void 播放战斗(Reply& reply) { 播放战斗(解析返回字节工具::读取战斗(reply)); }
+
+void 播放战斗(解析返回字节工具::战斗返回 战斗) {
+  解析返回字节工具::接收战斗(std::move(战斗));
   战斗结算管理器C::战斗类型 = 战斗结算管理器C::论剑;
 }
 

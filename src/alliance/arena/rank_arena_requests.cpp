@@ -23,12 +23,22 @@ bool 可以出战() {
 }
 
 // Several battles at once come without a report, and say how much 元气 is left.
-void 直接结算(Reply& reply) {
-  战斗结算管理器C::战斗类型 = 战斗结算管理器C::论剑;
-  解析返回字节工具::通用战斗结果返回处理(reply);
-  战斗结算管理器C::战斗结束打开战斗结算(false);
-  资源管理器::元气 = reply.i32();
-}
+struct 直接结算 {
+  战斗结算 结算;
+  int 剩余元气 = 0;
+
+  static 直接结算 读取(Reply& reply) {
+    auto 结算 = 解析返回字节工具::读取战斗结算(reply);
+    return {.结算 = std::move(结算), .剩余元气 = reply.i32()};
+  }
+
+  void 入账() {
+    战斗结算管理器C::战斗类型 = 战斗结算管理器C::论剑;
+    战斗结算管理器C::接收战斗结算(std::move(结算));
+    战斗结算管理器C::战斗结束打开战斗结算(false);
+    资源管理器::元气 = 剩余元气;
+  }
+};
 
 }  // namespace
 
@@ -53,8 +63,10 @@ void 论剑C::论剑挑战_定级赛() {
   auto reply = 论剑挑战::发起(Frame(255, 11).u8(0));
   if (reply.status() == 论剑挑战::结算中) 提示结算中();
   if (!reply.ok()) return;
-  论剑挑战::播放战斗(reply);
-  信息.当前排名 = reply.i16();
+  auto 战斗 = 解析返回字节工具::读取战斗(reply);
+  const int 新排名 = reply.i16();
+  论剑挑战::播放战斗(std::move(战斗));
+  信息.当前排名 = 新排名;
 
   if (信息.已定级()) {
     panel("定级成功面板").show();
@@ -80,7 +92,7 @@ void 论剑C::十连挑战论剑() {
   auto reply = 论剑挑战::发起(挑战请求(94, 向后挑战的对手));
   if (reply.status() == 103 || reply.status() == 104) return;  // Only a single challenge knows these two.
   if (!reply.ok()) return 挑战被拒(reply.status());
-  直接结算(reply);
+  直接结算::读取(reply).入账();
   初始化论剑页面();
 }
 
@@ -103,8 +115,10 @@ void 论剑C::广告看完返回() {
 }
 
 void 论剑C::广告确认接口返回(Reply reply) {
-  直接结算(reply);
-  奖励C::领取岚誉点(reply);
+  auto 结算 = 直接结算::读取(reply);
+  const auto 岚誉点 = 奖励C::读取岚誉点(reply);
+  结算.入账();
+  奖励C::入账岚誉点(岚誉点);
   初始化论剑页面();
 }
 

@@ -81,11 +81,17 @@ void 战斗战报返回处理(Reply& reply, const std::string& 左名字, const 
 }
 
 void 战斗返回处理(Reply& reply, const std::string& 左名字, const std::string& 右名字) {
-  if (!reply.ok()) return;
+  if (reply.ok()) 接收战斗(读取战斗(reply), 左名字, 右名字);
+}
+
+战斗返回 读取战斗(Reply& reply) {
   auto 结算 = 读取战斗结算(reply);
-  auto 战报 = 读取战报(reply);
-  战斗结算管理器C::接收战斗结算(std::move(结算));
-  播放战报(std::move(战报), 左名字, 右名字);
+  return {.结算 = std::move(结算), .战报 = 读取战报(reply)};
+}
+
+void 接收战斗(战斗返回 战斗, const std::string& 左名字, const std::string& 右名字) {
+  战斗结算管理器C::接收战斗结算(std::move(战斗.结算));
+  播放战报(std::move(战斗.战报), 左名字, 右名字);
 }
 
 }  // namespace 解析返回字节工具

@@ -76,4 +76,13 @@ void 战斗战报返回处理(Reply& reply, const std::string& 左名字 = "", c
 // Both blocks, read before either is stored or played, so that a reply cut short in the report changes nothing.
 void 战斗返回处理(Reply& reply, const std::string& 左名字 = "", const std::string& 右名字 = "");
 
+// The same in two steps, for a reply that goes on behind the report: read the blocks, then the feature's tail,
+// and only then store and play.
+struct 战斗返回 {
+  战斗结算 结算;
+  战斗结果 战报;
+};
+战斗返回 读取战斗(Reply& reply);
+void 接收战斗(战斗返回 战斗, const std::string& 左名字 = "", const std::string& 右名字 = "");
+
 }  // namespace 解析返回字节工具

@@ -87,7 +87,7 @@ void 新版名山C::点击九宫格方法(int index) {
 void 新版名山C::名山挑战接口(int 位置) {
   auto reply = 服务器请求C::提交byte(Frame(102, 8).u8(当前选择名山index).u8(位置).u8(0));
   if (!挑战被接受(reply, "体力不足")) return;
-  if (const auto 得星 = 播放战斗(reply)) 名山挑战返回(位置, *得星);
+  if (const auto 得星 = 播放战斗(解析返回字节工具::读取战斗(reply))) 名山挑战返回(位置, *得星);
   资源管理器::体力元气精力恢复接口(资源管理器::恢复体力);
 }
 

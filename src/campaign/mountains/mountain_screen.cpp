@@ -181,8 +181,8 @@ bool 名山基类::挑战被接受(const Reply& reply, const std::string& 不足
   return false;
 }
 
-std::optional<int> 名山基类::播放战斗(Reply& reply) {
-  解析返回字节工具::战斗返回处理(reply);
+std::optional<int> 名山基类::播放战斗(解析返回字节工具::战斗返回 战斗) {
+  解析返回字节工具::接收战斗(std::move(战斗));
   战斗结算管理器C::战斗类型 = 战斗结算管理器C::关卡;
   const auto& 结算 = *战斗结算管理器C::本场战斗结算;
   刚刚战败 = !结算.胜利();
@@ -196,9 +196,10 @@ void 名山基类::通关当前名山(int 得星) {
   下一座名山已解锁 = true;
 }
 
-void 名山基类::高人传授处理(Reply& reply) {
-  reply.skip(4);
-  if (reply.u8() == 1) 世界消息C::instance->高人传授掉落提示();
+bool 名山基类::读取高人传授(Reply& reply) { return reply.skip(4).u8() == 1; }
+
+void 名山基类::高人传授处理(bool 掉落高人传授) {
+  if (掉落高人传授) 世界消息C::instance->高人传授掉落提示();
 }
 
 void 名山基类::战斗归来() {
@@ -222,11 +223,14 @@ void 名山基类::点击十连挑战按钮() {
 
 void 名山基类::十连挑战返回(Reply reply) {
   if (!reply.ok()) return engine::warn("挑战失败");
+  auto 结算 = 解析返回字节工具::读取战斗结算(reply);
+  const bool 掉落高人传授 = 读取高人传授(reply);
+
   战斗结算管理器C::战斗类型 = 战斗结算管理器C::关卡;
-  解析返回字节工具::通用战斗结果返回处理(reply);
+  战斗结算管理器C::接收战斗结算(std::move(结算));
   战斗结算管理器C::战斗结束打开战斗结算(false);
   所选记录().今日已经挑战次数 += std::min(十连次数, 所选记录().剩余次数());
-  高人传授处理(reply);
+  高人传授处理(掉落高人传授);
   资源管理器::体力元气精力恢复接口(资源管理器::恢复体力);
   刷新页面内容();
 }

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "battle/replay/battle_reply.h"
 #include "campaign/mountains/mountain_progress.h"
 #include "campaign/mountains/mountain_table.h"
 #include "core/ui/screen.h"
@@ -46,10 +47,12 @@ class 名山基类 : public UI基类 {
   static bool 挑战被接受(const Reply& reply, const std::string& 不足提示);
 
   // Starts the replay, and returns the stars if the battle was won.
-  std::optional<int> 播放战斗(Reply& reply);
+  std::optional<int> 播放战斗(解析返回字节工具::战斗返回 战斗);
   void 通关当前名山(int 得星);
   bool 领取首通奖励返回(Reply reply);
-  static void 高人传授处理(Reply& reply);
+  // The tail behind a ladder battle: four bytes left unread, then whether a master's teaching dropped.
+  static bool 读取高人传授(Reply& reply);
+  static void 高人传授处理(bool 掉落高人传授);
 
   名山Data::名山初始化数据 名山数据;
   int 当前选择名山index = 0;

@@ -100,18 +100,26 @@ void 爬塔基类::血战战斗方法(int 倍数) {
     return 数据填充();
   }
   if (!reply.ok()) return;
-  解析返回字节工具::战斗返回处理(reply);
+  auto 战斗 = 解析返回字节工具::读取战斗(reply);
+  const auto 下一关_ = 战斗.结算.胜利() ? std::optional{下一关::读取(reply)} : std::nullopt;
+  解析返回字节工具::接收战斗(std::move(战斗));
   战斗结算管理器C::战斗类型 = 战斗结算管理器C::血战;
-  血战战斗返回处理(reply, 倍数);
+  血战战斗返回处理(下一关_, 倍数);
 }
 
-void 爬塔基类::血战战斗返回处理(Reply& reply, int 得星倍数) {
+爬塔基类::下一关 爬塔基类::下一关::读取(Reply& reply) {
+  const auto 对手 = 血战对手::读取(reply);
+  const std::array 加强属性{reply.u8(), reply.u8(), reply.u8()};
+  return {.对手 = 对手, .加强属性 = 加强属性, .额外奖励倍数 = reply.u8()};
+}
+
+void 爬塔基类::血战战斗返回处理(const std::optional<下一关>& 下一关_, int 得星倍数) {
   const auto 结算 = 战斗结算管理器C::本场战斗结算;
   panel("血战结算页面").show();
   if (结算->战斗结果 != 战斗结算管理器C::客户端战斗结果) return panel("数据提示").show();
 
-  if (结算->胜利()) {
-    过关(reply, 得星倍数);
+  if (下一关_) {
+    过关(*下一关_, 得星倍数);
   } else {
     panel("血战失败页面").show();
     text("T失败闯过关数").set(失败文字());
@@ -121,14 +129,11 @@ void 爬塔基类::血战战斗返回处理(Reply& reply, int 得星倍数) {
   if (进度.当前关数 >= 1) 刷新血战中页面数据();
 }
 
-void 爬塔基类::过关(Reply& reply, int 得星倍数) {
-  const auto 对手 = 血战对手::读取(reply);
-  const std::array 加强属性{reply.u8(), reply.u8(), reply.u8()};
-  进度.额外奖励倍数 = reply.u8();
-
+void 爬塔基类::过关(const 下一关& 下一关_, int 得星倍数) {
   const auto 结算 = 战斗结算管理器C::本场战斗结算;
   const int 星数 = 3 - 结算->战斗结果类型;
-  进度.对手 = 对手;
+  进度.对手 = 下一关_.对手;
+  进度.额外奖励倍数 = 下一关_.额外奖励倍数;
   进度.当前得星 += 得星倍数 * 星数;
   进度.剩余得星 += 得星倍数 * 星数;
   ++进度.当前关数;
@@ -136,7 +141,7 @@ void 爬塔基类::过关(Reply& reply, int 得星倍数) {
   血战奖励list = 结算->奖励list;
 
   // First, so that the offer waits beneath the result.
-  if (进度.当前关数 % 3 == 1) 显示加强属性(加强属性);
+  if (进度.当前关数 % 3 == 1) 显示加强属性(下一关_.加强属性);
 
   const int 战报类型 = 战斗UICnew::instance->战斗结果类型();
   panel("血战胜利页面").show();

@@ -1,6 +1,8 @@
 // What the two towers share: a run from its start, through battles and bonuses, to a loss or a retreat.
 #pragma once
 
+#include <optional>
+
 #include "campaign/tower/tower_run.h"
 #include "core/net/frame.h"
 #include "core/ui/screen.h"
@@ -40,9 +42,18 @@ class 爬塔基类 : public UI基类 {
   奖励列表 血战奖励list;
 
  private:
+  // What the reply of a won floor says of the next one.
+  struct 下一关 {
+    血战对手 对手;
+    std::array<int, 3> 加强属性{};
+    int 额外奖励倍数 = 0;
+
+    static 下一关 读取(Reply& reply);
+  };
+
   void 开启血战返回处理(Reply reply);
-  void 血战战斗返回处理(Reply& reply, int 得星倍数);
-  void 过关(Reply& reply, int 得星倍数);
+  void 血战战斗返回处理(const std::optional<下一关>& 下一关_, int 得星倍数);
+  void 过关(const 下一关& 下一关_, int 得星倍数);
   void 选择加强属性方法(int 序号);
   void 选择加强属性接口(int 选择属性序号, int 所需星);
   void 选择加强属性接口返回处理(Reply reply, int 所需星);

@@ -94,7 +94,8 @@ void 查看武功详情C::填充秘诀() const {
     if (秘诀) 行.set(秘诀->T秘诀加成());
     有秘诀 |= 行.shown();
   }
-  text("T无秘诀").show(!有秘诀);
+  // Until the manual-slot screen has read an art's slots, nothing is known of them, so nothing is said.
+  text("T无秘诀").show(!有秘诀 && 武功Data->读取过秘诀);
 }
 
 void 查看武功详情C::填充数值(const 武功概况& 武功) const {

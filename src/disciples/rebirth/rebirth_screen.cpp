@@ -68,11 +68,13 @@ void 天池转生C::转生接口返回处理(Reply reply) {
   if (!reply.ok()) return;
   const int id = reply.i16();
   const auto 所得 = 读取返还(reply);
+  // A disciple that is not ours is refused before anything is shown or credited.
+  auto& 弟子 = 新弟子数据C::已拥有弟子(id);
 
   toast("转生成功!");
   关闭预览页面();
   显示结果(所得);
-  新弟子数据C::已拥有弟子(id).天池转生状态 = 1;
+  弟子.天池转生状态 = 1;
   背包config::物品放入背包(培养丹ID, 所得.培养丹);
   新弟子数据C::向服务器读取指定弟子基础属性(id);
   阵容数据::需要重新读取面板数据 = true;

@@ -45,13 +45,17 @@ void 调用奖励(奖励helper h, int /*广告类型*/, 奖励helper f) {
   UIManager::instance->OpenUI_不关闭其他UI("广告遮挡");
 }
 
-void 领取岚誉点(Reply& reply) {
-  const int Vip等级 = reply.u8();
-  const int 岚誉点 = reply.u8();
+void 领取岚誉点(Reply& reply) { 入账岚誉点(读取岚誉点(reply)); }
 
-  资源管理器::更新VIP(Vip等级);
-  资源管理器::广告积分 += 岚誉点;
-  toast("广告奖励领取成功，获得岚誉点:{}", 岚誉点);
+岚誉点奖励 读取岚誉点(Reply& reply) {
+  const int Vip等级 = reply.u8();
+  return {.Vip等级 = Vip等级, .岚誉点 = reply.u8()};
+}
+
+void 入账岚誉点(岚誉点奖励 奖励) {
+  资源管理器::更新VIP(奖励.Vip等级);
+  资源管理器::广告积分 += 奖励.岚誉点;
+  toast("广告奖励领取成功，获得岚誉点:{}", 奖励.岚誉点);
 }
 
 void 看完广告接口(int 类型, int 参数, 奖励helper1 h, int 参数2, int 参数3) {

@@ -24,6 +24,14 @@ void 看完广告接口(int 类型, int 参数, 奖励helper1 h, int 参数2 = 0
 // Reads the VIP level and the 岚誉点 that many claims report, books them and tells the player.
 void 领取岚誉点(Reply& reply);
 
+// The same in two steps, for a claim whose reply must be read whole before anything is booked.
+struct 岚誉点奖励 {
+  int Vip等级 = 0;
+  int 岚誉点 = 0;
+};
+岚誉点奖励 读取岚誉点(Reply& reply);
+void 入账岚誉点(岚誉点奖励 奖励);
+
 // What the advertising layer reports: the reward, and the closing of its window.
 void 调用方法();
 void 关闭窗口广告();
