@@ -42,9 +42,20 @@ std::string Server::control(const std::string& line) {
 std::string Server::carryOut(Arguments& line) {
   const auto verb = line.word();
   if (verb == "unknown") return fmt::format("ok {}", unknownRequests_);
+  if (verb == "knows") {
+    const auto route = parseRoute(line.word());
+    // Without a sub-command, any action of that command will do.
+    const bool known = routes_.beforeLogin_.contains(route.command) ||
+                       std::ranges::any_of(routes_.handlers_, [&](const auto& handler) {
+                         return handler.first.command == route.command &&
+                                (!route.sub || handler.first.sub == route.sub || !handler.first.sub);
+                       });
+    return fmt::format("ok {}", known ? 1 : 0);
+  }
 
   if (verb == "clock") calendar::freeze(line.wideNumber());
   else if (verb == "reply") addScript(line);
+  else if (verb == "forget") scripts_.clear();
   else if (verb == "given") applyGiven(line);
   else throw std::invalid_argument("no such line: " + verb);
   return "ok";
@@ -55,7 +66,11 @@ void Server::addScript(Arguments& line) {
   const auto text = line.rest();
   if (text == "none") scripts_.push_back({route, false, std::nullopt});
   else if (text == "pass") scripts_.push_back({route, true, std::nullopt});
-  else scripts_.push_back({route, false, parseHex(text)});
+  else if (text == "cut") scripts_.push_back({route, true, std::nullopt, Damage::cut});
+  else if (text.starts_with("garble ")) {
+    Arguments seed(text.substr(7));
+    scripts_.push_back({route, true, std::nullopt, Damage::garble, static_cast<unsigned>(seed.number())});
+  } else scripts_.push_back({route, false, parseHex(text)});
 }
 
 void Server::applyGiven(Arguments& line) {

@@ -1,5 +1,6 @@
 #include "standin/server/server.h"
 
+#include <random>
 #include <utility>
 
 #include <fmt/format.h>
@@ -14,6 +15,7 @@ constexpr int loggedInElsewhere = 51;
 constexpr int clientTooOld = 61;
 constexpr std::size_t subCommandOffset = 9;
 constexpr std::size_t largestPackedReply = 4096;
+constexpr std::array gatewayNotices{41, 43, loggedInElsewhere, clientTooOld, 71};
 
 struct LastSeen {
   int month = -1;
@@ -36,12 +38,29 @@ std::string nameOf(const Route& route) {
 
 void checkSendable(const Bytes& reply) {
   const int first = Request(reply).u8();
-  for (const int status : {41, 43, loggedInElsewhere, clientTooOld, 71}) {
+  for (const int status : gatewayNotices) {
     if (first == status) throw std::logic_error(fmt::format("the client would take first byte {} for a notice", first));
   }
   if (reply.size() > largestPackedReply / 2 && gzip(reply).size() > largestPackedReply) {
     throw std::length_error("the reply is too long");
   }
+}
+
+// A few bytes anywhere take other values; the first never becomes one of the client's notices, which are not
+// the server's to garble into.
+Bytes garbled(Bytes reply, unsigned seed) {
+  std::mt19937 dice(seed);
+  const auto anyOf = [&](int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(dice); };
+  for (std::size_t changes = 1 + reply.size() / 16; changes > 0; --changes) {
+    const auto at = static_cast<std::size_t>(anyOf(0, static_cast<int>(reply.size()) - 1));
+    int value = static_cast<unsigned char>(reply[at]);
+    while (value == static_cast<unsigned char>(reply[at]) ||
+           (at == 0 && std::ranges::find(gatewayNotices, value) != gatewayNotices.end())) {
+      value = anyOf(0, 255);
+    }
+    reply[at] = static_cast<char>(value);
+  }
+  return reply;
 }
 
 }  // namespace
@@ -51,7 +70,16 @@ Server::Server(const std::string& databaseFile, Routes routes) : database_(datab
 }
 
 std::optional<Bytes> Server::answer(const Packet& packet) {
-  if (const auto script = takeScript(packet.frame); script && !script->answersFromState) return script->reply;
+  const auto script = takeScript(packet.frame);
+  if (script && !script->answersFromState) return script->reply;
+  // The request is carried out and saved whatever becomes of its answer on the way, as on a line that fails.
+  auto reply = answerFromState(packet);
+  if (script && script->damage == Damage::cut) reply.resize(reply.size() / 2);
+  if (script && script->damage == Damage::garble) reply = garbled(std::move(reply), script->seed);
+  return reply;
+}
+
+Bytes Server::answerFromState(const Packet& packet) {
   try {
     Bytes reply;
     database_.transaction([&] {

@@ -22,10 +22,14 @@ class Server {
   std::string control(const std::string& line);
 
  private:
+  // What becomes of the usual answer: it is sent as it is, cut to its first half, or with bytes changed.
+  enum class Damage { none, cut, garble };
   struct Script {
     Route route;
     bool answersFromState = false;
     std::optional<Bytes> reply;
+    Damage damage = Damage::none;
+    unsigned seed = 0;
   };
 
   // server.cpp
@@ -33,6 +37,7 @@ class Server {
   void withPlayer(Id id, const Routes::Hook& action);
   void rollOver(Player& player);
   std::optional<Script> takeScript(const Bytes& frame);
+  Bytes answerFromState(const Packet& packet);
 
   // accounts.cpp
   void addAccountRoutes();

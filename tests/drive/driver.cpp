@@ -59,8 +59,12 @@ std::string Words::rest() { return rest_.substr(std::min(rest_.size(), rest_.fin
 
 Driver::Driver(DriveState& state) : state_(state) {
   trace_.open(state.trace, state.restarted ? std::ios::app : std::ios::trunc);
-  服务器请求C::beforeExchange = [this] { syncClock(); };
+  服务器请求C::beforeExchange = [this] {
+    syncClock();
+    beforeExchange();
+  };
   服务器请求C::onExchange = [this](const Frame& frame, const Reply& reply) {
+    watchExchange(frame, reply);
     requests_.push_back(frame.redacted());
     trace_ << engine::toHex(frame.redacted()) << ' ' << (reply.missing() ? "-" : engine::toHex(reply.bytes()))
            << std::endl;
@@ -82,6 +86,7 @@ json Driver::startGame() {
     settings.sponsorUrl = "https://sponsor.invalid";
     settings.awakeningUrl = "https://offers.invalid";
     settings.chatGroupUrl = "https://chat.invalid/join";
+    armFault();
     game::start(settings);
     finger_.settle();
   });
@@ -93,6 +98,7 @@ json Driver::run(const std::string& line) {
     const auto name = words.next();
     const auto all = commands();
     if (!all.contains(name)) fail("there is no command {}", name);
+    beforeFaultyCommand();
     all.at(name)(words);
   });
 }
@@ -137,7 +143,11 @@ std::map<std::string, Driver::Command> Driver::commands() {
       {"drag", named([this](auto from, Words& words) { finger_.drag(from, words.next()); })},
       {"swipe", named([=, this](auto name, Words& words) { finger_.swipe(name, point(words)); })},
       {"key", [this](Words& words) { finger_.key(words.next()); }},
-      {"type", named([this](auto name, Words& words) { finger_.type(name, words.rest()); })},
+      {"type", named([this](auto name, Words& words) {
+         finger_.type(name, words.rest());
+         if (name == "账号" || name == "登录账号") state_.account = words.rest();
+         if (name == "密码" || name == "登录密码") state_.password = words.rest();
+       })},
       {"wait", [=, this](Words& words) { harness_.wait(seconds(words)); }},
       {"see", [this](Words& words) { see(words.rest()); }},
       {"gone", [this](Words& words) { gone(words.rest()); }},
@@ -232,6 +242,8 @@ void Driver::unwritten(const std::string& secret) const {
 }
 
 void Driver::login(const std::string& account, const std::string& password) {
+  state_.account = account;
+  state_.password = password;
   for (const auto* way : {"切换账号", "关闭注册面板", "打开登录面板"}) {
     if (!finger_.findAll(way).empty()) finger_.tap(way);
   }
@@ -264,6 +276,7 @@ void Driver::server(const std::string& action) {
   standinSecond_ = -1;
   if (!ended) fail("the stand-in did not end cleanly");
   if (action != "stop") state_.standin.start(state_.scratch + "/standin.db");
+  if (action != "stop") armFault();
 }
 
 void Driver::dump() {

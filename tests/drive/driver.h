@@ -3,10 +3,13 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "core/net/frame.h"
+#include "core/net/reply.h"
 #include "core/ui/modules.h"
 #include "drive/standin_process.h"
 #include "engine/codecs.h"
@@ -18,6 +21,28 @@ namespace drive {
 std::vector<std::string> shownScreens(std::initializer_list<UI层级> layers);
 // From the screen down: the scene and the layer say nothing to a reader.
 std::string pathOf(const engine::Node& node);
+// What a fresh login reads again: the currencies, the bag and the lineup.
+nlohmann::json heldNow();
+
+}  // namespace drive
+
+// One bad answer for the sweep (`--fault KIND:DAMAGE[:SEED]`): the first request of that kind gets it, the tour is
+// followed no further, and the driver checks what became of the game.
+struct FaultPlan {
+  std::string kind;    // COMMAND or COMMAND/SUB
+  std::string damage;  // none, refuse, cut or garble
+  unsigned seed = 0;   // for garble
+  bool struck = false;
+  bool recovering = false;  // restarted after the loader stopped at its notice
+
+  bool planned() const { return !kind.empty(); }
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(FaultPlan, kind, damage, seed, struck, recovering)
+
+namespace drive {
+
+// "255/12:cut", "103:garble:7". Throws on anything else.
+FaultPlan parseFaultPlan(const std::string& text);
 
 }  // namespace drive
 
@@ -31,11 +56,13 @@ struct DriveState {
   int lineNumber = 0;
   std::int64_t clock = 0;  // Milliseconds.
   bool restarted = false;
-  nlohmann::json holdings;  // What the client held when it was last told to remember.
+  nlohmann::json holdings;                                 // What the client held when it was last told to remember.
+  FaultPlan fault;                                         // none when its kind is empty
+  std::string account = "13000000060", password = "demo";  // Whom the player logged in as last.
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StandinProcess, pid, port, input, output)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DriveState, server, data, trace, tour, scratch, standin, commands, lineNumber, clock,
-                                   restarted, holdings)
+                                   restarted, holdings, fault, account, password)
 
 // The words of a command line, taken one by one.
 class Words {
@@ -60,6 +87,11 @@ class Driver {
 
   bool wantsRestart() const { return wantsRestart_; }
 
+  // The fault sweep: whether the planned fault has struck, and then what became of the game (sweep.cpp).
+  bool faultStruck() const { return state_.fault.struck; }
+  nlohmann::json judgeFault();
+  nlohmann::json recoverFromFault();
+
  private:
   using Command = std::function<void(Words&)>;
   std::map<std::string, Command> commands();
@@ -82,6 +114,32 @@ class Driver {
 
   void syncClock();
   int unknownRequests() const;
+
+  // sweep.cpp
+  void armFault();
+  void watchExchange(const Frame& frame, const Reply& reply);
+  void beforeExchange();
+  void beforeFaultyCommand();
+  bool replyFailed() const;
+  std::string toastText() const;
+  void checkNoSuccessShown();
+  void checkStoresKept();
+  void carryOn();
+  void logInAgain();
+  void walkStory();
+
+  struct Strike {
+    Reply reply;
+    nlohmann::json heldBefore, heldAfter;
+    int faults = 0, unknown = 0, sameKindSince = 0;
+    std::string textBefore;
+    bool rewardsBefore = false;
+    std::optional<std::pair<std::string, bool>> shownAfter;  // the toast and the rewards, when the next request left
+    std::string command;
+  };
+  Strike strike_;
+  std::string textBeforeCommand_;
+  bool rewardsBeforeCommand_ = false;
 
   DriveState& state_;
   engine::Harness harness_;

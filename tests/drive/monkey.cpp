@@ -14,6 +14,7 @@
 #include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
 
+using drive::heldNow;
 using drive::pathOf;
 using drive::shownScreens;
 using engine::fail;
@@ -28,10 +29,16 @@ int wayOut(const Sight& sight) {
   const auto& name = sight.node.name();
   static const std::set<std::string> words{"关闭", "返回", "取消", "知道了", "确定", "继续", "收下", "跳过"};
   if (name.find("关闭") != name.npos) return 0;
-  if (name.starts_with("取消") || name.starts_with("返回") || words.contains(sight.text)) return 1;
+  if (name.starts_with("取消") || name.starts_with("返回")) return 1;
   if (name.starts_with("退出") && (name.ends_with("面板") || name.ends_with("页面"))) return 1;
-  return name == "主页" ? 2 : -1;
+  // A confirmation's "确定" carries the request out again; its "取消" is the way out.
+  if (words.contains(sight.text)) return 2;
+  return name == "主页" ? 3 : -1;
 }
+
+}  // namespace
+
+namespace drive {
 
 // What a fresh login reads again: the currencies, the bag and the lineup.
 json heldNow() {
@@ -46,7 +53,7 @@ json heldNow() {
   };
 }
 
-}  // namespace
+}  // namespace drive
 
 // The tutorial's mask lets only its arrow through; that is its way out.
 void Driver::goHome(const std::string& after) {
@@ -112,12 +119,14 @@ void Driver::monkey(int taps, unsigned seed) {
     recent.push_back(pathOf(target.node));
     if (recent.size() > 12) recent.pop_front();
     finger_.tapAt(target.centre);
+    if (faultStruck()) return;  // The sweep takes it from here.
 
     if (engine::faultCount() > faults) fail("tap {}, after {}: {}", tap, history(), engine::lastFault());
     if (unknownRequests() > unknown) fail("tap {}, after {}: the stand-in met an unknown request", tap, history());
     if (harness_.quitAsked) fail("tap {}, after {}: the game quit", tap, history());
     if (tap % 250 == 0) {
       goHome(history());
+      if (faultStruck()) return;
       faults = engine::faultCount();
     }
   }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "activities/achievements/achievement_table.h"
+#include "alliance/alliance_store.h"
 #include "campaign/tower/tower_table.h"
 #include "engine/markup.h"
 #include "lists/achievement_source.h"
@@ -60,6 +61,22 @@ TEST(EventSources, AWorkshopOfferGoesByItsKind) {
   EXPECT_THAT(terms(2), FieldsAre(0, 0, 0, false));
   EXPECT_THAT(terms(3), FieldsAre(0, 0, 0, true));
   EXPECT_EQ(shown(rows.at(1), "T购买文字"), "已兑换");
+}
+
+// A reply cut short inside its rows leaves the numbers ahead of them, and the rows, as they were.
+TEST(EventSources, AShortReplyKeepsTheNumbersAheadOfTheRows) {
+  load<联盟16强数据>("01 08000000 0100  08000000 03 e99d92 05 01000000");
+  EXPECT_THROW(load<联盟16强数据>("01 09000000 0100  09000000 03 e99d"), std::exception);
+  EXPECT_EQ(联盟Data::竞猜联盟ID, 8);
+  EXPECT_EQ(GameMainData::所有行<联盟16强数据>().at(0)->联盟ID, 8);
+
+  const std::string offers = "010002000100 010002000401 010002000000 010002000900 010002000600 010002000300";
+  load<碎片坊数据>("01 01 02 03000000 04 02 05 " + offers);
+  EXPECT_THROW(load<碎片坊数据>("01 07 07 07000000 07 01 07 " + offers.substr(0, 19)), std::exception);
+  EXPECT_EQ(std::tuple(碎片坊数据::今日已免费刷新次数, 碎片坊数据::碎片坊增加免费次数, 碎片坊数据::元宝刷新次数,
+                       碎片坊数据::怒气值, 碎片坊数据::玲珑王猜拳开启状态, 碎片坊数据::杠杆),
+            std::tuple(1, 2, 3, 4, false, 5));
+  EXPECT_EQ(GameMainData::所有行<碎片坊数据>().size(), 6U);
 }
 
 TEST(EventSources, CarnivalTasksCompareWithTheCountsBehindThem) {

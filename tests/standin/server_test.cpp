@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -126,6 +127,44 @@ TEST(StandinControl, ScriptsAnswerInOrderAndUnknownRequestsAreCounted) {
   EXPECT_EQ(session.server.control("unknown"), "ok 0");
   EXPECT_EQ(statusOf(session.send(2)), 0);
   EXPECT_EQ(session.server.control("unknown"), "ok 1");
+}
+
+TEST(StandinControl, DamagedAnswersAreCutOrGarbledButNeverBecomeANotice) {
+  Session session;
+  session.enterAsVeteran();
+  const auto bag = Fields().u8(0);
+  const auto whole = session.send(201, bag);
+  ASSERT_GT(whole.size(), 40u);
+  for (const auto* line : {"reply 201 cut", "reply 201 garble 7", "reply 201 garble 7", "reply 201 garble 8"}) {
+    EXPECT_EQ(session.server.control(line), "ok");
+  }
+  EXPECT_EQ(session.send(201, bag), whole.substr(0, whole.size() / 2));
+  const auto garbled = session.send(201, bag);
+  EXPECT_EQ(garbled.size(), whole.size());
+  EXPECT_NE(garbled, whole);
+  EXPECT_EQ(session.send(201, bag), garbled);
+  EXPECT_NE(session.send(201, bag), garbled);
+  EXPECT_EQ(session.send(201, bag), whole);
+
+  // A refusal is a bare status: only its first byte can change.
+  std::set<int> firsts;
+  for (int seed = 0; seed < 400; ++seed) {
+    session.server.control(fmt::format("reply 2 garble {}", seed));
+    const auto reply = session.send(2);
+    ASSERT_EQ(reply.size(), 1u);
+    firsts.insert(statusOf(reply));
+  }
+  for (const int notice : {0, 41, 43, 51, 61, 71}) EXPECT_FALSE(firsts.contains(notice)) << notice;
+  EXPECT_GT(firsts.size(), 150u);
+  EXPECT_THAT(session.server.control("reply 201 garble"), StartsWith("error "));
+
+  session.server.control("reply 201 00");
+  EXPECT_EQ(session.server.control("forget"), "ok");
+  EXPECT_EQ(session.server.control("knows 201"), "ok 1");
+  EXPECT_EQ(session.server.control("knows 255/89"), "ok 1");
+  EXPECT_EQ(session.server.control("knows 255/200"), "ok 0");
+  EXPECT_EQ(session.server.control("knows 2"), "ok 0");
+  EXPECT_EQ(session.send(201, bag), whole);
 }
 
 TEST(StandinControl, GivenGoesToTheVeteranUntilSomeoneEntersAndBadLinesChangeNothing) {

@@ -17,6 +17,7 @@ bool 获取果实列表返回处理(Reply reply) {
   if (reply.missing()) return 网络波动();
   if (!reply.ok()) return false;
   const auto 记录 = reply.list(reply.i16(), [](Reply& r) { return std::pair{r.i16(), r.i32()}; });
+  if (记录.empty()) return true;  // The fruits held stay as they are.
 
   果实列表.clear();
   for (const auto& [id, 数量] : 记录) {

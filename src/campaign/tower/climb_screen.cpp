@@ -162,7 +162,14 @@ void 爬塔基类::选择加强属性接口(int 选择属性序号, int 所需�
 }
 
 void 爬塔基类::选择加强属性接口返回处理(Reply reply, int 所需星) {
-  if (!reply.ok()) return;
+  if (reply.missing()) return;
+  // A refusal can mean that this choice was already carried out and its reply lost on the way: the server says
+  // what is still waiting, and the page goes when nothing is.
+  if (!reply.ok()) {
+    向服务器读取血战信息();
+    if (!进度.有批量加强()) panel("加强属性页面").hide();
+    return 刷新血战中页面数据();
+  }
   auto 新进度 = 进度;
   新进度.读取加成(reply);
   进度 = std::move(新进度);

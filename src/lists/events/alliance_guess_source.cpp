@@ -21,8 +21,9 @@ const engine::Properties& 联盟行::properties() const {
   return table;
 }
 
+// The predicted alliance is kept only once every row behind it has been read.
 void 联盟16强数据::设置返回数据_(Reply& reply) {
-  联盟Data::竞猜联盟ID = reply.i32();
+  const int 竞猜联盟ID = reply.i32();
   for (int 剩余 = reply.u16(); 剩余 > 0; --剩余) {
     auto 行 = std::make_shared<联盟行>();
     行->联盟ID = reply.i32();
@@ -31,4 +32,5 @@ void 联盟16强数据::设置返回数据_(Reply& reply) {
     行->支持人数 = reply.i32();
     运行list.push_back(行);
   }
+  联盟Data::竞猜联盟ID = 竞猜联盟ID;
 }

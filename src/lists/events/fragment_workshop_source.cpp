@@ -43,13 +43,9 @@ const engine::Properties& 碎片行::properties() const {
   return table;
 }
 
+// The counters are kept only once every offer behind them has been read.
 void 碎片坊数据::设置返回数据_(Reply& reply) {
-  今日已免费刷新次数 = reply.u8();
-  碎片坊增加免费次数 = reply.u8();
-  元宝刷新次数 = reply.i32();
-  怒气值 = reply.u8();
-  玲珑王猜拳开启状态 = reply.u8() == 1;
-  杠杆 = reply.u8();
+  const std::array 计数{reply.u8(), reply.u8(), reply.i32(), reply.u8(), reply.u8(), reply.u8()};
   for (int i = 0; i < 行数; ++i) {
     auto 行 = std::make_shared<碎片行>();
     行->序号 = i;
@@ -59,4 +55,10 @@ void 碎片坊数据::设置返回数据_(Reply& reply) {
     行->购买情况 = reply.u8();
     运行list.push_back(行);
   }
+  今日已免费刷新次数 = 计数.at(0);
+  碎片坊增加免费次数 = 计数.at(1);
+  元宝刷新次数 = 计数.at(2);
+  怒气值 = 计数.at(3);
+  玲珑王猜拳开启状态 = 计数.at(4) == 1;
+  杠杆 = 计数.at(5);
 }

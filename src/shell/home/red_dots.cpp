@@ -7,6 +7,7 @@
 #include "core/ui/player_facts.h"
 #include "core/util/math_tools.h"
 #include "disciples/disciple_store.h"
+#include "engine/log.h"
 #include "lists/source_registry.h"
 #include "lists/task_source.h"
 #include "monetisation/funds/fund_screens.h"
@@ -24,15 +25,16 @@ std::int64_t 现在() { return QRTM::数学工具::获取系统时间戳(); }
 
 }  // namespace
 
+// The page opens through this, so a dot whose reply comes back short must cost that dot alone, not the page.
 void 主页面C::刷新界面红点(bool 强制刷新) {
-  刷新传书红点();
-  刷新基金红点();
+  engine::guarded("传书红点", [this] { 刷新传书红点(); });
+  engine::guarded("基金红点", [this] { 刷新基金红点(); });
   // The task dot is the server's, but asking the rows for theirs is how 做任务 learns which tasks are still open.
   玩家状况::红点亮着(每日任务数据::编号);
   if (强制刷新 || std::exchange(每日任务Data::进行了还没有完成的任务, false)) {
-    读取主页红点信息();
+    engine::guarded("主页红点", [this] { 读取主页红点信息(); });
   } else if (现在() - 上次读取主页红点时间戳 > 读取间隔) {
-    读取主页红点信息();
+    engine::guarded("主页红点", [this] { 读取主页红点信息(); });
     上次读取主页红点时间戳 = 现在();
   }
 }

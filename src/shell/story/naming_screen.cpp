@@ -5,6 +5,7 @@
 #include "core/ui/sound.h"
 #include "core/ui/ui_manager.h"
 #include "disciples/disciple_store.h"
+#include "engine/log.h"
 #include "shell/bag/bag_screen.h"
 #include "shell/bag/bag_store.h"
 #include "shell/chat/world_chat.h"
@@ -66,7 +67,10 @@ void 门派起名C::起名接口(const std::string& 名字) {
 
 void 门派起名C::起名返回处理(Reply reply, const std::string& 名字) {
   if (!reply.ok()) return 提示名字未通过(reply, "网络波动,起名未成功,请稍后重试!");
-  新弟子数据C::新增弟子(reply.i16());
+  const int 初始弟子 = reply.i16();
+  // The sect is founded by now, and a second try would be refused: a short reply to the disciple's own reads costs
+  // the disciple's numbers until the next login, never the founding.
+  engine::guarded("初始弟子", [&] { 新弟子数据C::新增弟子(初始弟子); });
 
   资源管理器::门派名字 = 名字;
   资源管理器::等级 = 1;
