@@ -1,6 +1,7 @@
 #include "engine/save.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <openssl/evp.h>
@@ -50,6 +51,15 @@ void setAside(const char* name) {
   warn("{} is unreadable; it is kept as {}", name, aside.toStdString());
 }
 
+// A process killed while it wrote leaves its temporary copy, named after the file with six more letters.
+void removeUnfinished(const char* name) {
+  const QRegularExpression unfinished(
+      QRegularExpression::anchoredPattern(QRegularExpression::escape(name) + R"(\.[A-Za-z0-9]{6})"));
+  for (const auto& entry : directory->entryList({QString(name) + ".*"}, QDir::Files | QDir::Hidden)) {
+    if (unfinished.match(entry).hasMatch()) directory->remove(entry);
+  }
+}
+
 void flush() { writeFile(kSaveFile, values.dump(1, ' ', false, nlohmann::json::error_handler_t::replace)); }
 
 Bytes randomBytes(int count) {
@@ -75,6 +85,7 @@ void open(const std::string& folder) {
   if (!directory->exists() && directory->mkpath(".")) {
     QFile::setPermissions(directory->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
+  for (const auto* name : {kSaveFile, kKeyFile}) removeUnfinished(name);
   installationKey.clear();
   values = nlohmann::json::parse(readFile(kSaveFile), nullptr, false);
   if (!values.is_object()) {

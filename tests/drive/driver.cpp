@@ -272,8 +272,9 @@ void Driver::setClock(const std::string& time) {
 void Driver::server(const std::string& action) {
   if (!state_.server.empty()) fail("the server is not the driver's own");
   if (action != "stop" && action != "start" && action != "restart") fail("the server can stop, start or restart");
-  state_.standin.stop();
+  const bool ended = state_.standin.stop();
   standinSecond_ = -1;
+  if (!ended) fail("the stand-in did not end cleanly");
   if (action != "stop") state_.standin.start(state_.scratch + "/standin.db");
   if (action != "stop") armFault();
 }

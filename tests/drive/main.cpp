@@ -96,9 +96,9 @@ int main(int argc, char** argv) try {
   // What only a tour's scripts answer cannot be played on once the fault has struck and the scripts are dropped.
   if (!resuming && state.fault.planned() && state.standin.control("knows " + state.fault.kind) == " 0") {
     std::cerr << fmt::format("{}: the stand-in does not answer {} from state\n", state.tour, state.fault.kind);
-    state.standin.stop();
+    const bool standinEnded = state.standin.stop();
     std::filesystem::remove_all(state.scratch);
-    return kUnswept;
+    return standinEnded ? kUnswept : 1;
   }
 
   const auto ending = play(state);
@@ -106,9 +106,11 @@ int main(int argc, char** argv) try {
     state.restarted = true;
     execl("/proc/self/exe", argv[0], kResume, json(state).dump().c_str(), nullptr);
   }
-  state.standin.stop();
+  const bool standinEnded = state.standin.stop();
+  if (!standinEnded) std::cerr << "the stand-in did not end cleanly\n";
   std::filesystem::remove_all(state.scratch);
   if (ending == Ending::FaultMissed) std::cerr << fmt::format("{}: no {} was sent\n", state.tour, state.fault.kind);
+  if (!standinEnded) return 1;
   return ending == Ending::Passed ? 0 : ending == Ending::FaultMissed ? kUnswept : 1;
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';

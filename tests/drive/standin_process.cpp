@@ -1,5 +1,6 @@
 #include "drive/standin_process.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -48,11 +49,15 @@ void StandinProcess::start(const std::string& database) {
   port = engine::parseInt(line.substr(line.find(' ')));
 }
 
-void StandinProcess::stop() {
-  if (!running()) return;
+bool StandinProcess::stop() {
+  if (!running()) return true;
   close(input);
   close(output);
-  waitpid(std::exchange(pid, 0), nullptr, 0);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  pid = 0;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::string StandinProcess::control(const std::string& line) const {

@@ -9,7 +9,8 @@ struct StandinProcess {
 
   // On the port that it had before, or on a free one.
   void start(const std::string& database);
-  void stop();
+  // Closes its input, which ends it. False unless it then exits with status 0, as it does without a sanitizer's report.
+  bool stop();
   bool running() const { return pid != 0; }
 
   // What follows "ok" in its answer. Throws its error.

@@ -97,6 +97,15 @@ TEST_F(Save, SetsAnUnreadableFileAside) {
   EXPECT_EQ(content("save.json.unreadable-1"), "{broken");
 }
 
+TEST_F(Save, ClearsAwayTheCopiesThatAKilledWriteLeftAndKeepsWhatWasSetAside) {
+  for (const auto* name : {"save.json.aB3xYz", "save.key.Q1w2E3", "save.json.unreadable-1", "save.json.old"}) {
+    std::ofstream(folder / name) << "{";
+  }
+  save::open(folder);
+  for (const auto* name : {"save.json.aB3xYz", "save.key.Q1w2E3"}) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const auto* name : {"save.json.unreadable-1", "save.json.old"}) EXPECT_TRUE(fs::exists(folder / name)) << name;
+}
+
 TEST_F(Save, SealsThePasswordUnderThisInstallationsKey) {
   save::store("善存", nlohmann::json::parse(R"([{"账号": "5", "密码": "open-sesame", "区服": 7}])"));
   EXPECT_EQ(当前角色().发送账号(), "5007");

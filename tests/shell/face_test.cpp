@@ -18,7 +18,7 @@ TEST_F(Face, TheFixedMaleFaceGoesOutPartByPartWithTheSexLast) {
   finger.tap("选择女按钮");
   server.reply("00");
   finger.tap("确认捏脸按钮");
-  const auto& frame = server.frames().back();
+  const auto frame = server.frames().back();
   EXPECT_EQ(frame.size(), 2u * 19);
   EXPECT_EQ(frame.substr(2 * 17), "0200");
   takeToast();
