@@ -66,11 +66,22 @@ void 门派起名C::起名接口(const std::string& 名字) {
 }
 
 void 门派起名C::起名返回处理(Reply reply, const std::string& 名字) {
-  if (!reply.ok()) return 提示名字未通过(reply, "网络波动,起名未成功,请稍后重试!");
-  const int 初始弟子 = reply.i16();
+  if (reply.ok() && reply.remaining() >= 2) return 起名完成(名字, reply.i16());
+  // The answer was lost or cut short, or a second try was refused because the first had founded the sect after all:
+  // the server's own record tells, and then the first disciple comes with the lists.
+  const bool 名字未通过 = reply.status() == 110 || reply.status() == 101;
+  if (!名字未通过 && 资源管理器::向服务器读取资源信息() && !资源管理器::门派名字.empty() &&
+      新弟子数据C::向服务器读取甲弟子列表() && 新弟子数据C::向服务器读取乙弟子列表() &&
+      新弟子数据C::向服务器读取丙弟子列表()) {
+    return 起名完成(资源管理器::门派名字, std::nullopt);
+  }
+  提示名字未通过(reply, "网络波动,起名未成功,请稍后重试!");
+}
+
+void 门派起名C::起名完成(const std::string& 名字, std::optional<int> 初始弟子) {
   // The sect is founded by now, and a second try would be refused: a short reply to the disciple's own reads costs
   // the disciple's numbers until the next login, never the founding.
-  engine::guarded("初始弟子", [&] { 新弟子数据C::新增弟子(初始弟子); });
+  if (初始弟子) engine::guarded("初始弟子", [&] { 新弟子数据C::新增弟子(*初始弟子); });
 
   资源管理器::门派名字 = 名字;
   资源管理器::等级 = 1;

@@ -1,6 +1,7 @@
 // Naming the sect: for the first time at the end of the opening story, or anew with a token from the bag.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/net/reply.h"
@@ -15,6 +16,7 @@ class 门派起名C : public UI基类 {
   void 起名方法();
   void 起名接口(const std::string& 名字);
   void 起名返回处理(Reply reply, const std::string& 名字);
+  void 起名完成(const std::string& 名字, std::optional<int> 初始弟子);
   void 改名接口(const std::string& 名字);
   void 改名返回处理(Reply reply, const std::string& 名字);
   void 初始选择方法(int index);
