@@ -96,6 +96,7 @@ void 查看武功详情C::填充秘诀() const {
   }
   // Until the manual-slot screen has read an art's slots, nothing is known of them, so nothing is said.
   text("T无秘诀").show(!有秘诀 && 武功Data->读取过秘诀);
+  if (!有秘诀 && !武功Data->读取过秘诀) panel("秘诀加成").hide();
 }
 
 void 查看武功详情C::填充数值(const 武功概况& 武功) const {
