@@ -104,9 +104,10 @@ TEST(StandinKilled, KeepsEveryConfirmedChangeAndStartsOnItsFile) {
     ASSERT_EQ(first.control(fmt::format("given item {} {}", materialPack, stock)), "ok");
   }
 
-  // Requests go one at a time, so at most one was under way when the kill came: it may or may not have been kept.
+  // Requests go one at a time, so at most one was under way when a run ended: it may or may not have been kept. A run
+  // that confirmed nothing (killed while entering, or its answer late on a busy machine) may have kept one as well.
   std::mt19937 dice(kills::seed());
-  int confirmed = stock, killedWhileAnswering = 0;
+  int confirmed = stock, unconfirmed = 0, killedWhileAnswering = 0;
   for (int kill = 0; kill <= kills::count(); ++kill) {
     Standin standin(database);
     ASSERT_NE(standin.port, 0) << "after kill " << kill;
@@ -127,8 +128,9 @@ TEST(StandinKilled, KeepsEveryConfirmedChangeAndStartsOnItsFile) {
     int answered = 0;
     for (std::optional<int> left; token != 0 && (left = standin.openPack(token));) {
       if (answered == 0) {
-        ASSERT_TRUE(*left == confirmed - 1 || *left == confirmed - 2)
-            << "after kill " << kill << " the stand-in held " << *left + 1 << " where it had confirmed " << confirmed;
+        ASSERT_TRUE(*left <= confirmed - 1 && *left >= confirmed - 1 - unconfirmed)
+            << "after kill " << kill << " the stand-in held " << *left + 1 << " where it had confirmed " << confirmed
+            << ", with " << unconfirmed << " requests unanswered since";
       } else {
         ASSERT_EQ(*left, confirmed - 1) << "the stand-in did not keep the pack it opened last";
       }
@@ -140,6 +142,7 @@ TEST(StandinKilled, KeepsEveryConfirmedChangeAndStartsOnItsFile) {
       EXPECT_EQ(answered, 1) << "the stand-in does not answer after the last kill";
     } else {
       killedWhileAnswering += answered > 0;
+      unconfirmed = answered > 0 ? 1 : unconfirmed + 1;
     }
   }
   // Most kills should come while packs are being opened, and not before the first is.
