@@ -1,16 +1,20 @@
-// The alliance screen: founding or joining one while the player has none, and its hall once the player belongs.
+// The alliance screen: founding or joining one while the player has none, and its hall once the player belongs,
+// with the page of the weekly contest.
 #pragma once
 
+#include "alliance/contest/contest_state.h"
 #include "alliance/hall/membership.h"
 #include "core/ui/screen.h"
+#include "engine/calendar.h"
 #include "engine/time.h"
 
-class 联盟C : public UI基类, public 所在联盟 {
+class 联盟C : public UI基类, public 所在联盟, public 宗盟赛况 {
  public:
   static inline engine::Instance<联盟C> instance;
 
   void 数据填充() override;
   void 点击按钮(Button btn) override;
+  void fixedStep() override;
 
  private:
   void created() override;
@@ -38,6 +42,23 @@ class 联盟C : public UI基类, public 所在联盟 {
   void 打开公告编辑() const;
   void 修改联盟公告接口();
   bool 二级已开启() const;
+
+  // The contest page.
+  bool 点击紫禁之巅页面按钮(const std::string& name);
+  void 紫禁之巅倒计时();
+  void 重新读取紫禁之巅信息();
+  void 读取并显示紫禁之巅信息();
+  void 初始化紫禁之巅页面();
+  void 初始化第一天页面(engine::DateTime 现在);
+  void 初始化第二天页面(engine::DateTime 现在);
+  void 初始化第二天赛时(engine::DateTime 现在);
+  void 显示紫禁之巅结果(engine::DateTime 现在);
+  void 初始化紫禁之巅结果() const;
+  void 设置赛道加成();
+  void 选择赛道(int 赛道);
+  void 报名参加方法();
+  void 提交阵容方法();
+  engine::Seconds 上次读取紫禁之巅信息time{-60};  // Of the game's clock.
 
   int 换一批联盟次数 = 0;
   engine::Seconds 上次换一批联盟time{};
