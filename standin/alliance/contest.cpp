@@ -3,10 +3,13 @@
 #include "standin/alliance/contest.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 
 #include "standin/alliance/membership.h"
 #include "standin/server/calendar.h"
 #include "standin/server/routes.h"
+#include "standin/state/rivals.h"
 #include "standin/state/sect.h"
 
 namespace standin {
@@ -113,9 +116,133 @@ Reply finalPlaces(Player& player, Request&) {
   return Reply::ok().u8(own).u8(contest.predicted == 0 ? noPrediction : placeOf(contest.predicted));
 }
 
+// The brackets of Tuesday: each track has sixteen places, which the rival alliances share with vacancies, and with
+// an alliance that the player founded. In each pair the stronger goes through: a lower id, and anyone before a vacancy.
+constexpr int placesPerTrack = 16, vacant = 0;
+
+struct Entrant {
+  int id = vacant;
+  std::string name{};
+};
+
+std::array<std::vector<Entrant>, 4> brackets(Player& player) {
+  std::array<std::vector<Entrant>, 4> tracks;
+  for (auto& track : tracks) track.resize(placesPerTrack);
+  // The player's own alliance fights on the player's track.
+  const auto& own = allianceOf(player);
+  const int ownTrack = std::max(1, contestOf(player).track) - 1;
+  const int turn = own.id >= 1 && own.id <= std::ssize(rivalAlliances()) ? ownTrack - (own.id - 1) % 4 + 4 : 0;
+  for (const auto& alliance : rivalAlliances()) {
+    const int index = alliance.id - 1;
+    tracks.at((index + turn) % 4).at(index / 4 * 5) = {alliance.id, alliance.name};
+  }
+  if (own.id > std::ssize(rivalAlliances())) tracks.at(ownTrack).back() = {own.id, own.name};
+  return tracks;
+}
+
+bool stronger(const Entrant& one, const Entrant& other) {
+  if (one.id == vacant || other.id == vacant) return other.id == vacant;
+  return one.id < other.id;
+}
+
+// The positions that won each round of one list, round after round.
+std::vector<std::vector<int>> rounds(const std::vector<Entrant>& entrants) {
+  std::vector<std::vector<int>> won;
+  std::vector<int> alive(entrants.size());
+  std::iota(alive.begin(), alive.end(), 0);
+  while (alive.size() > 1) {
+    std::vector<int> next;
+    for (std::size_t i = 0; i + 1 < alive.size(); i += 2) {
+      const int a = alive.at(i), b = alive.at(i + 1);
+      next.push_back(stronger(entrants.at(b), entrants.at(a)) ? b : a);
+    }
+    won.push_back(next);
+    alive = next;
+  }
+  return won;
+}
+
+Reply& entrant(Reply& out, const Entrant& entrant) { return out.i32(entrant.id).text8(entrant.name); }
+
+Reply sixteen(Player& player, Request&) {
+  auto out = Reply::ok();
+  for (const auto& track : brackets(player))
+    for (const auto& one : track) entrant(out, one);
+  return out;
+}
+
+Reply advancement(Player& player, Request&) {
+  const int round = std::min(4, roundDecided());
+  auto out = Reply::ok().u8(round);
+  if (round == 0) return out;
+  std::array<std::vector<std::vector<int>>, 4> won;
+  const auto tracks = brackets(player);
+  for (std::size_t track = 0; track < tracks.size(); ++track) won.at(track) = rounds(tracks.at(track));
+  for (int r = 0; r < round; ++r)
+    for (const auto& track : won) out.u8s(track.at(r));
+  return out;
+}
+
+std::vector<Entrant> trackWinners(Player& player) {
+  std::vector<Entrant> winners;
+  for (const auto& track : brackets(player)) winners.push_back(track.at(rounds(track).back().front()));
+  return winners;
+}
+
+Reply four(Player& player, Request&) {
+  const auto winners = trackWinners(player);
+  auto out = Reply::ok();
+  for (const auto& one : winners) entrant(out, one);
+  const auto finalists = rounds(winners).front();
+  return out.u8(finalists.at(0)).u8(finalists.at(1));
+}
+
+// Whoever is still in the contest has lost a little in each round; an alliance that is out has nothing left.
+Reply members(Player& player, const Entrant& entrant, bool stillIn) {
+  const int round = roundDecided();
+  std::vector<std::pair<std::string, int>> roll;
+  const auto add = [&](const std::string& name) {
+    const int left = 100 - 15 * round - 10 * static_cast<int>(roll.size() % 5);
+    roll.emplace_back(name, stillIn ? std::max(1, left) : 0);
+  };
+  if (entrant.id == allianceOf(player).id) {
+    add(sect(player).name);
+    for (const Id id : allianceOf(player).others) add(rival(id).name);
+  } else if (entrant.id != vacant) {
+    for (const auto& member : rivalAlliance(entrant.id).members) add(member.name);
+  }
+  auto out = Reply::ok().u8(roll.size());
+  for (const auto& [name, health] : roll) out.text8(name).u8(health);
+  return out;
+}
+
+Reply sixteenMembers(Player& player, Request& in) {
+  const int track = in.u8();
+  const int index = in.u8();
+  require(track >= 1 && track <= 4 && index < placesPerTrack);
+  const auto entrants = brackets(player).at(track - 1);
+  const auto won = rounds(entrants);
+  const int round = std::min(4, roundDecided());
+  const bool stillIn = round == 0 || std::ranges::count(won.at(round - 1), index) > 0;
+  return members(player, entrants.at(index), stillIn);
+}
+
+Reply fourMembers(Player& player, Request& in) {
+  const int index = in.u8();
+  require(index < 4);
+  const auto winners = trackWinners(player);
+  const bool stillIn = roundDecided() < 5 || std::ranges::count(rounds(winners).front(), index) > 0;
+  return members(player, winners.at(index), stillIn);
+}
+
 }  // namespace
 
 void addAllianceContest(Routes& routes) {
+  routes.on(255, 70, sixteen);
+  routes.on(255, 71, advancement);
+  routes.on(255, 72, four);
+  routes.on(255, 75, sixteenMembers);
+  routes.on(255, 76, fourMembers);
   routes.on(255, 16, info);
   routes.on(255, 17, signUp);
   routes.on(255, 19, submitLineup);

@@ -1,4 +1,4 @@
-#include "alliance/contest/contest_state.h"
+#include "alliance/contest/brackets.h"
 #include "engine/calendar.h"
 #include "support/game_test.h"
 
@@ -11,6 +11,13 @@ struct 赛况 : 宗盟赛况 {
   using 宗盟赛况::向服务器读取紫禁之巅最终结果;
   using 宗盟赛况::向服务器读取首次筛选结果;
   using 宗盟赛况::报名紫禁之巅接口;
+};
+
+struct 对阵 : 宗盟赛对阵 {
+  using 宗盟赛对阵::查看四强对阵表接口;
+  using 宗盟赛对阵::查看对阵表联盟详情接口;
+  using 宗盟赛对阵::查看联盟对阵表接口;
+  using 宗盟赛对阵::查看联盟晋级表接口;
 };
 
 struct AllianceContest : GameTest {
@@ -133,6 +140,102 @@ TEST_F(AllianceContest, TheScreeningsAndTheFinalPlaces) {
   const auto frames = server.frames();
   for (const char* sub : {"14", "45", "4f"})
     EXPECT_THAT(frames, testing::Contains(fmt::format("ff{}{}00", kAccount, sub)));
+}
+
+// The positions of one round for the four tracks, each track's a run of counting numbers from `first`.
+std::string positions(int count, int first) {
+  std::string hex;
+  for (int track = 0; track < 4; ++track)
+    for (int i = 0; i < count; ++i) hex += fmt::format("{:02x}", first + track + i);
+  return hex;
+}
+
+TEST_F(AllianceContest, TheAdvancementTableGrowsWithTheRounds) {
+  对阵 brackets;
+  server.reply("01 02" + positions(8, 0) + positions(4, 20));
+  brackets.查看联盟晋级表接口();
+  EXPECT_EQ(brackets.第二天轮次, 2);
+  EXPECT_THAT(brackets.第一轮晋级名单.at(1), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+  EXPECT_THAT(brackets.第二轮晋级名单.at(3), testing::ElementsAre(23, 24, 25, 26));
+  EXPECT_THAT(brackets.第三轮晋级名单.at(0), testing::IsEmpty());
+  EXPECT_EQ(brackets.第四轮晋级.at(0), -1);
+
+  // Cut short in the winners: nothing of it is kept.
+  server.reply("01 04" + positions(8, 0) + positions(4, 20) + positions(2, 40) + "0102");
+  EXPECT_ANY_THROW(brackets.查看联盟晋级表接口());
+  EXPECT_EQ(brackets.第二天轮次, 2);
+  EXPECT_THAT(brackets.第三轮晋级名单.at(0), testing::IsEmpty());
+
+  server.reply("01 04" + positions(8, 0) + positions(4, 20) + positions(2, 40) + "01020304");
+  brackets.查看联盟晋级表接口();
+  EXPECT_EQ(brackets.第二天轮次, 4);
+  EXPECT_THAT(brackets.第一轮晋级名单.at(0), testing::SizeIs(16));
+  EXPECT_THAT(brackets.第三轮晋级名单.at(2), testing::ElementsAre(42, 43));
+  EXPECT_THAT(brackets.第四轮晋级, testing::ElementsAre(1, 2, 3, 4));
+
+  server.reply("01 00");
+  brackets.查看联盟晋级表接口();
+  EXPECT_EQ(brackets.第二天轮次, 0);
+  server.reply("00");
+  brackets.查看联盟晋级表接口();
+  EXPECT_EQ(takeToast(), "查看宗盟晋级表失败!");
+  EXPECT_THAT(brackets.第一轮晋级名单.at(0), testing::SizeIs(16));
+}
+
+TEST_F(AllianceContest, TheBracketsAreReadTrackByTrack) {
+  对阵 brackets;
+  std::string sixteen = "01";
+  for (int i = 0; i < 64; ++i)
+    sixteen += i == 17 ? "11000000 00" : fmt::format("{:02x}000000 03e4b8{:02x}", i, 0x80 + i);
+  server.reply(sixteen);
+  brackets.查看联盟对阵表接口();
+  EXPECT_THAT(brackets.对阵表list.at(3), testing::SizeIs(16));
+  EXPECT_EQ(brackets.对阵表list.at(1).at(1).联盟名字, "");
+  EXPECT_EQ(brackets.对阵表list.at(1).at(2).联盟ID, 18);
+  EXPECT_EQ(brackets.对阵表list.at(1).at(2).联盟名字, "丒");
+
+  server.reply(sixteen.substr(0, sixteen.size() - 2));
+  EXPECT_ANY_THROW(brackets.查看联盟对阵表接口());
+  server.reply("00");
+  brackets.查看联盟对阵表接口();
+  EXPECT_EQ(takeToast(), "查看宗盟对阵表失败!");
+  brackets.查看联盟对阵表接口();
+  EXPECT_EQ(takeToast(), "查看联盟对阵表失败!");
+  EXPECT_EQ(brackets.对阵表list.at(1).at(2).联盟ID, 18);
+
+  server.reply("01 07000000 00 08000000 00 09000000 03e4b880 0a000000 00 02 00");
+  brackets.查看四强对阵表接口();
+  EXPECT_THAT(brackets.四强对阵表list, testing::SizeIs(4));
+  EXPECT_EQ(brackets.四强对阵表list.at(2).联盟名字, "一");
+  EXPECT_EQ(brackets.晋级决赛1, 2);
+  EXPECT_EQ(brackets.晋级决赛2, 0);
+}
+
+// Before the first round every member is whole, whatever the server says; later, as sent.
+TEST_F(AllianceContest, TheMembersOfABracketsAlliance) {
+  对阵 brackets;
+  对阵表数据 联盟;
+  brackets.当前查看对阵路 = 2;
+  brackets.查看对阵表index = 5;
+  server.reply("01 02 03e4b880 00 03e4ba8c 23");
+  brackets.查看对阵表联盟详情接口(联盟);
+  EXPECT_EQ(server.frames().back(), fmt::format("ff{}4b030500", kAccount));
+  EXPECT_THAT(联盟.掌门名字list, testing::ElementsAre("一", "二"));
+  EXPECT_THAT(联盟.掌门剩余血量list, testing::ElementsAre(100, 100));
+  EXPECT_TRUE(联盟.已读取轮数联盟情况.at(0));
+
+  brackets.第二天轮次 = 3;
+  server.reply("01 02 03e4b880 00 03e4ba");
+  EXPECT_ANY_THROW(brackets.查看对阵表联盟详情接口(联盟));
+  server.reply("00");
+  brackets.查看对阵表联盟详情接口(联盟);
+  EXPECT_EQ(takeToast(), "查看对阵表联盟详情失败!");
+  EXPECT_THAT(联盟.掌门剩余血量list, testing::ElementsAre(100, 100));
+  EXPECT_FALSE(联盟.已读取轮数联盟情况.at(3));
+  server.reply("01 02 03e4b880 00 03e4ba8c 23");
+  brackets.查看对阵表联盟详情接口(联盟);
+  EXPECT_THAT(联盟.掌门剩余血量list, testing::ElementsAre(0, 35));
+  EXPECT_TRUE(联盟.已读取轮数联盟情况.at(3));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -82,6 +83,48 @@ Page {
         Actions { Button { name: "确认修改公告按钮"; label: "发布" } }
     }
     ContestPage { name: "紫金之巅面板" }
+    BracketsPage { name: "查看对阵页面" }
+    Dialog {
+        name: "联盟对阵详情"
+        title: "宗盟详情"
+        closeName: "关闭联盟对阵详情"
+
+        Actions {
+            spacing: 16
+
+            Tab { name: "联盟详情按钮"; label: "成员" }
+            Tab { name: "联盟对局按钮"; label: "对局" }
+        }
+        Well {
+            height: 760
+
+            EmptyNote { visible: !members.height; text: "没有读到成员" }
+            ScrollView {
+                anchors { fill: parent; margins: 20 }
+
+                Stack { id: members; name: "联盟成员情况"; spacing: 12 }
+            }
+            Panel {
+                name: "联盟对局情况"
+                shown: false
+                anchors.fill: parent
+
+                Caption { anchors.centerIn: parent; text: "暂无对局记录" }
+            }
+        }
+    }
+    Prototype {
+        Group {
+            name: "成员血量模板"
+            shown: false
+            width: 790
+            height: 80
+
+            Lacquer {}
+            Label { name: "名字"; x: 28; width: 440; anchors.verticalCenter: parent.verticalCenter; color: Theme.brightGold }
+            Label { name: "血量"; x: 470; width: 290; align: Text.AlignRight; anchors.verticalCenter: parent.verticalCenter }
+        }
+    }
     Dialog {
         name: "荣耀之巅报名说明页面"
         title: "荣耀之巅"

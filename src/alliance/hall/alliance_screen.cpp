@@ -63,6 +63,8 @@ void 联盟C::created() {
     if (向服务器读取联盟列表()) panel("加入联盟面板").show();
   });
   operation("选择赛道", [this](int 赛道) { 选择赛道(赛道); });
+  operation("查看16强联盟详情", [this](int index) { 查看16强联盟详情(index); });
+  operation("查看4强联盟详情", [this](int index) { 查看4强联盟详情(index); });
   operation("查询审批结果", [this] {
     if (查询审批结果()) 刷新页面数据();
   });

@@ -2,13 +2,13 @@
 // with the page of the weekly contest.
 #pragma once
 
-#include "alliance/contest/contest_state.h"
+#include "alliance/contest/brackets.h"
 #include "alliance/hall/membership.h"
 #include "core/ui/screen.h"
 #include "engine/calendar.h"
 #include "engine/time.h"
 
-class 联盟C : public UI基类, public 所在联盟, public 宗盟赛况 {
+class 联盟C : public UI基类, public 所在联盟, public 宗盟赛对阵 {
  public:
   static inline engine::Instance<联盟C> instance;
 
@@ -58,7 +58,18 @@ class 联盟C : public UI基类, public 所在联盟, public 宗盟赛况 {
   void 选择赛道(int 赛道);
   void 报名参加方法();
   void 提交阵容方法();
-  engine::Seconds 上次读取紫禁之巅信息time{-60};  // Of the game's clock.
+  engine::Seconds 上次读取紫禁之巅信息time{-60};
+
+  // Its brackets.
+  bool 点击对阵页面按钮(const std::string& name);
+  void 点击查看对阵方法();
+  void 查看对阵路方法(int 路);
+  void 初始化联盟16强对阵页面();
+  void 初始化联盟4强对阵页面();
+  void 查看16强联盟详情(int index);
+  void 查看4强联盟详情(int index);
+  void 初始化联盟详情面板(const 对阵表数据& 联盟);
+  void 联盟详情tab方法();  // Of the game's clock.
 
   int 换一批联盟次数 = 0;
   engine::Seconds 上次换一批联盟time{};
