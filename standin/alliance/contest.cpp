@@ -235,9 +235,116 @@ Reply fourMembers(Player& player, Request& in) {
   return members(player, winners.at(index), stillIn);
 }
 
+// The alliances still named in the brackets are those that can be backed for the title.
+std::vector<Entrant> contenders(Player& player) {
+  std::vector<Entrant> named;
+  for (const auto& track : brackets(player))
+    for (const auto& one : track)
+      if (one.id != vacant) named.push_back(one);
+  return named;
+}
+
+std::vector<Rival> membersOf(Player& player, int allianceId) {
+  std::vector<Rival> roll;
+  if (allianceId == allianceOf(player).id) {
+    for (const Id id : allianceOf(player).others) roll.push_back(rival(id));
+  } else {
+    roll = rivalAlliance(allianceId).members;
+  }
+  return roll;
+}
+
+// Every rival backs someone: the stronger an alliance, the more backers it has.
+Reply readContenders(Player& player, Request&) {
+  const int backed = contestOf(player).predicted;
+  const auto named = contenders(player);
+  auto out = Reply::ok().i32(backed == 0 ? -1 : backed).i16(named.size());
+  for (const auto& one : named) {
+    const int members = static_cast<int>(membersOf(player, one.id).size()) + 1;
+    out.i32(one.id).text8(one.name).u8(members).i32(std::max(0, 40 - 3 * one.id) + (one.id == backed));
+  }
+  return out;
+}
+
+Reply back(Player& player, Request& in) {
+  constexpr int alreadyBacked = 101;
+  const int id = in.i32();
+  const auto named = contenders(player);
+  require(std::ranges::any_of(named, [id](const Entrant& one) { return one.id == id; }));
+  require(contestOf(player).predicted == 0, alreadyBacked);
+  contestOf(player).predicted = id;
+  return Reply::ok();
+}
+
+Reply contenderMembers(Player& player, Request& in) {
+  const int id = in.i32();
+  const auto named = contenders(player);
+  require(std::ranges::any_of(named, [id](const Entrant& one) { return one.id == id; }));
+  const auto roll = membersOf(player, id);
+  auto out = Reply::ok().u8(roll.size());
+  for (const auto& member : roll) out.text8(member.name).i16(member.level).i16s(lineupOf(member));
+  return out;
+}
+
+// The alliances by strength; the sects by rank; and the rookies, the strongest of those below level 40.
+Reply boards(Player&, Request&) {
+  constexpr int personalRows = 16, rookieRows = 8, rookieLevel = 40;
+  auto out = Reply::ok().u8(rivalAlliances().size());
+  for (const auto& alliance : rivalAlliances()) out.text8(alliance.name).u8(alliance.level);
+  out.u8(personalRows);
+  for (int rank = 1; rank <= personalRows; ++rank) out.text8(rivalAtRank(rank).name).u8(rivalAtRank(rank).level);
+  std::vector<Rival> rookies;
+  for (const auto& one : rivals())
+    if (one.level < rookieLevel && std::ssize(rookies) < rookieRows) rookies.push_back(one);
+  out.u8(rookies.size());
+  for (const auto& one : rookies) out.text8(one.name).u8(one.level);
+  return out;
+}
+
+// The player's fights of Tuesday's rounds on the track, one a round, until the player's health runs out.
+struct Fight {
+  int side = 0;  // 0 left
+  std::string opponent{};
+  bool won = false;
+};
+
+std::vector<Fight> fightsOf(Player& player) {
+  std::vector<Fight> fights;
+  if (!passedSecond(player)) return fights;
+  const int rounds = std::min(3, roundDecided());
+  for (int round = 1; round <= rounds; ++round)
+    fights.push_back({round % 2, rivalAtRank(round * 7).name, 100 - lostPerRound * round > 0});
+  return fights;
+}
+
+Reply stageFights(Player& player, Request&) {
+  constexpr int leftWon = 1, rightWon = 2;
+  const auto fights = fightsOf(player);
+  auto out = Reply::ok().u8(fights.size());
+  for (const auto& fight : fights) {
+    const bool leftWins = fight.won == (fight.side == 0);
+    out.u8(fight.side).text8(fight.opponent).u8(leftWins ? leftWon : rightWon).u8(fight.won ? 2 : 0);
+  }
+  const auto winners = trackWinners(player);
+  const auto finalists = rounds(winners).front();
+  return out.u8(health(player)).text8(winners.at(finalists.at(0)).name).text8(winners.at(finalists.at(1)).name);
+}
+
+Reply replayFight(Player& player, Request& in) {
+  const int index = in.u8();
+  require(index < std::ssize(fightsOf(player)));
+  return Reply::ok();
+}
+
 }  // namespace
 
 void addAllianceContest(Routes& routes) {
+  routes.on(255, 73, readContenders);
+  routes.on(255, 74, back);
+  routes.on(255, 83, contenderMembers);
+  routes.on(255, 159, boards);
+  routes.on(255, 18, stageFights);
+  routes.on(255, 64, replayFight);
   routes.on(255, 70, sixteen);
   routes.on(255, 71, advancement);
   routes.on(255, 72, four);

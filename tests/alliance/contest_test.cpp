@@ -1,5 +1,8 @@
-#include "alliance/contest/brackets.h"
+#include "alliance/alliance_store.h"
+#include "alliance/contest/standings.h"
 #include "engine/calendar.h"
+#include "engine/markup.h"
+#include "shell/player/resources.h"
 #include "support/game_test.h"
 
 namespace {
@@ -18,6 +21,12 @@ struct 对阵 : 宗盟赛对阵 {
   using 宗盟赛对阵::查看对阵表联盟详情接口;
   using 宗盟赛对阵::查看联盟对阵表接口;
   using 宗盟赛对阵::查看联盟晋级表接口;
+};
+
+struct 榜单 : 宗盟赛榜单 {
+  using 宗盟赛榜单::向服务器读取本阶段战斗数据;
+  using 宗盟赛榜单::查询紫禁之巅排行榜接口;
+  using 宗盟赛榜单::获取支持联盟成员信息接口;
 };
 
 struct AllianceContest : GameTest {
@@ -236,6 +245,89 @@ TEST_F(AllianceContest, TheMembersOfABracketsAlliance) {
   brackets.查看对阵表联盟详情接口(联盟);
   EXPECT_THAT(联盟.掌门剩余血量list, testing::ElementsAre(0, 35));
   EXPECT_TRUE(联盟.已读取轮数联盟情况.at(3));
+}
+
+TEST_F(AllianceContest, TheBoardsNumberTheirRowsFromOne) {
+  榜单 boards;
+  server.reply("01 02 03e4b880 10 03e4ba8c 11 00 01 03e4b889 05");
+  boards.查询紫禁之巅排行榜接口();
+  EXPECT_EQ(server.frames().back(), fmt::format("ff{}9f00", kAccount));
+  ASSERT_THAT(boards.联盟榜List, testing::SizeIs(2));
+  EXPECT_EQ(boards.联盟榜List.at(1)->排名, 2);
+  EXPECT_EQ(boards.联盟榜List.at(1)->等级, 17);
+  EXPECT_THAT(boards.个人榜List, testing::IsEmpty());
+  ASSERT_THAT(boards.新秀榜List, testing::SizeIs(1));
+  EXPECT_EQ(boards.新秀榜List.at(0)->排名, 1);
+  EXPECT_EQ(boards.新秀榜List.at(0)->名字, "三");
+
+  server.reply("01 01 03e4b880 10 00");
+  EXPECT_ANY_THROW(boards.查询紫禁之巅排行榜接口());
+  EXPECT_THAT(boards.联盟榜List, testing::SizeIs(2));
+}
+
+TEST_F(AllianceContest, APersonalPlaceBeyondTheSecondIsTheRoundReached) {
+  for (const auto& [place, shown] : {std::pair{1, "1"}, {2, "2"}, {3, "4强"}, {4, "4强"}, {5, "8强"}, {6, "8强"}}) {
+    紫禁之巅个人排行榜Data personal;
+    紫禁之巅排行榜Data alliance;
+    personal.排名 = alliance.排名 = place;
+    EXPECT_EQ(personal.property("T排名").text(), shown);
+    EXPECT_EQ(alliance.property("T排名").text(), std::to_string(place));
+  }
+}
+
+// The server says which side won; the player's side turns that into won or lost.
+TEST_F(AllianceContest, TheStagesBattlesAreSeenFromThePlayersSide) {
+  资源管理器::门派名字 = "<b>我</b>";
+  榜单 battles;
+  battles.剩余血量百分比 = 50;
+  server.reply("01 03 01 03e4b880 02 02 01 03e4ba8c 01 00 00 03e4b889 01 01 00 03e4b880 03e4ba8c");
+  ASSERT_TRUE(battles.向服务器读取本阶段战斗数据());
+  ASSERT_THAT(battles.本阶段战斗数据List, testing::SizeIs(3));
+  const auto& right = *battles.本阶段战斗数据List.at(0);
+  EXPECT_EQ(right.战斗结果, 1);
+  EXPECT_EQ(right.胜利级别, 2);
+  EXPECT_EQ(right.战斗方1(), engine::literal("一"));
+  EXPECT_EQ(right.战斗方2(), engine::literal("<b>我</b>"));
+  EXPECT_TRUE(right.战斗方2胜利());
+  EXPECT_FALSE(right.战斗方1胜利());
+  const auto& lostOnTheRight = *battles.本阶段战斗数据List.at(1);
+  EXPECT_EQ(lostOnTheRight.战斗结果, 2);
+  EXPECT_TRUE(lostOnTheRight.战斗方1胜利());
+  const auto& left = *battles.本阶段战斗数据List.at(2);
+  EXPECT_EQ(left.战斗结果, 1);
+  EXPECT_EQ(left.战斗方1(), engine::literal("<b>我</b>"));
+  EXPECT_TRUE(left.战斗方1胜利());
+  EXPECT_EQ(battles.剩余血量百分比, 0);
+  EXPECT_EQ(battles.第一名联盟名字, "一");
+  EXPECT_EQ(battles.第二名联盟名字, "二");
+
+  server.reply("01 01 01 03e4b880 02 02 00 00");
+  EXPECT_ANY_THROW(battles.向服务器读取本阶段战斗数据());
+  EXPECT_THAT(battles.本阶段战斗数据List, testing::SizeIs(3));
+  server.reply("00");
+  EXPECT_FALSE(battles.向服务器读取本阶段战斗数据());
+  EXPECT_EQ(takeToast(), "资源获取失败!");
+  EXPECT_FALSE(battles.向服务器读取本阶段战斗数据());
+  EXPECT_EQ(takeToast(), "获取失败!");
+}
+
+TEST_F(AllianceContest, ABackedAlliancesMembersWithTheirLineups) {
+  榜单 backing;
+  backing.查看支持联盟详情ID = 57;
+  server.reply("01 01 03e4b880 2a00 0c00 0000 0700 0000 0000 0000 0000");
+  backing.获取支持联盟成员信息接口();
+  EXPECT_EQ(server.frames().back(), fmt::format("ff{}533900000000", kAccount));
+  const auto& members = 联盟Data::支持联盟成员详情Dic.at(57);
+  ASSERT_THAT(members, testing::SizeIs(1));
+  EXPECT_EQ(members.at(0).等级, 42);
+  EXPECT_THAT(members.at(0).阵容ary, testing::ElementsAre(12, 0, 7, 0, 0, 0, 0));
+
+  backing.查看支持联盟详情ID = 58;
+  server.reply("01 01 03e4b880 2a00 0c00 0000");
+  EXPECT_ANY_THROW(backing.获取支持联盟成员信息接口());
+  backing.获取支持联盟成员信息接口();
+  EXPECT_EQ(takeToast(), "获取信息失败!");
+  EXPECT_FALSE(联盟Data::支持联盟成员详情Dic.contains(58));
 }
 
 }  // namespace

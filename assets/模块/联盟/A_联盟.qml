@@ -84,6 +84,7 @@ Page {
     }
     ContestPage { name: "紫金之巅面板" }
     BracketsPage { name: "查看对阵页面" }
+    ContestLists {}
     Dialog {
         name: "联盟对阵详情"
         title: "宗盟详情"

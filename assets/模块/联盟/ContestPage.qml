@@ -130,8 +130,6 @@ Dialog {
         }
     }
 
-    Panel { name: "战报列表"; shown: false }
-
     Actions {
         spacing: 16
 
@@ -142,6 +140,7 @@ Dialog {
     Actions {
         spacing: 16
 
+        Button { name: "查看战报按钮"; label: "战报"; plain: true }
         Button { name: "查看排行榜按钮"; label: "本周排行"; plain: true }
         Button { name: "查看奖励说明详情按钮"; label: "奖励说明"; plain: true }
         Button { name: "荣耀之巅说明按钮"; label: "赛事规则"; plain: true }

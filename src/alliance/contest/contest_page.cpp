@@ -52,7 +52,7 @@ const std::map<std::string, std::pair<std::string, bool>> 页面面板{
 }  // namespace
 
 bool 联盟C::点击紫禁之巅页面按钮(const std::string& name) {
-  if (点击对阵页面按钮(name)) return true;
+  if (点击对阵页面按钮(name) || 点击紫禁之巅列表按钮(name)) return true;
   if (name == "打开面板_紫金之巅面板") {
     重新读取紫禁之巅信息();
   } else if (页面面板.contains(name)) {
@@ -62,8 +62,6 @@ bool 联盟C::点击紫禁之巅页面按钮(const std::string& name) {
     报名参加方法();
   } else if (name == "提交阵容按钮") {
     提交阵容方法();
-  } else if (name == "预测冠军按钮" || name == "查看排行榜按钮") {
-    toast("该功能暂未开放。");
   } else {
     return false;
   }

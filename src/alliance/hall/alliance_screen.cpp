@@ -58,6 +58,7 @@ void 联盟C::created() {
   observe(*this, "弹劾按钮", [this] { panel("弹劾盟主确认面板").show(); });
   observe(*this, "除名按钮", [this](int 序号) { 除名按钮(序号); });
   observe(*this, "阵容按钮", 阵容按钮);
+  观察紫禁之巅列表();
 
   operation("向服务器读取联盟列表", [this] {
     if (向服务器读取联盟列表()) panel("加入联盟面板").show();

@@ -2,13 +2,13 @@
 // with the page of the weekly contest.
 #pragma once
 
-#include "alliance/contest/brackets.h"
+#include "alliance/contest/standings.h"
 #include "alliance/hall/membership.h"
 #include "core/ui/screen.h"
 #include "engine/calendar.h"
 #include "engine/time.h"
 
-class 联盟C : public UI基类, public 所在联盟, public 宗盟赛对阵 {
+class 联盟C : public UI基类, public 所在联盟, public 宗盟赛榜单 {
  public:
   static inline engine::Instance<联盟C> instance;
 
@@ -69,7 +69,19 @@ class 联盟C : public UI基类, public 所在联盟, public 宗盟赛对阵 {
   void 查看16强联盟详情(int index);
   void 查看4强联盟详情(int index);
   void 初始化联盟详情面板(const 对阵表数据& 联盟);
-  void 联盟详情tab方法();  // Of the game's clock.
+  void 联盟详情tab方法();
+
+  // Its lists.
+  void 观察紫禁之巅列表();
+  bool 点击紫禁之巅列表按钮(const std::string& name);
+  void 查看预测冠军方法();
+  void 支持按钮(int 序号);
+  void 确认预测方法();
+  void 详情按钮(int 序号);
+  void 初始化支持联盟成员详情();
+  void 初始化本周排行榜页面();
+  void 切换排行榜(int 榜);
+  void 查看战报方法();  // Of the game's clock.
 
   int 换一批联盟次数 = 0;
   engine::Seconds 上次换一批联盟time{};
