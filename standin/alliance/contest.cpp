@@ -357,9 +357,6 @@ void addAllianceContest(Routes& routes) {
   routes.on(255, 69, secondScreening);
   routes.on(255, 79, finalPlaces);
   routes.newWeek([](Player& player) { contestOf(player) = {}; });
-  routes.given("contest", [](Player& player, Arguments& words) {
-    contestOf(player) = {.signedUp = true, .track = words.number(), .lineupSubmitted = true};
-  });
 }
 
 }  // namespace standin

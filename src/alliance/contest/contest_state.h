@@ -23,7 +23,7 @@ class 宗盟赛况 {
   int 紫禁之巅首日第二轮晋级情况 = 0;
   int 紫禁之巅所在联盟最终排名 = 0;  // From 0; 44 is below the 20th.
   int 紫禁之巅预测联盟最终排名 = 0;  // From 0; 44 is below the 20th; 101 is no prediction.
-  int 活动剩余天 = 0, 活动剩余小时 = 0, 活动剩余分钟 = 0, 活动剩余秒 = 0;
+  int 活动剩余小时 = 0, 活动剩余分钟 = 0, 活动剩余秒 = 0;
 
   static constexpr int 二十名后 = 44;
   static constexpr int 未竞猜 = 101;
