@@ -6,10 +6,12 @@ class Routes;
 
 void addGiftPacks(Routes&);
 void addGoods(Routes&);
+void addQiPavilion(Routes&);
 
 void addListFeatures(Routes& routes) {
   addGoods(routes);
   addGiftPacks(routes);
+  addQiPavilion(routes);
 }
 
 }  // namespace standin
