@@ -7,11 +7,13 @@ class Routes;
 void addGiftPacks(Routes&);
 void addGoods(Routes&);
 void addQiPavilion(Routes&);
+void addWheels(Routes&);
 
 void addListFeatures(Routes& routes) {
   addGoods(routes);
   addGiftPacks(routes);
   addQiPavilion(routes);
+  addWheels(routes);
 }
 
 }  // namespace standin
