@@ -4,6 +4,7 @@ namespace standin {
 
 class Routes;
 
+void addBlacksmith(Routes&);
 void addGiftPacks(Routes&);
 void addGoods(Routes&);
 void addQiPavilion(Routes&);
@@ -12,6 +13,7 @@ void addWheels(Routes&);
 void addListFeatures(Routes& routes) {
   addGoods(routes);
   addGiftPacks(routes);
+  addBlacksmith(routes);
   addQiPavilion(routes);
   addWheels(routes);
 }
