@@ -7,6 +7,7 @@ class Routes;
 void addBlacksmith(Routes&);
 void addGiftPacks(Routes&);
 void addGoods(Routes&);
+void addQiExchange(Routes&);
 void addQiPavilion(Routes&);
 void addWheels(Routes&);
 
@@ -15,6 +16,7 @@ void addListFeatures(Routes& routes) {
   addGiftPacks(routes);
   addBlacksmith(routes);
   addQiPavilion(routes);
+  addQiExchange(routes);
   addWheels(routes);
 }
 
