@@ -9,6 +9,7 @@ void addGiftPacks(Routes&);
 void addGoods(Routes&);
 void addQiExchange(Routes&);
 void addQiPavilion(Routes&);
+void addStarPavilion(Routes&);
 void addWheels(Routes&);
 
 void addListFeatures(Routes& routes) {
@@ -17,6 +18,7 @@ void addListFeatures(Routes& routes) {
   addBlacksmith(routes);
   addQiPavilion(routes);
   addQiExchange(routes);
+  addStarPavilion(routes);
   addWheels(routes);
 }
 
