@@ -9,6 +9,7 @@ void addSignIn(Routes&);
 void addEvents(Routes&);
 void addHub(Routes&);
 void addWorship(Routes&);
+void addDragonVein(Routes&);
 
 void addActivityFeatures(Routes& routes) {
   addDailyTasks(routes);
@@ -16,6 +17,7 @@ void addActivityFeatures(Routes& routes) {
   addEvents(routes);
   addHub(routes);
   addWorship(routes);
+  addDragonVein(routes);
 }
 
 }  // namespace standin
