@@ -10,6 +10,7 @@ void addEvents(Routes&);
 void addHub(Routes&);
 void addWorship(Routes&);
 void addDragonVein(Routes&);
+void addFragmentWorkshop(Routes&);
 
 void addActivityFeatures(Routes& routes) {
   addDailyTasks(routes);
@@ -18,6 +19,7 @@ void addActivityFeatures(Routes& routes) {
   addHub(routes);
   addWorship(routes);
   addDragonVein(routes);
+  addFragmentWorkshop(routes);
 }
 
 }  // namespace standin
