@@ -17,8 +17,8 @@ constexpr int stepsBetweenChambers = 35, chamberSteps = 35, chambersADay = 2;
 constexpr int huntPrice = 20, chamberPrice = 50, tenHuntsPrice = 200;
 
 struct Vein {
-  int arrows = 0;   // 神王令箭
-  int secrets = 0;  // 神王秘令
+  int arrows = 0;         // 神王令箭
+  int chamberTokens = 0;  // 神王秘令
   int chambersLeft = chambersADay;
   int cell = 0, chamberCell = 0;
   int toChamber = stepsBetweenChambers, toCollapse = chamberSteps;
@@ -30,7 +30,7 @@ struct Vein {
   std::int64_t leavesWon = 0, silverWon = 0;
   std::array<std::int64_t, 6> itemsWon{};
 };
-SAVED_FIELDS(Vein, arrows, secrets, chambersLeft, cell, chamberCell, toChamber, toCollapse, map, chamberMap,
+SAVED_FIELDS(Vein, arrows, chamberTokens, chambersLeft, cell, chamberCell, toChamber, toCollapse, map, chamberMap,
              chamberOpen, tripled, loadedRolls, leavesWon, silverWon, itemsWon)
 
 Vein& vein(Player& player) { return player.section<Vein>("dragon-vein"); }
@@ -46,7 +46,7 @@ int roll(Vein& state) {
 }
 
 struct Tail {
-  int arrows = 0, secrets = 0, tripled = 0;
+  int arrows = 0, chamberTokens = 0, tripled = 0;
 };
 
 void noteGain(Vein& state, const Reward& reward) {
@@ -71,7 +71,7 @@ Tail award(Player& player, int prize, Rewards& rewards) {
   switch (static_cast<龙脉物品>(prize)) {
     case 闯王令箭2: tail.arrows = 2 * times; break;
     case 闯王令箭: tail.arrows = times; break;
-    case 闯王秘令: tail.secrets = times; break;
+    case 闯王秘令: tail.chamberTokens = times; break;
     case 下一个三倍奖励:
       state.tripled = true;
       tail.tripled = 1;
@@ -93,7 +93,7 @@ Tail award(Player& player, int prize, Rewards& rewards) {
     case 金叶子75: reward = leaves(75); break;
   }
   state.arrows += tail.arrows;
-  state.secrets += tail.secrets;
+  state.chamberTokens += tail.chamberTokens;
   if (reward) {
     reward->count *= times;
     grant(player, *reward);
@@ -131,7 +131,7 @@ Reply writeState(Player& player, Request&) {
   const auto& state = vein(player);
   return Reply::ok()
       .i32(state.arrows)
-      .i16(state.secrets)
+      .i16(state.chamberTokens)
       .u8(state.chambersLeft)
       .u8(state.cell)
       .u8(state.chamberCell)
@@ -160,14 +160,14 @@ Reply hunt(Player& player, Request&) {
       .i32(held(player, Kind::ingots))
       .rewards(rewards)
       .u8(tail.arrows)
-      .u8(tail.secrets)
+      .u8(tail.chamberTokens)
       .u8(tail.tripled);
 }
 
 Reply huntInChamber(Player& player, Request&) {
   auto& state = vein(player);
   require(state.chamberOpen);
-  payWith(player, state.secrets, 1, chamberPrice);
+  payWith(player, state.chamberTokens, 1, chamberPrice);
   const int steps = roll(state);
   state.chamberCell = (state.chamberCell + steps) % cells;
   const int prize = 龙脉Config::密室地图字典.at(state.chamberMap).at(state.chamberCell);
@@ -183,7 +183,7 @@ Reply huntInChamber(Player& player, Request&) {
     state.toCollapse = chamberSteps;
   }
   return Reply::ok()
-      .u8(state.secrets)
+      .u8(state.chamberTokens)
       .u8(steps)
       .u8(cell)
       .u8(0)
@@ -193,7 +193,7 @@ Reply huntInChamber(Player& player, Request&) {
       .i32(held(player, Kind::ingots))
       .rewards(rewards)
       .u8(tail.arrows)
-      .u8(tail.secrets)
+      .u8(tail.chamberTokens)
       .u8(tail.tripled);
 }
 
@@ -239,12 +239,12 @@ void addDragonVein(Routes& routes) {
   routes.newDay(newDay);
   routes.veteran([](Player& player) {
     vein(player).arrows = 3;
-    vein(player).secrets = 1;
+    vein(player).chamberTokens = 1;
   });
   // ARROWS SECRETS: the tokens held.
   routes.given("vein-tokens", [](Player& player, Arguments& words) {
     vein(player).arrows = words.number();
-    vein(player).secrets = words.number();
+    vein(player).chamberTokens = words.number();
   });
   // CELL [MAP]: where the player stands on the outer ring.
   routes.given("vein-at", [](Player& player, Arguments& words) {

@@ -2,8 +2,8 @@ import QtQuick
 import "../../kit"
 
 // One cell of the dragon vein's ring, which runs clockwise from the top left corner: six along the top, five down the
-// right, five back along the bottom and four up the left. Its first child holds the prize, its second marks where the
-// player stands, and its third is the token that walks.
+// right, five back along the bottom and four up the left. Its first child holds the prize (name, count, picture), its
+// second marks where the player stands, and its third is the token that walks.
 Picture {
     id: cell
 
@@ -24,8 +24,9 @@ Picture {
         name: "奖品"
         anchors.fill: parent
 
-        Label { name: "名字"; tag: ""; x: 8; y: 26; width: parent.width - 16; height: 76; centred: true; wrap: true; size: Theme.smallText; rimmed: true }
-        Label { name: "数量"; tag: ""; x: 8; y: 108; width: parent.width - 16; centred: true; size: Theme.smallText; color: Theme.brightGold; rimmed: true }
+        Label { name: "名字"; tag: ""; x: (parent.width - width) / 2; y: 50; width: 112; height: 80; centred: true; wrap: true; middle: true; size: Theme.smallText; rimmed: true }
+        Label { name: "数量"; tag: ""; x: 8; y: 128; width: parent.width - 16; centred: true; size: Theme.smallText; color: Theme.brightGold; rimmed: true }
+        Picture { name: "图"; tag: ""; x: (parent.width - width) / 2; y: 6; size: 48 }
     }
     Group {
         name: "标记"

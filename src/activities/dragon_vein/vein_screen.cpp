@@ -91,10 +91,12 @@ void 龙脉C::初始化密室宝物列表() { 画宝物列表(龙脉Config::密�
 void 龙脉C::画宝物列表(const 龙脉Config::地图& 图, int 所在) {
   const auto 列表 = panel("探宝列表");
   for (int i = 0; i < 格子数; ++i) {
-    const auto 文字 = 龙脉Config::通过编号获取奖励和数量(图.at(i));
+    const int 物品 = 图.at(i);
+    const auto 文字 = 龙脉Config::通过编号获取奖励和数量(物品);
     const auto 奖品 = 列表.child(i).child(0);
     奖品.child(0).text().set(文字.名字);
     奖品.child(1).text().set(文字.数量);
+    奖品.child(2).image().set(engine::Picture{fmt::format("pic/龙脉/奖品/{}", 物品)});
     令牌(i).show(i == 所在);
   }
   if (上次所在格) 上次所在格.hide();
