@@ -23,12 +23,19 @@ void 龙脉C::created() {
   密室颜色 = engine::Color::parse(node().setting<std::string>("密室颜色")).value_or(engine::Color::white);
 }
 
-// A chamber entered before the screen was left is left with it, so that the page and the hunt agree.
+// A chamber entered before the screen was left is left with it, so that the page and the hunt agree. A walk that was
+// still under way ends at once where the server has put the token.
 void 龙脉C::数据填充() {
+  const bool 未走完 = 移动中;
+  if (未走完) {
+    cancelCalls();
+    剩余移动步数 = 0;
+  }
   向服务器读取龙脉信息();
   密室内 = false;
   设置格子底色(engine::Color::white);
   初始化探宝页面();
+  if (未走完) 移动结束添加奖励();
 }
 
 void 龙脉C::点击按钮(Button btn) {
@@ -202,6 +209,7 @@ void 龙脉C::开始移动(const 探宝结果& 结果) {
 
 void 龙脉C::从当前格子移动目标格数(int 步数) {
   剩余移动步数 = 步数;
+  移动中 = true;
   for (int i = 0; i < 格子数; ++i) 令牌(i).show(i == 当前格子temp);
   移动动画();
 }
@@ -220,6 +228,7 @@ void 龙脉C::移动动画() {
 }
 
 void 龙脉C::移动结束添加奖励() {
+  移动中 = false;
   const auto& 结果 = 上次结果;
   if (结果.获得闯王令箭 >= 1) toast("获得神王令箭{}个", 结果.获得闯王令箭);
   if (结果.获得闯王密令 >= 1) toast("获得神王密令{}个", 结果.获得闯王密令);

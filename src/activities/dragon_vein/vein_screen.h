@@ -45,6 +45,7 @@ class 龙脉C : public UI基类 {
   engine::Color 密室颜色 = engine::Color::white;
   int 当前格子temp = 0;
   int 剩余移动步数 = 0;
+  bool 移动中 = false;
   龙脉数据::探宝结果 上次结果;
   Node 上次所在格;
 };
