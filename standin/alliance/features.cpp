@@ -8,12 +8,14 @@ void addAllianceMembership(Routes&);
 void addAlliancePolls(Routes&);
 void addAllianceTokens(Routes&);
 void addLadder(Routes&);
+void addTournament(Routes&);
 
 void addAllianceFeatures(Routes& routes) {
   addAllianceMembership(routes);
   addAlliancePolls(routes);
   addAllianceTokens(routes);
   addLadder(routes);
+  addTournament(routes);
 }
 
 }  // namespace standin
