@@ -5,6 +5,7 @@ namespace standin {
 class Routes;
 
 void addAllianceMembership(Routes&);
+void addAllianceShop(Routes&);
 void addAlliancePolls(Routes&);
 void addAllianceTokens(Routes&);
 void addLadder(Routes&);
@@ -12,6 +13,7 @@ void addTournament(Routes&);
 
 void addAllianceFeatures(Routes& routes) {
   addAllianceMembership(routes);
+  addAllianceShop(routes);
   addAlliancePolls(routes);
   addAllianceTokens(routes);
   addLadder(routes);
