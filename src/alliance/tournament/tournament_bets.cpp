@@ -1,5 +1,7 @@
 // What the tournament's player does besides watching: bets, the rewards of bets and of promotion, worship of the
 // champion, a contestant's lineup and the replay of a fight.
+#include <array>
+
 #include "alliance/tournament/tournament_screen.h"
 #include "battle/replay/battle_reply.h"
 #include "battle/viewer/viewed_lineup.h"
@@ -17,7 +19,7 @@ constexpr int 碧玉押注门槛 = 100000, 灵石押注门槛 = 100;
 constexpr int 碧玉 = 1, 灵石 = 2;
 
 // By the reward page's index: the round that the player reached, down to 1 for the champion.
-constexpr int 晋级档位[] = {32, 16, 8, 4, 2, 1};
+constexpr std::array 晋级档位{32, 16, 8, 4, 2, 1};
 
 int 档位序号(int 档位) {
   switch (档位) {
@@ -61,7 +63,10 @@ void 紫禁之巅C::刷新奖励红点方法() {
 }
 
 bool 紫禁之巅C::读取奖励领取情况接口() {
-  auto reply = 服务器请求C::提交byte(Frame(103, 72).padTo(12));
+  return 读取奖励领取情况返回处理(服务器请求C::提交byte(Frame(103, 72).padTo(12)));
+}
+
+bool 紫禁之巅C::读取奖励领取情况返回处理(Reply reply) {
   if (!reply.ok()) return 网络波动();
   const auto 领取 = 紫禁之巅解析::读取奖励领取情况(reply);
   奖励领取资格 = 领取.资格;
@@ -92,13 +97,21 @@ void 紫禁之巅C::押注(int 类型) {
   if (当前轮次押注次数 > 2) return toast("当前轮次押注次数已用完");
   if (类型 == 碧玉 && 资源管理器::银两 < 碧玉押注门槛) return toast("碧玉不足");
   if (类型 == 灵石 && !资源管理器::判断金叶子与元宝是否满足(灵石押注门槛)) return toast("灵石不足");
-  auto* 列表 = 押注轮次列表();
-  if (!列表) return toast("当前时间段已无法押注");
+  if (!押注轮次列表()) return toast("当前时间段已无法押注");
   押注类型 = 类型;
+  押注接口();
+}
 
-  auto reply = 服务器请求C::提交byte(Frame(103, 46).u8(当前阶段).u8(当前押注id).u8(当前押注方向).u8(押注类型).u8(0));
+void 紫禁之巅C::押注接口() {
+  const auto 请求 = Frame(103, 46).u8(当前阶段).u8(当前押注id).u8(当前押注方向).u8(押注类型).u8(0);
+  押注返回处理(服务器请求C::提交byte(请求));
+}
+
+void 紫禁之巅C::押注返回处理(Reply reply) {
   if (!reply.ok()) return void(网络波动());
   const auto 结果 = 紫禁之巅解析::读取押注结果(reply);
+  auto* 列表 = 押注轮次列表();
+  if (!列表) return;
   auto& 场次 = 列表->at(当前押注id);
 
   场次.左侧押注人数 = 结果.左侧押注人数;
@@ -114,14 +127,21 @@ void 紫禁之巅C::押注(int 类型) {
 }
 
 void 紫禁之巅C::点击领取押注奖励方法(int i) {
-  auto& 列表 = 轮次列表(当前查看轮次);
-  if (列表.at(i).押注领取情况 == 1) return toast("该奖励已领取");
+  if (轮次列表(当前查看轮次).at(i).押注领取情况 == 1) return toast("该奖励已领取");
   当前押注id = i;
-  auto reply = 服务器请求C::提交byte(Frame(103, 47).u8(当前查看轮次).u8(当前押注id).padTo(15));
+  领取押注奖励接口();
+}
+
+void 紫禁之巅C::领取押注奖励接口() {
+  领取押注奖励返回处理(服务器请求C::提交byte(Frame(103, 47).u8(当前查看轮次).u8(当前押注id).padTo(15)));
+}
+
+void 紫禁之巅C::领取押注奖励返回处理(Reply reply) {
   if (!reply.ok()) return toast("网络波动,领取奖励未成功,请稍后重试!");
   const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
+  auto& 场次 = 轮次列表(当前查看轮次).at(当前押注id);
 
-  列表.at(当前押注id).押注领取情况 = 1;
+  场次.押注领取情况 = 1;
   UIManager::instance->通用奖励弹出(奖励);
   初始化轮次面板(当前查看轮次);
 }
@@ -139,8 +159,14 @@ void 紫禁之巅C::点击查看奖励按钮() {
 
 void 紫禁之巅C::领取奖励(int 序号) {
   if (奖励领取情况.at(序号) == 1) return toast("奖励已经领取过了");
-  const int 档位 = 晋级档位[序号];
-  auto reply = 服务器请求C::提交byte(Frame(103, 73).u8(档位).padTo(13));
+  领取奖励接口(晋级档位.at(序号));
+}
+
+void 紫禁之巅C::领取奖励接口(int 档位) {
+  领取奖励返回处理(服务器请求C::提交byte(Frame(103, 73).u8(档位).padTo(13)), 档位);
+}
+
+void 紫禁之巅C::领取奖励返回处理(Reply reply, int 档位) {
   if (!reply.ok()) return void(网络波动());
   const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
 
@@ -158,8 +184,9 @@ void 紫禁之巅C::点击参拜领奖按钮() {
   text("T参拜文字").set(今日参拜情况 == 1 ? "已参见" : "参见");
 }
 
-bool 紫禁之巅C::读取参拜信息接口() {
-  auto reply = 服务器请求C::提交byte(Frame(103, 74).padTo(12));
+bool 紫禁之巅C::读取参拜信息接口() { return 读取参拜信息返回处理(服务器请求C::提交byte(Frame(103, 74).padTo(12))); }
+
+bool 紫禁之巅C::读取参拜信息返回处理(Reply reply) {
   if (!reply.ok()) return 网络波动();
   const auto 信息 = 紫禁之巅解析::读取参拜信息(reply);
   参拜训练师名字 = 信息.名字;
@@ -174,7 +201,12 @@ void 紫禁之巅C::参拜() {
   const int 周几 = QRTM::数学工具::获取当前周几();
   if (周几 != 周六 && 周几 != 周日) return toast("周六周日可以参见哦");
   if (今日参拜情况 == 1) return toast("今日已经参见过了");
-  auto reply = 服务器请求C::提交byte(Frame(103, 75).padTo(12));
+  参拜冠军接口();
+}
+
+void 紫禁之巅C::参拜冠军接口() { 参拜冠军返回处理(服务器请求C::提交byte(Frame(103, 75).padTo(12))); }
+
+void 紫禁之巅C::参拜冠军返回处理(Reply reply) {
   if (!reply.ok()) return toast("网络波动,参拜未成功,请稍后重试!");
   const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
 
@@ -190,19 +222,27 @@ void 紫禁之巅C::查看对阵者阵容(int i, int 方向) {
 
 void 紫禁之巅C::查看战斗回放方法(int i) {
   当前查看回放id = i;
-  const int 轮次 =
-      当前查看轮次 == 32 || 当前查看轮次 == 16 || 当前查看轮次 == 8 || 当前查看轮次 == 4 ? 当前查看轮次 : 2;
-  auto& 缓存 = 战斗回放Dic[轮次];
-  if (!缓存.contains(i)) {
-    auto reply = 服务器请求C::提交byte(Frame(255, 158).u8(当前查看轮次).u8(当前查看回放id).u8(0));
-    if (reply.missing()) return toast("网络波动,请稍后重试!");
-    if (!reply.ok()) return toast("网络波动,请稍后重试");
-    // Read the report once before keeping it: a reply cut short would otherwise fail every later replay.
-    Reply 试读{reply.bytes()};
-    解析返回字节工具::读取战报(试读);
-    缓存[当前查看回放id] = reply.bytes();
-  }
-  播放回放(Reply{缓存.at(i)});
+  if (!回放缓存().contains(i)) 查看战斗回放接口();
+  if (回放缓存().contains(i)) 播放回放(Reply{回放缓存().at(i)});
+}
+
+// The final's replays, and those of any round that is none of the others.
+std::map<int, engine::Bytes>& 紫禁之巅C::回放缓存() {
+  const bool 其他轮次 = 当前查看轮次 == 32 || 当前查看轮次 == 16 || 当前查看轮次 == 8 || 当前查看轮次 == 4;
+  return 战斗回放Dic[其他轮次 ? 当前查看轮次 : 2];
+}
+
+void 紫禁之巅C::查看战斗回放接口() {
+  查看战斗回放返回处理(服务器请求C::提交byte(Frame(255, 158).u8(当前查看轮次).u8(当前查看回放id).u8(0)));
+}
+
+void 紫禁之巅C::查看战斗回放返回处理(Reply reply) {
+  if (reply.missing()) return toast("网络波动,请稍后重试!");
+  if (!reply.ok()) return toast("网络波动,请稍后重试");
+  // Read the report once before keeping it: a reply cut short would otherwise fail every later replay.
+  Reply 试读{reply.bytes()};
+  解析返回字节工具::读取战报(试读);
+  回放缓存()[当前查看回放id] = reply.bytes();
 }
 
 void 紫禁之巅C::播放回放(Reply 回放) {

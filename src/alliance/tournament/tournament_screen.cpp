@@ -19,6 +19,9 @@ constexpr int 周一 = 1, 周二 = 2, 周三 = 3, 周四 = 4, 周五 = 5;
 // The inactive look of a button, and the active one.
 engine::Picture 按钮图(int 序号) { return 图集C::按钮开关.at(序号 == 1 ? 0 : 1); }
 
+// The marks of a bet that was right, and of one that was wrong.
+const engine::Picture 押对图{"pic/紫禁之巅/押对"}, 押错图{"pic/紫禁之巅/押错"};
+
 struct 轮次页面 {
   int 轮次;
   const char* 分页;
@@ -205,10 +208,9 @@ void 紫禁之巅C::根据阶段初始化比赛页面() {
   for (const auto& 道 : 赛道表) {
     text(道.文本).set(第一阶段选择的加成 == 道.编号 ? fmt::format("{}%", 道.加成) : "0%");
   }
-  text("T晋级结果")
-      .set(
-          "已报名的训练师正带着自己的战队接受系统筛选(天梯跨服排位越靠前晋级机会越大),"
-          "将于20:00筛选出晋级32强的名额!");
+  // clang-format off
+  text("T晋级结果").set("已报名的训练师正带着自己的战队接受系统筛选(天梯跨服排位越靠前晋级机会越大),将于20:00筛选出晋级32强的名额!");
+  // clang-format on
   const auto 今日 = QRTM::数学工具::获取当前DateTime().date();
   距离紫禁之巅比赛开始时间戳 = QRTM::数学工具::toStamp(今日 + 20h);
   开始倒计时 = true;
@@ -318,7 +320,7 @@ void 紫禁之巅C::填充对阵场次(const Node& 行, int i, const 对阵场�
       const bool 押左 = 场次.押注方向 == 1;
       const bool 押对 = 押左 == 场次.左胜();
       const auto 标记 = 押左 ? 结果左 : 结果右;
-      标记.set(engine::Picture{押对 ? "pic/紫禁之巅/押对" : "pic/紫禁之巅/押错"});
+      标记.set(押对 ? 押对图 : 押错图);
       标记.show();
       (押左 ? 结果右 : 结果左).hide();
       const bool 可领取 = 押对 && 场次.押注领取情况 == 0;
