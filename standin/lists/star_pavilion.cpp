@@ -100,8 +100,8 @@ Reply exchange(Player& player, Request& in) {
 
 void addStarPavilion(Routes& routes) {
   routes.on(204, read);
-  routes.on(207, buyBox);
-  routes.on(213, change);
+  routes.on(205, buyBox);
+  routes.on(206, change);
   routes.on(217, exchange);
   routes.given("star-pavilion-changed",
                [](Player& player, Arguments& words) { stocked(player).lastChange = calendar::now() - words.number(); });
