@@ -1,5 +1,6 @@
-// The weekly contest of the alliances: sign-up on Monday until 19:00, two screenings that evening at 21:00 and
-// 21:30, and on Tuesday a round every four minutes from 21:00 until the places are known at 21:21.
+// The weekly contest of the alliances: lineups until 19:00 on Monday, two screenings that evening at 21:00 and 21:30,
+// and on Tuesday a round every four minutes from 21:00 until the places are known at 21:21. The page's info and
+// sign-up requests are the weekly tournament's too, and are answered as the tournament's.
 #include "standin/alliance/contest.h"
 
 #include <algorithm>
@@ -22,17 +23,9 @@ namespace {
 
 constexpr int monday = 0, tuesday = 1;
 constexpr int signUpCloses = 19;
-constexpr int arenaLevel = 6;  // below it a sect has no arena rank
 constexpr int firstScreeningLevel = 30, secondScreeningLevel = 50;
-constexpr int otherSignUps = 96;
-constexpr int skyBoardLevel = 8;
 constexpr int placesShown = 20, belowThePlaces = 44, noPrediction = 101;
 constexpr int lostPerRound = 35;
-
-calendar::Time today(int hour, int minute) {
-  const auto now = calendar::now();
-  return now - now % calendar::secondsPerDay + hour * 3600 + minute * 60;
-}
 
 int minuteOfDay() {
   const auto now = calendar::now();
@@ -58,43 +51,10 @@ int roundDecided() {
   return std::min(5, (since - 1) / 4 + 1);
 }
 
-// The next moment at which the page has something new to show.
-calendar::Time nextMoment() {
-  const int minute = minuteOfDay();
-  const int weekday = calendar::weekday();
-  if (weekday == monday) {
-    if (minute < 21 * 60) return today(21, 0);
-    if (minute < 21 * 60 + 30) return today(21, 30);
-    if (minute < 21 * 60 + 31) return today(21, 31);
-    return today(24 + 21, 1);
-  }
-  if (weekday == tuesday && minute < 21 * 60) return today(21, 0);
-  return today(24 * (7 - weekday), 0);  // next Monday
-}
-
 int health(Player& player) {
   if (calendar::weekday() == monday) return contestOf(player).signedUp ? 100 : 0;
   if (!passedSecond(player)) return 0;
   return std::max(0, 100 - lostPerRound * roundDecided());
-}
-
-Reply info(Player& player, Request&) {
-  const auto& contest = contestOf(player);
-  auto out = Reply::ok().u8(contest.signedUp).u8(calendar::weekday() + 1).u8(signUpOpen());
-  out.i64(nextMoment()).u8(contest.track).u8(health(player)).u8(roundDecided());
-  return out.i32(otherSignUps + contest.signedUp).u8(allianceOf(player).level >= skyBoardLevel);
-}
-
-Reply signUp(Player& player, Request& in) {
-  constexpr int alreadySignedUp = 101, noArenaRank = 102;
-  const int track = in.u8();
-  auto& contest = contestOf(player);
-  require(allianceOf(player).id != 0 && track >= 1 && track <= 4 && signUpOpen());
-  require(!contest.signedUp, alreadySignedUp);
-  require(sect(player).level >= arenaLevel, noArenaRank);
-  contest.signedUp = true;
-  contest.track = track;
-  return Reply::ok().i64(nextMoment());
 }
 
 Reply submitLineup(Player& player, Request&) {
@@ -350,13 +310,17 @@ void addAllianceContest(Routes& routes) {
   routes.on(255, 72, four);
   routes.on(255, 75, sixteenMembers);
   routes.on(255, 76, fourMembers);
-  routes.on(255, 16, info);
-  routes.on(255, 17, signUp);
   routes.on(255, 19, submitLineup);
   routes.on(255, 20, firstScreening);
   routes.on(255, 69, secondScreening);
   routes.on(255, 79, finalPlaces);
   routes.newWeek([](Player& player) { contestOf(player) = {}; });
+  // The page's info and sign-up requests are the tournament's too, which the stand-in answers; a tour that signs
+  // up for the contest writes those answers out, and then tells the stand-in with this.
+  routes.given("contest", [](Player& player, Arguments& words) {
+    contestOf(player).signedUp = true;
+    contestOf(player).track = words.number();
+  });
 }
 
 }  // namespace standin
