@@ -10,7 +10,7 @@
 namespace {
 
 // The server tells these apart by their commands; none of them is shared with another feature.
-constexpr int 读取命令 = 204, 购买命令 = 205, 刷新命令 = 206, 兑换命令 = 217;
+constexpr int 读取命令 = 84, 购买命令 = 85, 刷新命令 = 86, 兑换命令 = 88;
 constexpr int 格数 = 4;
 
 }  // namespace
