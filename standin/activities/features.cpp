@@ -9,6 +9,7 @@ void addSignIn(Routes&);
 void addEvents(Routes&);
 void addHub(Routes&);
 void addWorship(Routes&);
+void addMeals(Routes&);
 
 void addActivityFeatures(Routes& routes) {
   addDailyTasks(routes);
@@ -16,6 +17,7 @@ void addActivityFeatures(Routes& routes) {
   addEvents(routes);
   addHub(routes);
   addWorship(routes);
+  addMeals(routes);
 }
 
 }  // namespace standin
