@@ -10,6 +10,7 @@ void addEvents(Routes&);
 void addHub(Routes&);
 void addWorship(Routes&);
 void addMeals(Routes&);
+void addBounty(Routes&);
 
 void addActivityFeatures(Routes& routes) {
   addDailyTasks(routes);
@@ -18,6 +19,7 @@ void addActivityFeatures(Routes& routes) {
   addHub(routes);
   addWorship(routes);
   addMeals(routes);
+  addBounty(routes);
 }
 
 }  // namespace standin
