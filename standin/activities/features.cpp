@@ -11,6 +11,7 @@ void addHub(Routes&);
 void addWorship(Routes&);
 void addMeals(Routes&);
 void addBounty(Routes&);
+void addLevelRewards(Routes&);
 
 void addActivityFeatures(Routes& routes) {
   addDailyTasks(routes);
@@ -20,6 +21,7 @@ void addActivityFeatures(Routes& routes) {
   addWorship(routes);
   addMeals(routes);
   addBounty(routes);
+  addLevelRewards(routes);
 }
 
 }  // namespace standin
