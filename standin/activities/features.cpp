@@ -12,6 +12,7 @@ void addWorship(Routes&);
 void addMeals(Routes&);
 void addBounty(Routes&);
 void addLevelRewards(Routes&);
+void addAchievements(Routes&);
 
 void addActivityFeatures(Routes& routes) {
   addDailyTasks(routes);
@@ -22,6 +23,7 @@ void addActivityFeatures(Routes& routes) {
   addMeals(routes);
   addBounty(routes);
   addLevelRewards(routes);
+  addAchievements(routes);
 }
 
 }  // namespace standin
