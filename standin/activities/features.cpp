@@ -13,6 +13,7 @@ void addMeals(Routes&);
 void addBounty(Routes&);
 void addLevelRewards(Routes&);
 void addAchievements(Routes&);
+void addBoardDraw(Routes&);
 
 void addActivityFeatures(Routes& routes) {
   addDailyTasks(routes);
@@ -24,6 +25,7 @@ void addActivityFeatures(Routes& routes) {
   addBounty(routes);
   addLevelRewards(routes);
   addAchievements(routes);
+  addBoardDraw(routes);
 }
 
 }  // namespace standin
