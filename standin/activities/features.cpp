@@ -14,6 +14,8 @@ void addBounty(Routes&);
 void addLevelRewards(Routes&);
 void addAchievements(Routes&);
 void addBoardDraw(Routes&);
+void addDragonVein(Routes&);
+void addFragmentWorkshop(Routes&);
 
 void addActivityFeatures(Routes& routes) {
   addDailyTasks(routes);
@@ -26,6 +28,8 @@ void addActivityFeatures(Routes& routes) {
   addLevelRewards(routes);
   addAchievements(routes);
   addBoardDraw(routes);
+  addDragonVein(routes);
+  addFragmentWorkshop(routes);
 }
 
 }  // namespace standin

@@ -99,10 +99,10 @@ Reply exchange(Player& player, Request& in) {
 }  // namespace
 
 void addStarPavilion(Routes& routes) {
-  routes.on(204, read);
-  routes.on(207, buyBox);
-  routes.on(213, change);
-  routes.on(217, exchange);
+  routes.on(116, read);
+  routes.on(117, buyBox);
+  routes.on(119, change);
+  routes.on(120, exchange);
   routes.given("star-pavilion-changed",
                [](Player& player, Arguments& words) { stocked(player).lastChange = calendar::now() - words.number(); });
 }
