@@ -99,10 +99,10 @@ Reply exchange(Player& player, Request& in) {
 }  // namespace
 
 void addStarPavilion(Routes& routes) {
-  routes.on(116, read);
-  routes.on(117, buyBox);
-  routes.on(119, change);
-  routes.on(120, exchange);
+  routes.on(84, read);
+  routes.on(85, buyBox);
+  routes.on(86, change);
+  routes.on(88, exchange);
   routes.given("star-pavilion-changed",
                [](Player& player, Arguments& words) { stocked(player).lastChange = calendar::now() - words.number(); });
 }

@@ -10,7 +10,7 @@
 namespace {
 
 // The server tells these apart by their commands; none of them is shared with another feature.
-constexpr int 读取命令 = 116, 购买命令 = 117, 刷新命令 = 119, 兑换命令 = 120;
+constexpr int 读取命令 = 84, 购买命令 = 85, 刷新命令 = 86, 兑换命令 = 88;
 constexpr int 格数 = 4;
 
 }  // namespace
