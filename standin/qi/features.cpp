@@ -6,10 +6,14 @@ class Routes;
 
 void addQiPractice(Routes&);
 void addQiStore(Routes&);
+void addTeaching(Routes&);
+void addMasterArts(Routes&);
 
 void addQiFeatures(Routes& routes) {
   addQiStore(routes);
   addQiPractice(routes);
+  addTeaching(routes);
+  addMasterArts(routes);
 }
 
 }  // namespace standin

@@ -8,6 +8,7 @@
 #include "equipment/manuals/manual_bonus.h"
 #include "qi/qi_record.h"
 #include "standin/disciples/artifacts.h"
+#include "standin/qi/master_arts.h"
 #include "standin/state/kinds.h"
 #include "standin/state/lineup.h"
 #include "standin/state/tokens.h"
@@ -200,6 +201,7 @@ Stats panelOf(Player& player, int slot) {
   stats += yangBonus(player);
   stats += setBonus(player).stats;
   stats += artifactBonus(player);
+  stats += masterArtsBonus(player);
   stats += bondBonus(player, worn.disciple, stats);
   return stats;
 }
