@@ -82,7 +82,10 @@ void 龙脉C::初始化进入密室显示() const {
   const auto 密室按钮 = button("密室按钮");
   if (密室按钮.shown()) return;
   // A chamber that stands open can always be entered, even when it was the day's last.
-  if (密室内外 == 1) return 密室按钮.show();
+  if (密室内外 == 1) {
+    button("增加密室次数按钮").hide();
+    return 密室按钮.show();
+  }
   if (今日还可触发密室次数 >= 1) {
     button("增加密室次数按钮").hide();
     密室按钮.show(距离进入密室步数 <= 0);
