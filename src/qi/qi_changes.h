@@ -8,4 +8,10 @@ namespace 真气数据 {
 bool 更改真气锁定状态接口(const 真气运行Data& 目标);
 bool 向服务器发送合成真气接口(int 碎片id);
 
+// Qi-sea points for the next level. Better qi cost more: the quality shifts the step along the table.
+int 根据等级算出下一级经验(const 真气运行Data& 真气);
+
+// On success the qi rises a level in place and the qi sea holds what the server says is left.
+bool 向服务器发送强化(真气运行Data& 真气);
+
 }  // namespace 真气数据

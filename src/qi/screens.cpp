@@ -2,11 +2,13 @@
 #include "lists/source_registry.h"
 #include "qi/qi_screen.h"
 #include "qi/qi_store.h"
+#include "qi/upgrade/upgrade_screen.h"
 
 namespace screens {
 
 void qi() {
   module<真气C>("真气");
+  module<真气升级C>("真气升级");
 
   using namespace 真气数据;
   using GameMainData::注册固定列表;

@@ -6,11 +6,13 @@ class Routes;
 
 void addQiPractice(Routes&);
 void addQiStore(Routes&);
+void addQiGrowth(Routes&);
 void addTeaching(Routes&);
 void addMasterArts(Routes&);
 
 void addQiFeatures(Routes& routes) {
   addQiStore(routes);
+  addQiGrowth(routes);
   addQiPractice(routes);
   addTeaching(routes);
   addMasterArts(routes);
