@@ -47,12 +47,26 @@ bool 强化返回处理(Reply reply, 真气运行Data& 真气) {
   return true;
 }
 
+bool 进阶返回处理(Reply reply, 真气运行Data& 真气, std::int64_t 消耗ID) {
+  if (!reply.ok()) return 网络波动();
+  const auto 气海 = reply.i64();
+
+  ++真气.真气进阶等级;
+  资源管理器::气海 = 气海;
+  删除真气(消耗ID);
+  return true;
+}
+
 }  // namespace
 
 int 根据等级算出下一级经验(const 真气运行Data& 真气) { return 经验需求.at(真气.真气等级 + 品质偏移(真气.品质())); }
 
 bool 向服务器发送强化(真气运行Data& 真气) {
   return 强化返回处理(服务器请求C::提交byte(Frame(255, 26).i64(真气.唯一ID).u8(0)), 真气);
+}
+
+bool 向服务器发送进阶(真气运行Data& 真气, std::int64_t 消耗ID) {
+  return 进阶返回处理(服务器请求C::提交byte(Frame(255, 188).i64(真气.唯一ID).i64(消耗ID).u8(0)), 真气, 消耗ID);
 }
 
 bool 更改真气锁定状态接口(const 真气运行Data& 目标) {

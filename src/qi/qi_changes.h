@@ -14,4 +14,8 @@ int 根据等级算出下一级经验(const 真气运行Data& 真气);
 // On success the qi rises a level in place and the qi sea holds what the server says is left.
 bool 向服务器发送强化(真气运行Data& 真气);
 
+// On success the qi rises an advance level in place, the consumed twin leaves the store, and the qi sea holds what
+// the server says is left.
+bool 向服务器发送进阶(真气运行Data& 真气, std::int64_t 消耗ID);
+
 }  // namespace 真气数据

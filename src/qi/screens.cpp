@@ -1,5 +1,6 @@
 #include "core/ui/registry.h"
 #include "lists/source_registry.h"
+#include "qi/advance/advance_screen.h"
 #include "qi/qi_screen.h"
 #include "qi/qi_store.h"
 #include "qi/upgrade/upgrade_screen.h"
@@ -9,6 +10,7 @@ namespace screens {
 void qi() {
   module<真气C>("真气");
   module<真气升级C>("真气升级");
+  module<真气进阶C>("真气进阶");
 
   using namespace 真气数据;
   using GameMainData::注册固定列表;

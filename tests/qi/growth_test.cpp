@@ -46,4 +46,26 @@ TEST_F(QiGrowth, AFailedOrShortLevelUpChangesNothing) {
   EXPECT_EQ(资源管理器::气海, 5000);
 }
 
+TEST_F(QiGrowth, AnAdvanceConsumesTheTwinOnlyWhenItSucceeds) {
+  for (const int id : {1, 2}) 真气列表.push_back(std::make_shared<真气运行Data>(id, 45, 1, 真气运行Data::未装备));
+  auto& one = *真气列表.front();
+
+  server.reply("01 5802");
+  EXPECT_ANY_THROW(向服务器发送进阶(one, 2));
+  server.reply("00");
+  EXPECT_FALSE(向服务器发送进阶(one, 2));
+  EXPECT_EQ(takeToast(), "网络波动,请稍后重试!");
+  EXPECT_EQ(one.真气进阶等级, 0);
+  EXPECT_EQ(真气列表.size(), 2u);
+  EXPECT_EQ(资源管理器::气海, 5000);
+
+  server.reply("01 e803000000000000");
+  ASSERT_TRUE(向服务器发送进阶(one, 2));
+  EXPECT_EQ(one.真气进阶等级, 1);
+  EXPECT_EQ(资源管理器::气海, 1000);
+  EXPECT_EQ(真气列表.size(), 1u);
+  EXPECT_EQ(server.frames().back(), fmt::format("ff{}bc0100000000000000020000000000000000", kAccount));
+  真气列表.clear();
+}
+
 }  // namespace
