@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/net/gateway.h"
+#include "engine/checked.h"
 #include "qi/qi_store.h"
 #include "shell/player/resources.h"
 
@@ -57,7 +58,33 @@ bool 进阶返回处理(Reply reply, 真气运行Data& 真气, std::int64_t 消�
   return true;
 }
 
+std::optional<std::int64_t> 熔炼返回处理(Reply reply) {
+  if (!reply.ok()) {
+    网络波动();
+    return std::nullopt;
+  }
+  const auto 气海 = reply.i64();
+
+  资源管理器::气海 += 气海;
+  熔炼后重读真气列表();
+  return 气海;
+}
+
 }  // namespace
+
+void 熔炼后重读真气列表() {
+  if (!向服务器读取真气列表()) 需要读取真气列表 = true;
+}
+
+std::optional<std::int64_t> 向服务器发送熔炼(const 真气运行Data& 真气) {
+  return 熔炼返回处理(服务器请求C::提交byte(Frame(255, 65).i64(真气.唯一ID).u8(0)));
+}
+
+std::optional<std::int64_t> 向服务器发送批量熔炼(const std::vector<std::int64_t>& ID组) {
+  auto 请求 = Frame(255, 66).u8(engine::count(ID组));
+  for (const auto ID : ID组) 请求.i64(ID);
+  return 熔炼返回处理(服务器请求C::提交byte(请求.u8(0)));
+}
 
 int 根据等级算出下一级经验(const 真气运行Data& 真气) { return 经验需求.at(真气.真气等级 + 品质偏移(真气.品质())); }
 

@@ -68,4 +68,21 @@ TEST_F(QiGrowth, AnAdvanceConsumesTheTwinOnlyWhenItSucceeds) {
   真气列表.clear();
 }
 
+// The smelted qi are the server's to say, so the list is read again; this one reads back empty.
+TEST_F(QiGrowth, ABatchSmeltCountsItsIdsAndAddsTheGain) {
+  server.reply("01 2c01000000000000");
+  server.reply("01 0000 00000000");
+  server.reply("01 0000 00000000");
+  server.reply("01 0000 00000000");
+  EXPECT_EQ(向服务器发送批量熔炼({5, 0x0102}), 300);
+  EXPECT_EQ(资源管理器::气海, 5300);
+  EXPECT_EQ(server.frames().front(), fmt::format("ff{}42020500000000000000020100000000000000", kAccount));
+  EXPECT_EQ(server.frames().at(1), fmt::format("ff{}190000000000", kAccount));
+
+  server.reply("01 2c01");
+  EXPECT_ANY_THROW(向服务器发送熔炼(真气运行Data(5, 8, 1, 真气运行Data::未装备)));
+  EXPECT_EQ(资源管理器::气海, 5300);
+  EXPECT_EQ(server.frames().back(), fmt::format("ff{}41050000000000000000", kAccount));
+}
+
 }  // namespace
