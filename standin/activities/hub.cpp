@@ -1,6 +1,7 @@
 #include "standin/activities/hub.h"
 
 #include "standin/activities/worship.h"
+#include "standin/qi/seclusion.h"
 #include "standin/server/routes.h"
 
 namespace standin {
@@ -12,7 +13,7 @@ std::array<bool, 5> redDots(Player& player) {
       false,  // TODO(行舟C): a boat trip is waiting
       false,  // TODO(侠客行C): a bounty is waiting
       false,  // TODO(吃鸡C): a meal is being served
-      false,  // TODO(闭关C): a seclusion is over
+      seclusionOver(player),
   };
 }
 

@@ -7,12 +7,14 @@ class Routes;
 void addQiPractice(Routes&);
 void addQiStore(Routes&);
 void addQiGrowth(Routes&);
+void addSeclusion(Routes&);
 void addTeaching(Routes&);
 void addMasterArts(Routes&);
 
 void addQiFeatures(Routes& routes) {
   addQiStore(routes);
   addQiGrowth(routes);
+  addSeclusion(routes);
   addQiPractice(routes);
   addTeaching(routes);
   addMasterArts(routes);
