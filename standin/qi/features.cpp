@@ -8,6 +8,7 @@ void addQiPractice(Routes&);
 void addQiStore(Routes&);
 void addQiGrowth(Routes&);
 void addSeclusion(Routes&);
+void addQiTraining(Routes&);
 void addTeaching(Routes&);
 void addMasterArts(Routes&);
 
@@ -15,6 +16,7 @@ void addQiFeatures(Routes& routes) {
   addQiStore(routes);
   addQiGrowth(routes);
   addSeclusion(routes);
+  addQiTraining(routes);
   addQiPractice(routes);
   addTeaching(routes);
   addMasterArts(routes);
