@@ -164,9 +164,9 @@ void 真气分解C::广告确认接口返回(Reply reply) {
   button("一键分解按钮").show(真气数据::今日一键分解次数 < 一键分解上限);
 }
 
-// The qi page's owned list starts again from its first page, since the smelted qi have left it.
-void 真气分解C::关闭() {
+// The base has closed the screen. The qi page's owned list starts again from its first page, since the smelted qi
+// have left it.
+void 真气分解C::关闭() const {
   if (真气C::instance && 真气C::instance->上次选中的筛选是 == 真气C::已有真气页)
     真气C::instance->list("真气列表").刷新页面_刷新翻页();
-  关闭页面();
 }

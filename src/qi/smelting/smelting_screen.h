@@ -24,7 +24,7 @@ class 真气分解C : public UI基类 {
   void 显示分解结果(std::int64_t 气海) const;
   void 广告看完返回();
   void 广告确认接口返回(Reply reply);
-  void 关闭();
+  void 关闭() const;
 
   bool 一键分解乙 = false;
   bool 一键分解甲 = false;
