@@ -4,6 +4,7 @@ namespace standin {
 
 class Routes;
 
+void addAllianceContest(Routes&);
 void addAllianceMembership(Routes&);
 void addAllianceShop(Routes&);
 void addAlliancePolls(Routes&);
@@ -12,6 +13,7 @@ void addLadder(Routes&);
 void addTournament(Routes&);
 
 void addAllianceFeatures(Routes& routes) {
+  addAllianceContest(routes);
   addAllianceMembership(routes);
   addAllianceShop(routes);
   addAlliancePolls(routes);
