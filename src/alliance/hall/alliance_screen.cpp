@@ -41,9 +41,6 @@ void 阵容按钮(int 序号) {
   通用阵容详情Data::查看门派(成员->成员名字, 成员->成员id);
 }
 
-// The leader worship, the alliance affairs and the guessing game have no panels yet.
-void 暂未开放() { toast("该功能暂未开放。"); }
-
 }  // namespace
 
 void 联盟C::created() {
@@ -62,6 +59,7 @@ void 联盟C::created() {
   operation("向服务器读取联盟列表", [this] {
     if (向服务器读取联盟列表()) panel("加入联盟面板").show();
   });
+  operation("选择猜拳", [this](int 出拳) { 选择猜拳(出拳); });
   operation("查询审批结果", [this] {
     if (查询审批结果()) 刷新页面数据();
   });
@@ -91,8 +89,7 @@ void 联盟C::点击按钮(Button btn) {
   else if (name == "联盟公告按钮") 打开公告编辑();
   else if (name == "确认修改公告按钮") 修改联盟公告接口();
   else if (name == "紫禁之巅按钮" && 二级已开启()) UIManager::instance->OpenUI_不关闭其他UI("紫禁之巅");
-  else if (name == "参拜盟主按钮" && 二级已开启()) 暂未开放();
-  else if (name == "点睛按钮" || name == "猜拳按钮") 暂未开放();
+  else 处理日常按钮(name);
 }
 
 void 联盟C::刷新页面数据() {
