@@ -151,12 +151,9 @@ Reply throwHand(Player& player, Request& in) {
   auto& state = guessing(player);
   require(state.waiting != player.id());
   if (state.waiting == 0) {
-    state = {.waiting = player.id(),
-             .hand = hand,
-             .thrownAt = calendar::now(),
-             .lastEnded = state.lastEnded,
-             .toTell = state.toTell,
-             .history = state.history};
+    state.waiting = player.id();
+    state.hand = hand;
+    state.thrownAt = calendar::now();
     return Reply::ok().u8(nothing);
   }
   const auto outcome = play(state.hand, hand);
