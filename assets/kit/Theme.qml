@@ -17,6 +17,7 @@ QtObject {
     readonly property color violet: "#8657b5"
     readonly property color alarm: "#e8412c"
     readonly property color good: "#8fe0a0"
+    readonly property color ember: "#e59a7e"    // tints a plate that glows, as in a secret chamber
 
     // Translucent.
     readonly property color dim: "#b3120f0c"    // behind a dialog

@@ -3,18 +3,39 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "core/ui/older/scroll_data.h"
-#include "engine/checked.h"
 
 namespace GameMainData {
 
-// A feature's screens.cpp adds its own: `旧版列表["商店"] = 商店Model::转化商店List;`.
-inline std::map<std::string, std::function<std::vector<ScrollData>()>> 旧版列表;
+// A feature's screens.cpp adds its own: `旧版列表["新商店列表"] = 商店Model::转化商品列表List;`.
+//
+// TODO(弟子Model): 弟子培养列表 转化培养list, 弟子修炼列表 转化修炼list, 弟子突破列表 转化突破list,
+//   弟子易筋列表 转化易筋list, 弟子岚誉列表 转化岚誉list, 弟子招募列表 转化招募list, 弟子共修列表 转化共修list,
+//   弟子BTN 转化BTN弟子List, 新弟子列表 返回弟子页面List, 新弟子招募列表 返回招募弟子列表.
+// TODO(寻访管理器): 甲弟子列表, 乙弟子列表, 丙弟子列表 from 转化甲弟子列表, 转化乙弟子列表, 转化丙弟子列表.
+// TODO(丹药Model): 新丹药列表 from the instance's 转化丹药List.
+// TODO(丹药UIBase): 弟子丹药列表 hands out the static scrolls itself, which that screen keeps changing.
+// TODO(闯江湖Model): 闯江湖列表 返回闯江湖List, 闯江湖奖励列表 返回闯江湖奖励List.
+// TODO(阵容Model): 阵容一格弟子 … 阵容四格弟子 from 返回阵容选择List(1 … 4); 阵容弟子列表 from 阵容C.转化阵容弟子List.
+// TODO(桃谷六仙管理器): 仙缘弟子列表 转化弟子仙缘List.
+// TODO(许愿管理器): 许愿弟子列表 转化许愿弟子列表.
+// TODO(获得道具Model): 获得道具列表 返回获得道具List.
+// TODO(主页管理器): 主页按钮列表 转化主页按钮list.
+// TODO(商店Model): 新商店列表 and 新背包列表, both from the instance's 转化商品列表List.
+// TODO(装备管理器): 新装备列表 转化装备UI列表List, 更换装备列表 and 更换武功列表 返回更换装备列表, 阵容武器列表
+//   转化阵容武器List, 阵容衣服列表 转化阵容衣服List, 阵容饰品列表 转化阵容饰品List, 新装备碎片列表 转化装备碎片List,
+//   精炼武器材料列表 / 精炼衣服材料列表 / 精炼饰品材料列表 转化精炼材料List(1 / 2 / 3).
+// TODO(qing轻功Model): 轻功修炼列表 from the instance's 获取转换后的List.
+inline std::map<std::string, std::function<std::vector<ScrollData>()>> 旧版列表 = {
+    // The old water pavilion never had goods of its own.
+    {"水阁兑换列表", [] { return std::vector<ScrollData>{}; }},
+};
 
-// Built afresh at every call. Throws for an unknown key.
-inline std::vector<ScrollData> 通过ID获取数据(const std::string& ID) {
-  if (!旧版列表.contains(ID)) engine::fail("there is no list {}", ID);
+// Built afresh at every call; nothing for a key that no list has, compared exactly.
+inline std::optional<std::vector<ScrollData>> 通过ID获取数据(const std::string& ID) {
+  if (!旧版列表.contains(ID)) return std::nullopt;
   return 旧版列表.at(ID)();
 }
 

@@ -9,6 +9,7 @@
 #include "lists/events/fragment_workshop_source.h"
 #include "lists/events/teaching_source.h"
 #include "lists/letter_source.h"
+#include "lists/qi_pavilion/qi_pavilion_source.h"
 #include "lists/shops/alliance_shop_source.h"
 #include "lists/shops/event_shop_sources.h"
 #include "lists/shops/points_shop_sources.h"
@@ -36,6 +37,7 @@ bool 狂欢豪华兑换初始化数据() { return 加载<狂欢豪华兑换数�
 bool 狂欢福利兑换初始化数据() { return 加载<狂欢福利兑换数据>(); }
 bool 狂欢集字兑换初始化数据() { return 加载<狂欢集字兑换数据>(); }
 bool 锁妖塔成就商店初始化数据() { return 加载<锁妖塔成就兑换数据>(); }
+bool 灵气阁初始化数据() { return 加载<灵气阁数据>(); }
 
 // TODO(累计充值活动数据): 累计赞助活动初始化数据 loads it as source 4402 (255/125), for 累计赞助C.
 // TODO(公主商店返利数据): 公主返利初始化数据 loads it as source 4409 (255/216), for 公主商店C's rebate page.

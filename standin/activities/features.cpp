@@ -9,6 +9,8 @@ void addSignIn(Routes&);
 void addEvents(Routes&);
 void addHub(Routes&);
 void addWorship(Routes&);
+void addDragonVein(Routes&);
+void addFragmentWorkshop(Routes&);
 
 void addActivityFeatures(Routes& routes) {
   addDailyTasks(routes);
@@ -16,6 +18,8 @@ void addActivityFeatures(Routes& routes) {
   addEvents(routes);
   addHub(routes);
   addWorship(routes);
+  addDragonVein(routes);
+  addFragmentWorkshop(routes);
 }
 
 }  // namespace standin

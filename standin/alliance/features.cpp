@@ -6,16 +6,20 @@ class Routes;
 
 void addAllianceMembership(Routes&);
 void addAllianceDaily(Routes&);
+void addAllianceShop(Routes&);
 void addAlliancePolls(Routes&);
 void addAllianceTokens(Routes&);
 void addLadder(Routes&);
+void addTournament(Routes&);
 
 void addAllianceFeatures(Routes& routes) {
   addAllianceMembership(routes);
   addAllianceDaily(routes);
+  addAllianceShop(routes);
   addAlliancePolls(routes);
   addAllianceTokens(routes);
   addLadder(routes);
+  addTournament(routes);
 }
 
 }  // namespace standin

@@ -1,4 +1,6 @@
 // The points ladder. The invented sects keep their points; the player moves among them.
+#include "standin/alliance/ladder.h"
+
 #include "alliance/arena/ladder_goods.h"
 #include "standin/activities/daily_tasks.h"
 #include "standin/monetisation/letters.h"
@@ -178,6 +180,8 @@ void setStanding(Player& player, int points, int coinCount) {
 }
 
 }  // namespace
+
+bool onLadder(Player& player) { return ladder(player).placed; }
 
 void addLadder(Routes& routes) {
   using namespace 积分论剑数据;

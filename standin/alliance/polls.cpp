@@ -1,5 +1,6 @@
 // The two alliance polls that run outside the alliance screen. Their replies are one code, not a status.
 #include "standin/alliance/membership.h"
+#include "standin/alliance/tournament.h"
 #include "standin/server/routes.h"
 
 namespace standin {
@@ -11,10 +12,11 @@ Reply pollApplications(Player& player, Request&) {
   return Reply().u8(allianceOf(player).applicants.empty() ? nobodyWaiting : someoneWaiting);
 }
 
-// TODO(紫禁之巅C): 11 for a member who has not signed up this week, 12 for one who has.
-Reply pollTournamentSignUp(Player&, Request&) {
-  constexpr int askAgainLater = 10;
-  return Reply().u8(askAgainLater);
+// A member is offered the tournament's sign-up while it takes entries.
+Reply pollTournamentSignUp(Player& player, Request&) {
+  constexpr int askAgainLater = 10, offerSignUp = 11, alreadyEntered = 12;
+  if (allianceOf(player).id == 0 || !tournamentTakingEntries(player)) return Reply().u8(askAgainLater);
+  return Reply().u8(signedUpForTournament(player) ? alreadyEntered : offerSignUp);
 }
 
 }  // namespace

@@ -4,12 +4,22 @@ namespace standin {
 
 class Routes;
 
+void addBlacksmith(Routes&);
 void addGiftPacks(Routes&);
 void addGoods(Routes&);
+void addQiExchange(Routes&);
+void addQiPavilion(Routes&);
+void addStarPavilion(Routes&);
+void addWheels(Routes&);
 
 void addListFeatures(Routes& routes) {
   addGoods(routes);
   addGiftPacks(routes);
+  addBlacksmith(routes);
+  addQiPavilion(routes);
+  addQiExchange(routes);
+  addStarPavilion(routes);
+  addWheels(routes);
 }
 
 }  // namespace standin

@@ -10,6 +10,8 @@ void addFunds(Routes&);
 void addLetters(Routes&);
 void addFlipCards(Routes&);
 void addOpeningRace(Routes&);
+void addRebate(Routes&);
+void addBank(Routes&);
 
 void addMonetisationFeatures(Routes& routes) {
   addSponsorship(routes);
@@ -18,6 +20,8 @@ void addMonetisationFeatures(Routes& routes) {
   addLetters(routes);
   addFlipCards(routes);
   addOpeningRace(routes);
+  addRebate(routes);
+  addBank(routes);
 }
 
 }  // namespace standin

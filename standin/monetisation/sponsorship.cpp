@@ -1,4 +1,6 @@
 // Sponsorship. Nothing is ever paid: `given sponsor AMOUNT` credits a tier as the platform's notice would.
+#include "standin/monetisation/sponsorship.h"
+
 #include <algorithm>
 
 #include "monetisation/purchase/sponsorship_table.h"
@@ -49,6 +51,8 @@ Reply claim(Player& player, int amount) {
 }
 
 }  // namespace
+
+int sponsoredTotal(Player& player) { return sponsorship(player).total; }
 
 void addSponsorship(Routes& routes) {
   routes.on(255, 92, readSponsorship);

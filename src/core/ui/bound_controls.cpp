@@ -60,4 +60,5 @@ void BoundControls::填充图(const engine::Image& 图, const engine::Value& val
   const auto name = 图.name();
   if (name == "品质白字图") 图.set(图集C::转为白字甲乙(value.integer()));
   else if (name == "攻防血内白字图") 图.set(图集C::转为白字攻防血内(value.integer()));
+  else if (name == "徽记") 图.set(engine::Picture{value.text()});  // A resource path.
 }

@@ -46,6 +46,7 @@ void 通用品质图显示::started() {
 }
 
 void 通用品质图显示::按文本初始化(std::string_view 文本) {
+  if (文本.empty()) return;  // A row whose thing has no quality icon, and shows an emblem instead.
   初始化(engine::parseInt(文本.substr(0, 1)), engine::parseInt(文本.substr(1)));
 }
 

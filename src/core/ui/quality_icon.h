@@ -13,7 +13,7 @@ class 通用品质图显示 : public engine::Component {
   // `格子类型` is the kind of a board cell, and is read only for those.
   void 初始化(int 类型_, int id, int 格子类型 = 0);
 
-  // From a bound property: one digit for the kind, then the id.
+  // From a bound property: one digit for the kind, then the id. Empty leaves the icon as it is.
   void 按文本初始化(std::string_view 文本);
 
   void 通用点击查看方法() const;

@@ -25,6 +25,10 @@ class 联盟商店数据 : public 数据源基类 {
     int 兑换解锁等级 = 0;
 
     std::string 物品名() const;
+    // Goods that the quality icon can show have 品质图; the others an emblem.
+    bool 有品质图() const;
+    std::string 品质图() const;
+    std::string 徽记() const;
     std::string 货币名() const { return 兑换货币 == 0 ? "贡献" : 兑换货币 == 1 ? "功勋" : "金属碎片"; }
     std::string 兑换次数() const { return 可兑换次数 == -1 ? "不限" : std::to_string(可兑换次数); }
     bool 已解锁() const;

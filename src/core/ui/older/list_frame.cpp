@@ -63,7 +63,8 @@ void Scroll框架::started() {
 }
 
 void Scroll框架::Init() {
-  dataList = GameMainData::通过ID获取数据(node().setting<std::string>("dataId"));
+  // A frame whose key names no list shows no rows.
+  dataList = GameMainData::通过ID获取数据(node().setting<std::string>("dataId")).value_or(std::vector<ScrollData>{});
   node().get<AntScroll>().SetCount(engine::divide(engine::count(*dataList) + oneLineNum - 1, oneLineNum));
 }
 
