@@ -9,6 +9,7 @@ void addAllianceDaily(Routes&);
 void addAllianceShop(Routes&);
 void addAlliancePolls(Routes&);
 void addAllianceTokens(Routes&);
+void addAllianceWorkshop(Routes&);
 void addLadder(Routes&);
 void addTournament(Routes&);
 
@@ -18,6 +19,7 @@ void addAllianceFeatures(Routes& routes) {
   addAllianceShop(routes);
   addAlliancePolls(routes);
   addAllianceTokens(routes);
+  addAllianceWorkshop(routes);
   addLadder(routes);
   addTournament(routes);
 }
