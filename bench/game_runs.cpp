@@ -130,10 +130,12 @@ json stillBag(WindowHand& hand) {
   const auto cpu = cpuMilliseconds();
   hand.pause(kWatched);
   const auto busy = (cpuMilliseconds() - cpu) / std::chrono::duration<double, std::milli>(kWatched).count();
+  // Counted before looking for what moves: the look gives each node a pose, which draws a frame of its own.
+  const auto frames = hand.framesDrawn() - drawn;
   const json animations = WindowHand::runningAnimations();
   const json moving = hand.movingNodes(3s);
   hand.inFrame([] { UIManager::instance->关闭所有UI(); });
-  return {{"frames", hand.framesDrawn() - drawn}, {"core", busy * 100}, {"animations", animations}, {"moving", moving}};
+  return {{"frames", frames}, {"core", busy * 100}, {"animations", animations}, {"moving", moving}};
 }
 
 // The test battle from the main page, to its end. Each frame's cost is kept while `costing`.

@@ -47,7 +47,7 @@ inline int 活动礼包ID = 0, 礼包活动第几天 = 0;
 inline int 仙法活动ID1 = 0, 仙法活动ID2 = 0, 仙法活动第几天 = 0;
 inline int 赞助开放状态 = 0;  // The mode of the sponsorship entry's gate.
 
-inline int 侠客行剩余天数 = 0;
+inline int 侠客行剩余天数 = -1;  // -1 until the bounty has counted its last day.
 
 // The server announces none of these, so the list stays empty and the flags stay false.
 inline std::vector<活动配置表> 活动配置list;

@@ -56,7 +56,7 @@ std::function<bool()> deadline(Seconds delay) {
 bool Job::running() const { return task_ && !task_->done; }
 
 void Job::cancel() const {
-  if (task_) task_->done = true;
+  if (task_ && !task_->done) task_->cancel();
 }
 
 Job after(Seconds delay, std::function<void()> callback) {

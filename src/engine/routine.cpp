@@ -1,5 +1,6 @@
 #include "engine/routine.h"
 
+#include "engine/log.h"
 #include "engine/private/task.h"
 
 namespace engine {
@@ -11,6 +12,11 @@ using Handle = std::coroutine_handle<Promise>;
 class RoutineTask : public Task {
  public:
   explicit RoutineTask(Routine routine) : routine_(std::move(routine)) {}
+
+  void cancel() override {
+    done = true;
+    guarded("abandoned routine", [this] { routine_.abandon(); });
+  }
 
  private:
   void step() override {
@@ -34,6 +40,7 @@ Routine Promise::get_return_object() {
 
 Promise::Pause Promise::await_transform(Until until) {
   ready_ = std::move(until.condition);
+  abandon_ = nullptr;
   return {};
 }
 
@@ -43,18 +50,31 @@ Promise::Pause Promise::await_transform(const Job& job) {
   return await_transform(Until{[job] { return !job.running(); }});
 }
 
+Promise::Pause Promise::await_transform(const Tween& tween) {
+  const auto pause = await_transform(static_cast<const Job&>(tween));
+  abandon_ = [tween] { tween.complete(); };
+  return pause;
+}
+
 Promise::Pause Promise::await_transform(const Routine& inner) {
   if (inner.advance()) return {.skipped = true};
-  return await_transform(Until{[inner] { return inner.advance(); }});
+  const auto pause = await_transform(Until{[inner] { return inner.advance(); }});
+  abandon_ = [inner] { inner.abandon(); };
+  return pause;
 }
 
 bool Routine::advance() const {
   if (promise_->ready_ && !promise_->ready_()) return false;
   promise_->ready_ = nullptr;
+  promise_->abandon_ = nullptr;
   const auto handle = Handle::from_promise(*promise_);
   if (!handle.done()) handle.resume();
   if (promise_->error_) std::rethrow_exception(promise_->error_);
   return handle.done();
+}
+
+void Routine::abandon() const {
+  if (auto abandon = std::exchange(promise_->abandon_, nullptr)) abandon();
 }
 
 Job launch(Routine routine) {

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/job.h"
+#include "engine/tween.h"
 
 namespace engine {
 
@@ -41,16 +41,21 @@ class [[nodiscard]] Routine {
     Pause await_transform(Until until);
     Pause await_transform(Seconds delay);
     Pause await_transform(const Job& job);
+    Pause await_transform(const Tween& tween);
     Pause await_transform(const Routine& inner);
 
    private:
     friend Routine;
     std::function<bool()> ready_;
+    std::function<void()> abandon_;  // What becomes of what it waits for, if it never goes on.
     std::exception_ptr error_;
   };
 
   // Runs on to the next wait, if the last one is over. True when the routine has ended.
   bool advance() const;
+  // It will not go on. A tween that it waits for ends at once where it would have ended, so that nothing moves on
+  // for nobody: a screen hidden in the middle of its animation shows its last picture when it comes back.
+  void abandon() const;
 
  private:
   std::shared_ptr<promise_type> promise_;

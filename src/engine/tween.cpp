@@ -56,11 +56,27 @@ void TweenTask::step() {
   }
 
   const bool over = duration_ <= Seconds::zero() || (loops != Tween::kForever && running >= duration_ * loops);
-  const bool endsAtStart = loop == Loop::Yoyo && loops % 2 == 0;
-  apply_(over ? !endsAtStart : progressAt(running));
+  apply_(over ? endProgress() : progressAt(running));
   if (onFrame) onFrame();
   if (over && !std::exchange(done, true) && onEnd) onEnd();
 }
+
+void TweenTask::complete() {
+  if (done) return;
+  if (loops == Tween::kForever) return cancel();
+  if (!apply_) {
+    if (onStart) onStart();
+    if (done) return;
+    apply_ = begin_(relative);
+  }
+  done = true;
+  apply_(endProgress());
+  if (onFrame) onFrame();
+  if (onEnd) onEnd();
+}
+
+// A yoyo that goes there and back an even number of times ends where it began.
+double TweenTask::endProgress() const { return loop == Loop::Yoyo && loops % 2 == 0 ? 0 : 1; }
 
 double TweenTask::progressAt(Seconds running) const {
   double lap = 0;
@@ -113,6 +129,11 @@ Tween Tween::onFrame(std::function<void()> callback) const {
 
 Tween Tween::onEnd(std::function<void()> callback) const {
   return changed(task_, [&](auto& tween) { tween.onEnd = std::move(callback); });
+}
+
+void Tween::complete() const {
+  if (auto* tween = dynamic_cast<TweenTask*>(task_.get())) tween->complete();
+  else cancel();
 }
 
 Tween Node::moveTo(Vec2 target, Seconds duration) const {

@@ -40,6 +40,9 @@ class Tween : public Job {
   Tween onStart(std::function<void()> callback) const;
   Tween onFrame(std::function<void()> callback) const;
   Tween onEnd(std::function<void()> callback) const;
+
+  // Ends it now where its time would have ended it, end callback and all. One that loops for ever is cancelled.
+  void complete() const;
 };
 
 Tween tween(double from, double to, Seconds duration, std::function<void(double)> set);

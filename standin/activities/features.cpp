@@ -9,6 +9,11 @@ void addSignIn(Routes&);
 void addEvents(Routes&);
 void addHub(Routes&);
 void addWorship(Routes&);
+void addMeals(Routes&);
+void addBounty(Routes&);
+void addLevelRewards(Routes&);
+void addAchievements(Routes&);
+void addBoardDraw(Routes&);
 void addDragonVein(Routes&);
 void addFragmentWorkshop(Routes&);
 
@@ -18,6 +23,11 @@ void addActivityFeatures(Routes& routes) {
   addEvents(routes);
   addHub(routes);
   addWorship(routes);
+  addMeals(routes);
+  addBounty(routes);
+  addLevelRewards(routes);
+  addAchievements(routes);
+  addBoardDraw(routes);
   addDragonVein(routes);
   addFragmentWorkshop(routes);
 }

@@ -1,5 +1,7 @@
 #include "standin/activities/hub.h"
 
+#include "standin/activities/bounty.h"
+#include "standin/activities/meals.h"
 #include "standin/activities/worship.h"
 #include "standin/server/routes.h"
 
@@ -10,8 +12,8 @@ std::array<bool, 5> redDots(Player& player) {
   return {
       !prayedToday(player),
       false,  // TODO(行舟C): a boat trip is waiting
-      false,  // TODO(侠客行C): a bounty is waiting
-      false,  // TODO(吃鸡C): a meal is being served
+      bountyWaiting(player),
+      mealServed(player),
       false,  // TODO(闭关C): a seclusion is over
   };
 }

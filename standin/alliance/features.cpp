@@ -4,6 +4,7 @@ namespace standin {
 
 class Routes;
 
+void addAllianceContest(Routes&);
 void addAllianceMembership(Routes&);
 void addAllianceDaily(Routes&);
 void addAllianceShop(Routes&);
@@ -14,6 +15,7 @@ void addLadder(Routes&);
 void addTournament(Routes&);
 
 void addAllianceFeatures(Routes& routes) {
+  addAllianceContest(routes);
   addAllianceMembership(routes);
   addAllianceDaily(routes);
   addAllianceShop(routes);

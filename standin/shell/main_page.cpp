@@ -1,4 +1,5 @@
 // What the main page polls: the marquee and the red dots.
+#include "standin/activities/achievements.h"
 #include "standin/activities/daily_tasks.h"
 #include "standin/activities/hub.h"
 #include "standin/activities/sign_in.h"
@@ -38,7 +39,7 @@ Reply readMarquee(Player& player, Request&) {
 
 Reply readRedDots(Player& player, Request&) {
   auto out = Reply::ok().u8(!signedToday(player)).u8(taskRewardWaiting(player));
-  out.u8(false);  // TODO(成就C): an achievement is waiting to be claimed
+  out.u8(achievementWaiting(player));
   out.u8(starChestWaiting(player) || firstClearRewardWaiting(player));
   out.u8(encounterWaiting(player));
   return out;

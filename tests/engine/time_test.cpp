@@ -37,6 +37,48 @@ TEST_F(Time, RoutinesWaitAtLeastAFrameAndStopWithTheirComponent) {
   EXPECT_THAT(counted, ElementsAre(1, 2, 3, 9));
 }
 
+Routine slide(Node node, Tween* slid, int* ends) {
+  co_await 0s;
+  *slid = node.moveXTo(100, 27s).ease(Ease::Linear).onEnd([ends] { ++*ends; });
+  co_await *slid;
+  node.hide();
+}
+
+Routine slideWithin(Node node, Tween* slid, int* ends) { co_await slide(node, slid, ends); }
+
+// Hidden before its end, the slide would go on moving a node that nobody sees, and the window would draw all along.
+TEST_F(Time, AnAbandonedRoutineEndsTheTweenThatItAwaitsWhereItWouldHaveEnded) {
+  for (const auto nested : {false, true}) {
+    const auto owner = std::make_shared<Component>();
+    const auto node = show("Group {}", owner);
+    Tween slid;
+    int ends = 0;
+    owner->start(nested ? slideWithin(node, &slid, &ends) : slide(node, &slid, &ends));
+    harness.wait(1s);
+    ASSERT_TRUE(slid.running());
+
+    node.hide();
+    EXPECT_FALSE(slid.running());
+    EXPECT_EQ(node.position().x, 100);
+    EXPECT_EQ(ends, 1);
+    node.show();
+    harness.wait(1s);
+    EXPECT_TRUE(node.shown()) << "the routine went on after it was stopped";
+    node.destroy();
+  }
+
+  // Left to its end, the routine goes on as ever.
+  const auto owner = std::make_shared<Component>();
+  const auto node = show("Group {}", owner);
+  Tween slid;
+  int ends = 0;
+  owner->start(slide(node, &slid, &ends));
+  harness.wait(28s);
+  EXPECT_EQ(node.position().x, 100);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(node.shown());
+}
+
 TEST_F(Time, TheScaleMovesGameTimeButNotTheCalendar) {
   int calls = 0;
   every(1s, 1s, [&] { ++calls; });

@@ -19,7 +19,7 @@ Page {
             spacing: 14
 
             HubTab { name: "参拜"; label: "祈雨"; icon: "raining"; dot: "参拜红点" }
-            HubTab { name: "吃鸡"; label: "仙桃"; icon: "peach"; dot: "吃鸡红点" }
+            HubTab { name: "吃鸡"; label: "葡萄"; icon: "grapes"; dot: "吃鸡红点" }
             HubTab { name: "月卡"; icon: "moon" }
             HubTab { name: "行舟"; label: "寻宝"; icon: "treasure-map"; dot: "行舟红点"; gated: true }
             HubTab { name: "练功"; icon: "high-kick"; gated: true }

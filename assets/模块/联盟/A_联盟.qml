@@ -199,6 +199,73 @@ Page {
             }
         }
     }
+    ContestPage { name: "紫金之巅面板" }
+    BracketsPage { name: "查看对阵页面" }
+    ContestLists {}
+    Dialog {
+        name: "联盟对阵详情"
+        title: "宗盟详情"
+        closeName: "关闭联盟对阵详情"
+
+        Actions {
+            spacing: 16
+
+            Tab { name: "联盟详情按钮"; label: "成员" }
+            Tab { name: "联盟对局按钮"; label: "对局" }
+        }
+        Well {
+            height: 760
+
+            EmptyNote { visible: !members.height; text: "没有读到成员" }
+            ScrollView {
+                anchors { fill: parent; margins: 20 }
+
+                Stack { id: members; name: "联盟成员情况"; spacing: 12 }
+            }
+            Panel {
+                name: "联盟对局情况"
+                shown: false
+                anchors.fill: parent
+
+                Caption { anchors.centerIn: parent; text: "暂无对局记录" }
+            }
+        }
+    }
+    Prototype {
+        Group {
+            name: "成员血量模板"
+            shown: false
+            width: 790
+            height: 80
+
+            Lacquer {}
+            Label { name: "名字"; x: 28; width: 440; anchors.verticalCenter: parent.verticalCenter; color: Theme.brightGold }
+            Label { name: "血量"; x: 470; width: 290; align: Text.AlignRight; anchors.verticalCenter: parent.verticalCenter }
+        }
+    }
+    Dialog {
+        name: "荣耀之巅报名说明页面"
+        title: "荣耀之巅"
+        closeName: "关闭荣耀之巅报名说明页面按钮"
+
+        HelpText {
+            text: "1.每周一为报名日，宗盟成员各自报名，择东、西、南、北四条赛道之一，各有加成；19:00前可提交阵容，以当时阵容出战。\n\n"
+                + "2.周一21:00与21:30举行两轮筛选，每条赛道决出十六个宗盟。\n\n"
+                + "3.周二21:00起每四分钟一轮，各赛道依次决出8强、4强与路冠军；四路冠军再争两个决赛名额，21:21公布最终名次。\n\n"
+                + "4.对阵表公布后，可预测冠军，支持心仪的宗盟。"
+        }
+    }
+    Dialog {
+        name: "奖励说明详情"
+        title: "奖励说明"
+        closeName: "关闭奖励说明详情按钮"
+
+        HelpText {
+            text: "1.决赛结束后，按宗盟最终名次发放奖励，名次越高，奖励越丰厚。\n\n"
+                + "2.宗盟分天榜、地榜两榜排名，各榜前二十名皆有奖励。\n\n"
+                + "3.所支持的宗盟名列前茅，宗主另有竞猜奖励。"
+        }
+    }
     Question {
         name: "退出联盟确认面板"
         title: "退出宗盟"

@@ -8,7 +8,7 @@ Panel {
         property alias label: title.text
         property alias note: note.text
 
-        width: 494
+        width: 322
         height: 290
 
         Lacquer {}
@@ -44,13 +44,14 @@ Panel {
             Medallion { name: "联盟公告按钮"; icon: "quill-ink"; size: Theme.touch; face: Theme.jade; x: 892; y: 20 }
         }
         Grid {
-            columns: 2
+            columns: 3
             spacing: Theme.gap
 
             Door { name: "紫禁之巅按钮"; shown: false; label: "大师赛"; note: "每周论道，群雄争锋"; picture: "pic/联盟/大师赛" }
             Door { name: "参拜盟主按钮"; label: "参拜盟主"; note: "宗盟2级开启"; picture: "pic/联盟/参拜" }
             Door { name: "点睛按钮"; label: "宗盟事务"; note: "为宗盟出一份力"; picture: "pic/联盟/事务" }
             Door { name: "猜拳按钮"; label: "宗盟猜拳"; note: "老虎、棒子、鸡"; picture: "pic/联盟/猜拳" }
+            Door { name: "打开面板_紫金之巅面板"; shown: false; label: "逍遥之巅"; note: "宗盟争锋，四路逐鹿"; picture: "pic/联盟/逍遥之巅" }
             Door { name: "联盟商店"; tag: "UI二级功能按钮"; label: "宗盟商店"; note: "兑换珍宝，打造令牌"; picture: "pic/联盟/商店" }
         }
     }

@@ -38,7 +38,6 @@ class 联盟日常 : public 所在联盟 {
 
   std::string 参拜盟主盟主名字, 参拜盟主联盟名字;  // As the server sent them.
   int 参拜盟主一号位弟子ID = 0;                    // Below 1: none.
-  std::int64_t 距离紫禁之巅比赛开始时间戳 = 0;
 
   std::int64_t 上次猜拳结束时间戳 = 0;
   std::int64_t 守方出拳时间戳 = 0;

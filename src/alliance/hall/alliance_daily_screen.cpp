@@ -36,12 +36,6 @@ bool 联盟C::处理日常按钮(const std::string& name) {
   return true;
 }
 
-void 联盟C::fixedStep() {
-  UI基类::fixedStep();
-  if (panel("参拜盟主面板").active()) 参拜倒计时();
-  猜拳倒计时();
-}
-
 void 联盟C::打开参拜盟主面板() {
   if (联盟等级 < 参拜所需联盟等级) return toast("2级联盟开启");
   向服务器读取参拜盟主信息();

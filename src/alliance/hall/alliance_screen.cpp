@@ -55,11 +55,15 @@ void 联盟C::created() {
   observe(*this, "弹劾按钮", [this] { panel("弹劾盟主确认面板").show(); });
   observe(*this, "除名按钮", [this](int 序号) { 除名按钮(序号); });
   observe(*this, "阵容按钮", 阵容按钮);
+  观察紫禁之巅列表();
 
   operation("向服务器读取联盟列表", [this] {
     if (向服务器读取联盟列表()) panel("加入联盟面板").show();
   });
   operation("选择猜拳", [this](int 出拳) { 选择猜拳(出拳); });
+  operation("选择赛道", [this](int 赛道) { 选择赛道(赛道); });
+  operation("查看16强联盟详情", [this](int index) { 查看16强联盟详情(index); });
+  operation("查看4强联盟详情", [this](int index) { 查看4强联盟详情(index); });
   operation("查询审批结果", [this] {
     if (查询审批结果()) 刷新页面数据();
   });
@@ -89,7 +93,7 @@ void 联盟C::点击按钮(Button btn) {
   else if (name == "联盟公告按钮") 打开公告编辑();
   else if (name == "确认修改公告按钮") 修改联盟公告接口();
   else if (name == "紫禁之巅按钮" && 二级已开启()) UIManager::instance->OpenUI_不关闭其他UI("紫禁之巅");
-  else 处理日常按钮(name);
+  else if (!处理日常按钮(name)) 点击紫禁之巅页面按钮(name);
 }
 
 void 联盟C::刷新页面数据() {
@@ -112,6 +116,7 @@ void 联盟C::初始化联盟UI() const {
   text("T联盟人数").set("{}/{}", 联盟人数, 获取联盟人数上限(联盟等级));
   text("T联盟经验").set("{}/{}", 联盟经验, Config玩家经验::Get下一级联盟经验(联盟等级));
   button("紫禁之巅按钮").show(紫禁之巅开放 == 1);
+  button("打开面板_紫金之巅面板").show(紫禁之巅开放 == 1);
   button("参拜盟主按钮").show(紫禁之巅开放 != 1);
   button("审批按钮").show(我是盟主());
 }

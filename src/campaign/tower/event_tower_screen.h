@@ -21,7 +21,7 @@ class 活动血战C : public 爬塔基类 {
   void 跳过关卡广告看完返回();
   void 跳过关卡开启血战返回处理(Reply reply);
   void 增加血战次数接口();
-  void 查看排行榜方法();
+  void 初始化本周排行榜页面();
   void 查询排行榜(const std::string& 榜, int 子命令) const;
   void 初始化成就页面();
   void 展示参赛服务器();

@@ -47,7 +47,7 @@ void 血战C::点击按钮(Button btn) {
   else if (name == "看广告跳过关卡按钮") 跳过关卡开启血战接口();
   else if (name == "确认血战通关按钮") 确认通关();
   else if (name == "看广告按钮") 奖励C::调用奖励([this] { 广告看完返回(); }, 加次数广告);
-  else if (name == "查看排行榜按钮") 查看排行榜方法();
+  else if (name == "查看排行榜按钮") 初始化本周排行榜页面();
   else if (name == "兑换按钮") 兑换页.打开兑换页面();
   else if (name == "兑换tab") 兑换页.切换(血战兑换页::兑换);
   else if (name == "奖励tab") 兑换页.切换(血战兑换页::奖励);
@@ -150,7 +150,7 @@ void 血战C::广告确认接口返回(Reply reply) {
   数据填充();
 }
 
-void 血战C::查看排行榜方法() {
+void 血战C::初始化本周排行榜页面() {
   const int 今日 = QRTM::数学工具::获取当前DateTime().day();
   if (排行榜读取日 != 今日 && GameMainData::血战排行榜初始化数据()) 排行榜读取日 = 今日;
   panel("排行榜页面").show();

@@ -32,7 +32,7 @@ class 血战C : public 爬塔基类 {
   void 确认通关();
   void 广告看完返回();
   void 广告确认接口返回(Reply reply);
-  void 查看排行榜方法();
+  void 初始化本周排行榜页面();
 
   血战兑换页 兑换页{*this};
   std::optional<int> 排行榜读取日;  // The day of the month.

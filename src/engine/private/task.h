@@ -14,6 +14,8 @@ class Task {
 
   // An error ends the task.
   void run();
+  // Ends it before its time. No end callback follows, unless the task says otherwise.
+  virtual void cancel() { done = true; }
   bool done = false;
 
  private:

@@ -23,9 +23,12 @@ class TweenTask : public Task {
   bool realTime = false;
   std::function<void()> onStart, onFrame, onEnd;
 
+  void complete();
+
  private:
   void step() override;
   double progressAt(Seconds running) const;
+  double endProgress() const;
 
   const long bornInFrame_ = time::frameCount();
   Seconds elapsed_{};

@@ -41,7 +41,6 @@ bool 公告C::宽松判断() { return 今日积分() > 11; }
 
 bool 公告C::严格判断() { return 今日积分() > 21; }
 
-// TODO(吃鸡C): 吃叫花鸡返回处理 adds 5 points here after a successful meal.
 void 公告C::添加充值判断积分(int 积分) { engine::save::store(今日积分键(), 今日积分() + 积分); }
 
 bool 公告C::赞助活动开放开关(int 活动ID) {

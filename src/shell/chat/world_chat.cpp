@@ -42,6 +42,7 @@ void 世界消息C::started() {
 }
 
 void 世界消息C::frame() {
+  if (小框待重画 && !node().descendant("聊天父物体").covered()) 显示小聊天框();
   if (刷新传音倒计时 <= 0s) 刷新传音方法();
   else 刷新传音倒计时 -= engine::time::delta();
 }
@@ -74,8 +75,12 @@ void 世界消息C::添加聊天信息(std::string info) {
   engine::save::store(存档键, 存储的显示列表);
 }
 
+// Rows rebuilt under a page or while the main page is hidden would make the window draw what nobody sees, so
+// they wait until the box is in sight again.
 void 世界消息C::显示小聊天框() {
   const auto 聊天父物体 = node().descendant("聊天父物体");
+  小框待重画 = 聊天父物体.covered();
+  if (小框待重画) return;
   const auto 行模板 = node().child("聊天行"), 表情Obj = node().child("表情");
   UITool::清空子物体(聊天父物体);
   for (const auto& 信息 : 存储的显示列表 | std::views::reverse) {

@@ -40,4 +40,5 @@ class 世界消息C : public engine::Component {
   std::string 存档键;
   std::vector<std::string> 存储的显示列表;  // The oldest first.
   engine::Seconds 刷新传音倒计时{5};
+  bool 小框待重画 = false;
 };
