@@ -13,7 +13,9 @@ namespace {
 
 using Pavilion = 西施水阁C;
 
-constexpr int firstManual = Pavilion::首个秘诀ID, lastManual = firstManual + 14, manualSlot = 1, tokenSlot = 2;
+constexpr int firstManual = Pavilion::首个秘诀ID, manualSlot = 1, tokenSlot = 2;
+// The client's table numbers each art's manuals from a ten of its own, so not every number below this is a manual.
+constexpr int manualNumbers = 100;
 
 struct Slot {
   int kind = manualSlot;
@@ -33,11 +35,20 @@ SAVED_FIELDS(Stars, slots, lastChange)
 Stars& stars(Player& player) { return player.section<Stars>("star pavilion"); }
 int& boxesToday(Player& player) { return today(player, "star pavilion boxes"); }
 
+std::vector<int> manuals() {
+  std::vector<int> ids;
+  for (int id = firstManual; id < firstManual + manualNumbers; ++id) {
+    if (秘诀Config::Get秘诀data(id).id == id) ids.push_back(id);
+  }
+  return ids;
+}
+
 // Three manuals at their table's price, and a free handful of tokens.
 std::vector<Slot> newSlots() {
+  static const auto offered = manuals();
   std::vector<Slot> slots;
   for (int i = 0; i < 3; ++i) {
-    const int manual = dice::between(firstManual, lastManual);
+    const int manual = dice::oneOf(offered);
     slots.push_back({manualSlot, manual, 1, 秘诀Config::Get秘诀data(manual).兑换残本水阁令数量});
   }
   slots.push_back({tokenSlot, Pavilion::水阁令ID, dice::between(2, 6) * 5, 0});

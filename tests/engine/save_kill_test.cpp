@@ -34,9 +34,8 @@ constexpr auto kStepKey = "kill test step";
   }
 }
 
-// The last step that the child reported.
-int lastReported(int report) {
-  int step = 0;
+// The last step that the child reported, from `step` on.
+int lastReported(int report, int step = 0) {
   for (int next = 0; read(report, &next, sizeof next) == sizeof next;) step = next;
   return step;
 }
@@ -56,12 +55,15 @@ TEST(SaveKilled, KeepsEverySaveThatReturnedAndTheGameStartsOnIt) {
       saveUntilKilled(folder, pipeEnds[1]);
     }
     close(pipeEnds[1]);
+    // Kill it only once it is saving: on a busy machine a fresh child may not have begun before a short delay ends.
+    int first = 0;
+    ASSERT_EQ(read(pipeEnds[0], &first, sizeof first), sizeof first) << "the saving child never saved";
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 20'000)(dice)));
     ::kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself";
-    const int reported = lastReported(pipeEnds[0]);
+    const int reported = lastReported(pipeEnds[0], first);
     close(pipeEnds[0]);
     killedWhileSaving += reported > confirmed;
     confirmed = std::max(confirmed, reported);

@@ -1,6 +1,8 @@
 // Winning, paying, and what the passing of time does.
 #include <gmock/gmock.h>
 
+#include "equipment/manuals/older_manual_table.h"
+#include "lists/water_pavilion/star_pavilion_screen.h"
 #include "standin/state/holdings.h"
 #include "standin/state/kinds.h"
 #include "standin/state/panel.h"
@@ -190,6 +192,27 @@ TEST(StandinPlay, AnAdvertisementStrengthensAYangSlotOnceADay) {
   EXPECT_EQ(statusOf(claim(5)), 0);  // No disciple stands there.
   session.setClock(wednesdayMorning + oneDay);
   EXPECT_EQ(statusOf(claim(0)), 1);
+}
+
+// Every manual that the star pavilion offers is one that the client's table can name and price.
+TEST(StandinPlay, TheStarPavilionOffersOnlyManualsOfTheTable) {
+  Session session;
+  session.enterAsVeteran().given("item 14 40");
+  for (int change = 0; change < 40; ++change) {
+    auto reply = session.ask(86, Fields().u8(1));
+    reply.i32();
+    for (int slot = 0; slot < 4; ++slot) {
+      const int kind = reply.u8();
+      const int id = reply.i16();
+      reply.i16();
+      const int price = reply.i16();
+      reply.u8();
+      if (kind != 1) continue;
+      const auto manual = 秘诀Config::Get秘诀data(西施水阁C::首个秘诀ID + id);
+      EXPECT_EQ(manual.id, 西施水阁C::首个秘诀ID + id) << change << " " << slot;
+      EXPECT_EQ(price, manual.兑换残本水阁令数量) << manual.名字;
+    }
+  }
 }
 
 }  // namespace
