@@ -46,7 +46,7 @@ struct Pond : 数据源基类 {
 };
 
 TEST(Modules, UnlockByLevelUnderTheirDisplayNames) {
-  EXPECT_EQ(Config大功能::模块配置dic.size(), 148);
+  EXPECT_EQ(Config大功能::模块配置dic.size(), 147);
   EXPECT_THAT(Config大功能::根据等级返回当前能解锁的模块名字(5), ElementsAre("练功", "寻宝"));
   EXPECT_THAT(Config大功能::根据等级返回当前能解锁的模块名字(6), ElementsAre("装备重铸", "御兽决", "天梯"));
   EXPECT_EQ(Config大功能::模板路径("弟子培养"), "模块/弟子/B_弟子培养");
