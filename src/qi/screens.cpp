@@ -1,12 +1,18 @@
 #include "core/ui/registry.h"
 #include "lists/source_registry.h"
+#include "qi/advance/advance_screen.h"
 #include "qi/qi_screen.h"
 #include "qi/qi_store.h"
+#include "qi/smelting/smelting_screen.h"
+#include "qi/upgrade/upgrade_screen.h"
 
 namespace screens {
 
 void qi() {
   module<真气C>("真气");
+  module<真气升级C>("真气升级");
+  module<真气进阶C>("真气进阶");
+  module<真气分解C>("真气分解");
 
   using namespace 真气数据;
   using GameMainData::注册固定列表;

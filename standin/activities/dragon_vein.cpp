@@ -108,6 +108,17 @@ void payWith(Player& player, int& tokens, int count, int price) {
   else spend(player, ingots(price));
 }
 
+// A chamber opens once the steps to it are walked, while the day has one left: after a walk, or after a video has
+// given the day one more.
+void openChamberIfDue(Vein& state) {
+  if (state.chamberOpen || state.toChamber > 0 || state.chambersLeft < 1) return;
+  --state.chambersLeft;
+  state.chamberOpen = true;
+  state.chamberCell = 0;
+  state.toCollapse = chamberSteps;
+  state.chamberMap = dice::between(0, maps - 1);
+}
+
 // One walk round the outer ring. Stopping on the first cell lays out a new map.
 Tail walkOutside(Player& player, int steps, Rewards& rewards) {
   auto& state = vein(player);
@@ -116,13 +127,7 @@ Tail walkOutside(Player& player, int steps, Rewards& rewards) {
   if (state.cell == 0) state.map = dice::between(0, maps - 1);
   if (!state.chamberOpen) {
     state.toChamber = std::max(0, state.toChamber - steps);
-    if (state.toChamber == 0 && state.chambersLeft > 0) {
-      --state.chambersLeft;
-      state.chamberOpen = true;
-      state.chamberCell = 0;
-      state.toCollapse = chamberSteps;
-      state.chamberMap = dice::between(0, maps - 1);
-    }
+    openChamberIfDue(state);
   }
   return award(player, prize, rewards);
 }
@@ -234,6 +239,7 @@ void addDragonVein(Routes& routes) {
   routes.on(244, todaysGains);
   routes.advert(5, [](Player& player, const Advert&) {
     ++vein(player).chambersLeft;
+    openChamberIfDue(vein(player));
     return Reply::ok().u8(sect(player).vip).u8(grantAdPoints(player));
   });
   routes.newDay(newDay);

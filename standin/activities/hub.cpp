@@ -3,6 +3,7 @@
 #include "standin/activities/bounty.h"
 #include "standin/activities/meals.h"
 #include "standin/activities/worship.h"
+#include "standin/qi/seclusion.h"
 #include "standin/server/routes.h"
 
 namespace standin {
@@ -14,7 +15,7 @@ std::array<bool, 5> redDots(Player& player) {
       false,  // TODO(行舟C): a boat trip is waiting
       bountyWaiting(player),
       mealServed(player),
-      false,  // TODO(闭关C): a seclusion is over
+      seclusionOver(player),
   };
 }
 

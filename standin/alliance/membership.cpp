@@ -88,7 +88,8 @@ Reply info(Player& player, Request&) {
   auto out = Reply::ok().i32(alliance.id);
   if (alliance.id == 0)
     return out.i32(sent.alliances.empty() ? 0 : sent.alliances.back()).u8(sent.alliances.size()).i32s(sent.alliances);
-  out.text8(alliance.name).i64(alliance.leader).u8(0).u8(0);  // no worship and no affairs today
+  out.text8(alliance.name).i64(alliance.leader);
+  out.u8(today(player, "alliance worship")).u8(today(player, "alliance affairs") > 0);
   out.i32(alliance.level).i32(alliance.exp).i16(headcount(alliance));
   return out.u8(alliance.level >= tournamentLevel).text8(alliance.notice);
 }

@@ -1,4 +1,6 @@
 // The alliance shop. The three alliance currencies are the player's own; the goods are the same in every alliance.
+#include "standin/alliance/shop.h"
+
 #include "standin/alliance/membership.h"
 #include "standin/server/routes.h"
 #include "standin/state/holdings.h"
@@ -77,6 +79,8 @@ Reply exchange(Player& player, Request& in) {
 }
 
 }  // namespace
+
+int& allianceContribution(Player& player) { return purse(player).points.at(contribution); }
 
 void addAllianceShop(Routes& routes) {
   routes.on(255, 190, readGoods);

@@ -6,11 +6,17 @@ class Routes;
 
 void addQiPractice(Routes&);
 void addQiStore(Routes&);
+void addQiGrowth(Routes&);
+void addSeclusion(Routes&);
+void addQiTraining(Routes&);
 void addTeaching(Routes&);
 void addMasterArts(Routes&);
 
 void addQiFeatures(Routes& routes) {
   addQiStore(routes);
+  addQiGrowth(routes);
+  addSeclusion(routes);
+  addQiTraining(routes);
   addQiPractice(routes);
   addTeaching(routes);
   addMasterArts(routes);

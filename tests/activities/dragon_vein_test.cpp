@@ -61,6 +61,13 @@ TEST_F(VeinHunt, AChamberOpensOnlyWhileTheDayAllowsAndNoneStands) {
     server.reply(停在起点);
     ASSERT_TRUE(探宝接口());
     EXPECT_EQ(std::tuple(今日还可触发密室次数, 密室内外, 密室宝物列表编号), std::tuple(次数, 内外, 3));
+
+    // No chamber opens, so whatever stands where its map would be is not read: the hunt is still kept.
+    server.reply("01 02 04 09 0000 00 00 ff 10270000 00 00 00 00");
+    ASSERT_TRUE(探宝接口());
+    server.reply("01 02 09 00 00 ff 10270000 00");
+    ASSERT_TRUE(十连探宝接口());
+    EXPECT_EQ(std::tuple(当前所在格子, 密室宝物列表编号, 资源管理器::元宝), std::tuple(9, 3, 10000));
   }
 }
 

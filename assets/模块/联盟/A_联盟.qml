@@ -82,6 +82,123 @@ Page {
         Caption { text: "公告最多50字，全盟可见" }
         Actions { Button { name: "确认修改公告按钮"; label: "发布" } }
     }
+    Dialog {
+        name: "参拜盟主面板"
+        title: "参拜盟主"
+        closeName: "退出参拜盟主面板"
+
+        Caption { width: parent.width; centred: true; text: "本周大师赛的盟主，受众宗门敬仰" }
+        Plate {
+            height: 300
+
+            Picture { x: 36; y: 40; size: 220; source: "pic/联盟/参拜" }
+            Label { name: "T盟主name"; x: 290; y: 40; width: 560; height: 64; size: Theme.titleText; color: Theme.brightGold }
+            Stat { label: "所在宗盟"; name: "T盟主联盟name"; x: 290; y: 130 }
+            Stat { label: "一号位灵兽"; name: "T一号位弟子"; x: 290; y: 200 }
+        }
+        Stat { label: "距下次报名"; name: "T下次报名时间"; anchors.horizontalCenter: parent.horizontalCenter }
+        Caption { width: parent.width; centred: true; size: Theme.smallText; text: "每日可参拜一次，可获得灵石" }
+        Actions { Button { name: "确认参拜按钮"; labelName: "T参拜文字"; label: "参拜" } }
+    }
+    Dialog {
+        name: "点睛面板"
+        title: "宗盟事务"
+        closeName: "退出点睛面板"
+
+        Caption { width: parent.width; centred: true; text: "每日可为宗盟处理一次事务，增长宗盟经验" }
+        Row {
+            spacing: Theme.gap
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            Plate {
+                width: 400; height: 420
+
+                Picture { y: 36; size: 160; anchors.horizontalCenter: parent.horizontalCenter; source: "pic/联盟/事务" }
+                Label { y: 214; width: parent.width; centred: true; size: Theme.largeText; color: Theme.brightGold; text: "普通事务" }
+                Caption { y: 270; width: parent.width; centred: true; size: Theme.smallText; text: "免费" }
+                Button { name: "确认点睛按钮"; quiet: true; x: 60; y: 316; width: 280; Label { name: "T点睛文字"; anchors.fill: parent; centred: true } }
+            }
+            Plate {
+                width: 400; height: 420
+
+                Picture { y: 36; size: 160; anchors.horizontalCenter: parent.horizontalCenter; source: "pic/联盟/盟旗" }
+                Label { y: 214; width: parent.width; centred: true; size: Theme.largeText; color: Theme.brightGold; text: "高级事务" }
+                Row {
+                    y: 266; spacing: 8; anchors.horizontalCenter: parent.horizontalCenter
+                    Picture { size: 44; source: "pic/yuanbao" }
+                    Caption { size: Theme.smallText; text: "100灵石"; height: 44 }
+                }
+                Button { name: "确认点金睛按钮"; x: 60; y: 316; width: 280; Label { name: "T点金睛文字"; anchors.fill: parent; centred: true } }
+            }
+        }
+    }
+    Dialog {
+        name: "猜拳面板"
+        title: "宗盟猜拳"
+        closeName: "退出猜拳面板"
+        cardWidth: 1000
+
+        Caption { width: parent.width; centred: true; size: Theme.smallText; text: "老虎吃鸡，鸡啄棒子，棒子打老虎；出拳后30分钟内无人应对亦有奖励" }
+        Plate {
+            height: 220
+
+            Stat { label: "等待应对"; name: "T守方name"; x: Theme.padding; y: 24 }
+            Stat { label: "剩余时间"; name: "T猜拳倒计时"; x: Theme.padding; y: 88 }
+            Stat { label: "今日次数"; name: "T猜拳次数"; x: Theme.padding; y: 152 }
+            Button { name: "点击猜拳按钮"; label: "出拳"; x: parent.width - width - Theme.padding; y: 66; width: 240 }
+        }
+        Heading { width: parent.width; text: "猜拳战绩" }
+        Item {
+            width: parent.width; height: 640
+
+            ScrollView { name: "猜拳战绩父物体"; anchors.fill: parent; spacing: 10 }
+            Panel { name: "猜拳空战绩"; anchors.fill: parent; EmptyNote { text: "今日还没有人猜拳" } }
+        }
+    }
+    Prototype {
+        Plate {
+            name: "猜拳战绩预制体"; tag: "UI不检查"; shown: false; width: 912; height: 110
+            Picture { x: 24; y: 23; size: 64; source: "pic/联盟/猜拳" }
+            Label { name: "T战绩"; x: 108; y: 0; width: 780; height: 110; middle: true; wrap: true; size: Theme.captionText; text: "一局猜拳" }
+        }
+    }
+    Dialog {
+        name: "选择猜拳页面"
+        title: "选择出拳"
+        closeName: "关闭选择猜拳页面"
+
+        Row {
+            spacing: 40
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            Repeater {
+                model: [{ "拳": "老虎", "号": 1 }, { "拳": "棒子", "号": 2 }, { "拳": "鸡", "号": 3 }]
+                Pressable {
+                    name: "出拳" + modelData.拳; call: "选择猜拳"; argument: modelData.号
+                    width: 240; height: 300
+
+                    Lacquer {}
+                    Picture { y: 24; size: 180; anchors.horizontalCenter: parent.horizontalCenter; source: "pic/联盟/" + modelData.拳 }
+                    Label { y: 222; width: parent.width; centred: true; size: Theme.largeText; color: Theme.brightGold; text: modelData.拳 }
+                }
+            }
+        }
+    }
+    Dialog {
+        name: "猜拳结果页面"
+        title: "猜拳结果"
+        closeName: "关闭猜拳结果页面"
+
+        Label { name: "T猜拳结果"; width: parent.width; centred: true; size: Theme.titleText; color: Theme.brightGold }
+        Stack {
+            name: "猜拳奖励"
+            Caption { width: parent.width; centred: true; text: "获得奖励" }
+            Actions {
+                Chip { source: "pic/玄玉"; text: "42000" }
+                Chip { source: "pic/道具图/3"; text: "10" }
+            }
+        }
+    }
     ContestPage { name: "紫金之巅面板" }
     BracketsPage { name: "查看对阵页面" }
     ContestLists {}

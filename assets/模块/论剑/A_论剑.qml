@@ -100,17 +100,8 @@ Page {
             Button { name: "查看阵容"; label: "阵容"; quiet: true; x: 810; y: 31; width: 170 }
         }
     }
-    Prototype {
-        Panel {
-            name: "兑换商品Prefab"; tag: "UI不检查"; shown: false; width: 912; height: 210
-            Well { anchors.fill: parent }
-            Seal { name: "品质图"; x: 20; y: 35; size: 140 }
-            Row { x: 180; y: 14; spacing: 12; Label { name: "兑换名字" } Caption { name: "限制次数"; y: 3 } }
-            Caption { name: "简介"; x: 180; y: 62; width: 500; height: 136; wrap: true; size: Theme.smallText }
-            Actions { x: 690; y: 34; width: 210; spacing: 0; Caption { text: "天梯币"; size: Theme.smallText; y: 4 } Label { name: "兑换积分"; size: Theme.captionText } }
-            Button { name: "兑换按钮"; label: "兑换"; x: 705; y: 92; width: 180 }
-        }
-    }
+    Prototype { LadderGood { name: "兑换商品Prefab" } }
+    Prototype { LadderGood { name: "成就商品Prefab" } }
 
     Dialog {
         name: "挑战页面"; title: "选择对手"; closeName: "关闭挑战页面"; cardWidth: 1000

@@ -33,6 +33,7 @@ void 龙脉C::数据填充() {
   }
   向服务器读取龙脉信息();
   密室内 = false;
+  text("T今日密室触发").show();
   设置格子底色(engine::Color::white);
   初始化探宝页面();
   if (未走完) 移动结束添加奖励();
@@ -45,8 +46,11 @@ void 龙脉C::点击按钮(Button btn) {
     panel("探宝页面").show();
     初始化探宝页面();
   } else if (name == "退出探宝按钮") {
-    if (密室内) 退出密室();
-    else panel("探宝页面").hide();
+    // A walk in the chamber ends before the chamber is left, and may collapse it on the way.
+    const bool 在密室 = 密室内;
+    走完();
+    if (!在密室) panel("探宝页面").hide();
+    else if (密室内) 退出密室();
   } else if (name == "探宝按钮") 探宝();
   else if (name == "探10次按钮") 十连探宝();
   else if (name == "密室按钮") 进入密室初始化();
@@ -79,7 +83,10 @@ void 龙脉C::初始化进入密室显示() const {
   const auto 密室按钮 = button("密室按钮");
   if (密室按钮.shown()) return;
   // A chamber that stands open can always be entered, even when it was the day's last.
-  if (密室内外 == 1) return 密室按钮.show();
+  if (密室内外 == 1) {
+    button("增加密室次数按钮").hide();
+    return 密室按钮.show();
+  }
   if (今日还可触发密室次数 >= 1) {
     button("增加密室次数按钮").hide();
     密室按钮.show(距离进入密室步数 <= 0);
@@ -225,6 +232,16 @@ void 龙脉C::移动动画() {
     到达.punchScale(0.25f, 每步时长 * 0.8);
     移动动画();
   });
+}
+
+// The token jumps to where the server has put it, and the walk ends with all that it brings.
+void 龙脉C::走完() {
+  if (!移动中) return;
+  cancelCalls();
+  剩余移动步数 = 0;
+  当前格子temp = 密室内 ? 当前密室所在格子 : 当前所在格子;
+  for (int i = 0; i < 格子数; ++i) 令牌(i).show(i == 当前格子temp);
+  移动结束添加奖励();
 }
 
 void 龙脉C::移动结束添加奖励() {

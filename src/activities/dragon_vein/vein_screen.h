@@ -34,6 +34,7 @@ class 龙脉C : public UI基类 {
   void 开始移动(const 龙脉数据::探宝结果& 结果);
   void 从当前格子移动目标格数(int 步数);
   void 移动动画();
+  void 走完();
   void 移动结束添加奖励();
   void 初始化密室崩塌显示();
   void 启用探宝按钮(bool 启用) const;

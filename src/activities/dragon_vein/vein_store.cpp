@@ -20,10 +20,14 @@ int 地图(int 值) {
   return 值;
 }
 
-// The steps left before a chamber opens. At none, one opens while the day allows and none stands open.
+// At no steps left, a chamber opens while the day allows and none stands open. Only then is its map number read.
+bool 密室将开启(int 剩余步数) { return 剩余步数 == 0 && 密室内外 == 0 && 今日还可触发密室次数 >= 1; }
+
+// The steps left before a chamber opens.
 bool 走近密室(int 剩余步数, int 密室地图) {
+  const bool 开启 = 密室将开启(剩余步数);
   距离进入密室步数 = 剩余步数;
-  if (剩余步数 != 0 || 密室内外 != 0 || 今日还可触发密室次数 < 1) return false;
+  if (!开启) return false;
   密室内外 = 1;
   密室宝物列表编号 = 密室地图;
   当前密室所在格子 = 0;
@@ -87,7 +91,7 @@ std::optional<探宝结果> 探宝返回处理(Reply reply) {
   读取奖励与尾字节(reply, 结果);
   // Only a stop on the first cell lays out a new map.
   if (所在 == 0) 地图(新外图);
-  if (进入步数 == 0 && 密室内外 == 0) 地图(密图);
+  if (密室将开启(进入步数)) 地图(密图);
 
   羊皮纸数量 = 令箭;
   结果.开启密室 = 走近密室(进入步数, 密图);
@@ -131,7 +135,7 @@ std::optional<奖励列表> 十连探宝返回处理(Reply reply) {
   const int 密图 = reply.u8();
   const int 元宝 = reply.i32();
   auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
-  if (进入步数 == 0 && 密室内外 == 0) 地图(密图);
+  if (密室将开启(进入步数)) 地图(密图);
 
   羊皮纸数量 = 令箭;
   当前所在格子 = 所在;

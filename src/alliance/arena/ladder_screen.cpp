@@ -65,8 +65,8 @@ void 积分论剑C::点击按钮(Button btn) {
   else if (name == "查看奖励" || name == "本服奖励tab") 显示排名奖励(本服);
   else if (name == "跨服奖励tab") 显示排名奖励(跨服);
   else if (name == "关闭奖励详情按钮") panel("奖励详情页面").hide();
-  else if (name == "商店按钮" || name == "商店tab") 初始化论剑商店页面(常规);
-  else if (name == "成就tab") 初始化论剑商店页面(成就);
+  else if (name == "商店按钮" || name == "商店tab") 初始化论剑商店页面();
+  else if (name == "成就tab") 初始化论剑成就商店页面();
   else if (name == "关闭商店页面") panel("商店页面").hide();
   else if (name == "关闭按钮") 主页面C::instance->刷新界面红点(false);
 }
@@ -169,32 +169,59 @@ void 积分论剑C::挑战论剑(int 位置) const {
   初始化论剑页面();
 }
 
-void 积分论剑C::初始化论剑商店页面(商店 分页) {
+void 积分论剑C::打开商店分页(商店 分页) {
   panel("商店页面").show();
   button("商店tab").setLook("selected", 分页 == 常规);
   button("成就tab").setLook("selected", 分页 == 成就);
   text("T商店积分").set("天梯币:{}", 商店积分);
   panel("商店父物体").destroyChildren();
-  for (const auto& [序号, 商品] : 分页 == 常规 ? 论剑商店Dic : 论剑成就Dic) 添加商品行(分页, 序号, 商品);
 }
 
-void 积分论剑C::添加商品行(商店 分页, int 序号, const 论剑商店Data& 商品) {
+void 积分论剑C::初始化论剑商店页面() {
+  打开商店分页(常规);
+  for (const auto& [序号, 商品] : 论剑商店Dic) {
+    const auto 兑换按钮 = 添加商品行("兑换商品Prefab", 商品);
+    兑换按钮.setEnabled(商品.已兑换次数 < 商品.限制次数);
+    兑换按钮.setOnClick([this, 序号] { 商品兑换方法(序号); });
+  }
+}
+
+void 积分论剑C::初始化论剑成就商店页面() {
+  打开商店分页(成就);
+  for (const auto& [序号, 商品] : 论剑成就Dic) {
+    const auto 兑换按钮 = 添加商品行("成就商品Prefab", 商品);
+    const bool 已兑完 = 商品.已兑换次数 >= 商品.限制次数;
+    const bool 积分未达 = 商品.要求 == 兑换要求::达到积分 && 论剑积分 < 商品.要求积分;
+    兑换按钮.child("遮罩").show(已兑完 || 积分未达);
+    兑换按钮.setEnabled(!已兑完 && !积分未达);
+    兑换按钮.setOnClick([this, 序号] { 成就商品兑换方法(序号); });
+  }
+}
+
+Button 积分论剑C::添加商品行(const std::string& 模板, const 论剑商店Data& 商品) const {
   const 奖励展示Data 奖励{static_cast<int>(商品.兑换类型), 商品.兑换id, 商品.兑换数量};
   const auto 图标 = 奖励格::品质图标(奖励).value();
-  const auto 行 = node().child("兑换商品Prefab").clone(panel("商店父物体"));
+  const auto 行 = node().child(模板).clone(panel("商店父物体"));
   行.show();
   行.descendant("品质图").get<通用品质图显示>().初始化(图标.类型, 图标.ID);
   行.text("兑换名字").set("{}x{}", 奖励Data::名字(奖励), 商品.兑换数量);
   行.text("限制次数").set("({}/{})", 商品.已兑换次数, 商品.限制次数);
   行.text("兑换积分").set(":{}", 商品.兑换价格);
   行.text("简介").set(商品.描述);
-  行.button("兑换按钮").setEnabled(商品.已兑换次数 < 商品.限制次数 && 论剑积分 >= 商品.要求积分);
-  行.button("兑换按钮").setOnClick([this, 分页, 序号] { 商品兑换方法(分页, 序号); });
+  return 行.button("兑换按钮");
 }
 
-void 积分论剑C::商品兑换方法(商店 分页, int 序号) {
-  const auto& 商品 = (分页 == 常规 ? 论剑商店Dic : 论剑成就Dic).at(序号);
-  if (商品.已兑换次数 >= 商品.限制次数) return toast("兑换次数已达上限");
-  if (商店积分 < 商品.兑换价格) return toast("积分不足");
-  if (分页 == 常规 ? 商品兑换接口(序号) : 成就商品兑换接口(序号)) 初始化论剑商店页面(分页);
+// The ladder points that an achievement good asks for are checked by its page and by the server, not here.
+bool 积分论剑C::可以兑换(const 论剑商店Data& 商品) {
+  if (商品.已兑换次数 >= 商品.限制次数) return toast("兑换次数已达上限"), false;
+  if (商店积分 < 商品.兑换价格) return toast("积分不足"), false;
+  return true;
+}
+
+void 积分论剑C::商品兑换方法(int 序号) {
+  if (可以兑换(论剑商店Dic.at(序号)) && 商品兑换接口(序号)) 初始化论剑商店页面();
+}
+
+void 积分论剑C::成就商品兑换方法(int 序号) {
+  if (可以兑换(论剑成就Dic.at(序号)) && 成就商品兑换接口(序号)) 初始化论剑成就商店页面();
 }

@@ -30,9 +30,13 @@ class 积分论剑C : public UI基类 {
   void 刷新挑战人() const;
   void 挑战论剑(int 位置) const;
 
-  void 初始化论剑商店页面(商店 分页);
-  void 添加商品行(商店 分页, int 序号, const 积分论剑数据::论剑商店Data& 商品);
-  void 商品兑换方法(商店 分页, int 序号);
+  void 打开商店分页(商店 分页);
+  void 初始化论剑商店页面();
+  void 初始化论剑成就商店页面();
+  Button 添加商品行(const std::string& 模板, const 积分论剑数据::论剑商店Data& 商品) const;
+  static bool 可以兑换(const 积分论剑数据::论剑商店Data& 商品);
+  void 商品兑换方法(int 序号);
+  void 成就商品兑换方法(int 序号);
 
   RereadFlag 首次进入页面;
   榜单 当前查看页面 = 跨服;

@@ -40,11 +40,14 @@ bool 挑战人列表返回处理(Reply reply) {
   return true;
 }
 
-bool 商品兑换返回处理(Reply reply, 论剑商店Data& 商品) {
+// Both shops answer an exchange alike.
+bool 兑换返回处理(Reply reply, 论剑商店Data& 商品) {
   if (reply.missing()) toast("网络波动,兑换奖励未成功,请稍后重试!");
   if (!reply.ok()) return false;
   const 奖励展示Data 奖励{reply.u8(), reply.i16(), reply.i32()};
-  商店积分 = reply.i32();
+  const int 新商店积分 = reply.i32();
+
+  商店积分 = 新商店积分;
   ++商品.已兑换次数;
   UIManager::instance->通用奖励弹出({奖励});
   return true;
@@ -77,8 +80,9 @@ bool 刷新挑战人列表接口() {
   return true;
 }
 
-bool 向服务器读取论剑商店信息() {
-  auto reply = 服务器请求C::提交byte(Frame(103, 52).u8(0));
+bool 向服务器读取论剑商店信息() { return 论剑商店信息返回处理(服务器请求C::提交byte(Frame(103, 52).u8(0))); }
+
+bool 论剑商店信息返回处理(Reply reply) {
   if (reply.missing()) 网络波动();
   if (!reply.ok()) return false;
   const auto 次数 = reply.list(engine::count(论剑商店Dic) + engine::count(论剑成就Dic), &Reply::i16);
@@ -89,11 +93,17 @@ bool 向服务器读取论剑商店信息() {
 }
 
 bool 商品兑换接口(int 兑换序号) {
-  return 商品兑换返回处理(服务器请求C::提交byte(Frame(103, 53).u8(兑换序号).u8(0)), 论剑商店Dic.at(兑换序号));
+  return 商品兑换返回处理(服务器请求C::提交byte(Frame(103, 53).u8(兑换序号).u8(0)), 兑换序号);
 }
 
+bool 商品兑换返回处理(Reply reply, int 兑换序号) { return 兑换返回处理(std::move(reply), 论剑商店Dic.at(兑换序号)); }
+
 bool 成就商品兑换接口(int 兑换序号) {
-  return 商品兑换返回处理(服务器请求C::提交byte(Frame(103, 54).u8(兑换序号).u8(0)), 论剑成就Dic.at(兑换序号));
+  return 成就商品兑换返回处理(服务器请求C::提交byte(Frame(103, 54).u8(兑换序号).u8(0)), 兑换序号);
+}
+
+bool 成就商品兑换返回处理(Reply reply, int 兑换序号) {
+  return 兑换返回处理(std::move(reply), 论剑成就Dic.at(兑换序号));
 }
 
 }  // namespace 积分论剑数据

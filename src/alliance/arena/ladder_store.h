@@ -38,9 +38,12 @@ bool 刷新挑战人列表接口();  // Costs one 蓝灵石.
 
 // The shops' purchase counts.
 bool 向服务器读取论剑商店信息();
+bool 论剑商店信息返回处理(Reply reply);
 
 // Each buys one good, and shows and credits it.
 bool 商品兑换接口(int 兑换序号);
 bool 成就商品兑换接口(int 兑换序号);
+bool 商品兑换返回处理(Reply reply, int 兑换序号);
+bool 成就商品兑换返回处理(Reply reply, int 兑换序号);
 
 }  // namespace 积分论剑数据

@@ -69,7 +69,8 @@ bool 联盟C::点击紫禁之巅页面按钮(const std::string& name) {
 }
 
 void 联盟C::fixedStep() {
-  // The guessing game's and the worship's countdowns run before this one, once they have their panels.
+  if (panel("参拜盟主面板").active()) 参拜倒计时();
+  猜拳倒计时();
   紫禁之巅倒计时();
 }
 

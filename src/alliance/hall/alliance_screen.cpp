@@ -41,9 +41,6 @@ void 阵容按钮(int 序号) {
   通用阵容详情Data::查看门派(成员->成员名字, 成员->成员id);
 }
 
-// The leader worship, the alliance affairs and the guessing game have no panels yet.
-void 暂未开放() { toast("该功能暂未开放。"); }
-
 }  // namespace
 
 void 联盟C::created() {
@@ -63,6 +60,7 @@ void 联盟C::created() {
   operation("向服务器读取联盟列表", [this] {
     if (向服务器读取联盟列表()) panel("加入联盟面板").show();
   });
+  operation("选择猜拳", [this](int 出拳) { 选择猜拳(出拳); });
   operation("选择赛道", [this](int 赛道) { 选择赛道(赛道); });
   operation("查看16强联盟详情", [this](int index) { 查看16强联盟详情(index); });
   operation("查看4强联盟详情", [this](int index) { 查看4强联盟详情(index); });
@@ -95,9 +93,7 @@ void 联盟C::点击按钮(Button btn) {
   else if (name == "联盟公告按钮") 打开公告编辑();
   else if (name == "确认修改公告按钮") 修改联盟公告接口();
   else if (name == "紫禁之巅按钮" && 二级已开启()) UIManager::instance->OpenUI_不关闭其他UI("紫禁之巅");
-  else if (name == "参拜盟主按钮" && 二级已开启()) 暂未开放();
-  else if (name == "点睛按钮" || name == "猜拳按钮") 暂未开放();
-  else 点击紫禁之巅页面按钮(name);
+  else if (!处理日常按钮(name)) 点击紫禁之巅页面按钮(name);
 }
 
 void 联盟C::刷新页面数据() {

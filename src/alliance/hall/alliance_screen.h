@@ -3,21 +3,21 @@
 #pragma once
 
 #include "alliance/contest/standings.h"
-#include "alliance/hall/membership.h"
+#include "alliance/hall/alliance_daily.h"
 #include "core/ui/screen.h"
 #include "engine/calendar.h"
 #include "engine/time.h"
 
-class 联盟C : public UI基类, public 所在联盟, public 宗盟赛榜单 {
+class 联盟C : public UI基类, public 联盟日常, public 宗盟赛榜单 {
  public:
   static inline engine::Instance<联盟C> instance;
 
   void 数据填充() override;
   void 点击按钮(Button btn) override;
-  void fixedStep() override;
 
  private:
   void created() override;
+  void fixedStep() override;
 
   void 刷新页面数据();
   void 显示视图(bool 盟内) const;
@@ -42,6 +42,23 @@ class 联盟C : public UI基类, public 所在联盟, public 宗盟赛榜单 {
   void 打开公告编辑() const;
   void 修改联盟公告接口();
   bool 二级已开启() const;
+
+  // The daily panels. Returns false for a button that is none of theirs.
+  bool 处理日常按钮(const std::string& name);
+  void 打开参拜盟主面板();
+  void 填充参拜按钮() const;
+  void 参拜倒计时() const;
+  void 参拜盟主方法();
+  void 初始化点睛面板() const;
+  void 点睛方法(int 点睛类型);
+  void 读取猜拳信息();
+  void 显示猜拳结果(int 结果) const;
+  void 初始化猜拳页面() const;
+  void 点击猜拳方法();
+  void 选择猜拳(int 出拳);
+  void 关闭猜拳结果页面();
+  void 猜拳倒计时();
+  std::int64_t 已到时读取的出拳时间戳 = 0;  // So that an expired throw is read again once, not every step.
 
   // The contest page.
   bool 点击紫禁之巅页面按钮(const std::string& name);

@@ -55,8 +55,8 @@ void 展示奖励面板::数据填充() {
   panel("奖励展示页面").scrollView().setOffset(0);
 }
 
-void 展示奖励面板::初始奖励(const 奖励列表& list) {
-  奖励Data::通用奖励获得(list);
+void 展示奖励面板::初始奖励(const 奖励列表& list, bool 入账) {
+  if (入账) 奖励Data::通用奖励获得(list);
   int 序号 = 0;
   for (const auto& 奖励 : list) {
     标记真气过期(奖励.类型());

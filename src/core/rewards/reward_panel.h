@@ -7,7 +7,8 @@
 class 展示奖励面板 : public UI基类 {
  public:
   // While the panel stays open, a second list's cells follow the first's.
-  void 初始奖励(const 奖励列表& list);
+  // Without crediting, for rewards that the client has booked already.
+  void 初始奖励(const 奖励列表& list, bool 入账 = true);
 
   void 数据填充() override;
   void 点击按钮(Button btn) override;

@@ -30,6 +30,11 @@ void UIManager::通用奖励弹出(const 奖励列表& tlist) {
   已创建页面("通用奖励页面").get<展示奖励面板>().初始奖励(tlist);
 }
 
+void UIManager::通用奖励展示(const 奖励列表& tlist) {
+  OpenUI_不关闭其他UI("通用奖励页面");
+  已创建页面("通用奖励页面").get<展示奖励面板>().初始奖励(tlist, false);
+}
+
 void UIManager::点击主页() {
   关闭所有UI();
   刷新主页红点与每日数据();

@@ -37,6 +37,8 @@ class UIManager : public engine::Component {
 
   // Shows the rewards and credits them: the caller must not.
   void 通用奖励弹出(const 奖励列表& tlist);
+  // Shows them only: for rewards that were credited when their reply came.
+  void 通用奖励展示(const 奖励列表& tlist);
 
   // A toast during a toast is dropped. These two may be called from a worker.
   void 弹窗提示(std::string str1, std::string str2 = "", std::string str3 = "", std::string str4 = "");

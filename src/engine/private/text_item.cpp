@@ -1,10 +1,11 @@
 #include "engine/private/text_item.h"
 
-#include <QGlyphRun>
+#include <functional>
+
 #include <QPainter>
-#include <QPainterPath>
 
 #include "engine/markup.h"
+#include "engine/private/grown.h"
 
 namespace engine {
 namespace {
@@ -13,14 +14,25 @@ constexpr qreal kLineHeight = 1.3, kWrappedLineHeight = 1.42;
 constexpr qreal kUnbounded = 1e6;
 constexpr qreal kLargestTexture = 8192;
 
-QPainterPath outlineOf(const QTextLayout& layout) {
-  QPainterPath path;
-  for (const auto& run : layout.glyphRuns()) {
-    const auto glyphs = run.glyphIndexes();
-    const auto places = run.positions();
-    for (int i = 0; i < glyphs.size(); ++i) path.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(places[i]));
+// The rim: the glyphs' own coverage, grown and filled with the outline colour. Stroking the glyphs' paths instead
+// looks the same and costs ten times as much, for a Chinese glyph is made of many small curves.
+void drawRim(QImage& image, const std::function<void(QPainter&)>& glyphs, qreal radius, const QColor& colour) {
+  QImage coverage(image.size(), QImage::Format_Alpha8);
+  coverage.fill(0);
+  QPainter painter(&coverage);
+  glyphs(painter);
+  painter.end();
+
+  const auto grown = grownBy(coverage, radius);
+  const int alpha = colour.alpha();
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* from = grown.constScanLine(y);
+    auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const int a = from[x] * alpha / 255;
+      to[x] = qRgba(colour.red() * a / 255, colour.green() * a / 255, colour.blue() * a / 255, a);
+    }
   }
-  return path;
 }
 
 }  // namespace
@@ -127,19 +139,29 @@ DrawnItem::Drawing TextItem::draw(qreal pixelsPerUnit) {
       std::min(pixelsPerUnit * (pixelsPerUnit < 1 ? 2 : 1), kLargestTexture / (block.size.height() + 2 * margin));
   auto image = blankImage((block.size.grownBy(QMarginsF() + margin) * sharpness).toSize().expandedTo({1, 1}));
 
+  const auto placed = [&](QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(sharpness, sharpness);
+    painter.translate(margin, margin);
+  };
+  if (rim > 0) {
+    drawRim(
+        image,
+        [&](QPainter& painter) {
+          placed(painter);
+          block.layout->draw(&painter, {});
+        },
+        rim * sharpness, outline_);
+  }
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(sharpness, sharpness);
-  painter.translate(margin, margin);
-  paint(painter, block, rim);
+  placed(painter);
+  paint(painter, block);
   painter.end();
   if (gradientFrom.isValid() && color != Qt::white) image = multiplied(image, color);
   return {image, QRectF(origin - QPointF(margin, margin), QSizeF(image.size()) / sharpness)};
 }
 
-void TextItem::paint(QPainter& painter, const Block& block, qreal rim) const {
-  if (rim > 0)
-    painter.strokePath(outlineOf(*block.layout), QPen(outline_, 2 * rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+void TextItem::paint(QPainter& painter, const Block& block) const {
   QLinearGradient gradient(0, 0.2 * block.size.height(), horizontal_ ? block.size.width() : 0,
                            (horizontal_ ? 0.2 : 0.85) * block.size.height());
   gradient.setStops({{0, gradientFrom}, {1, gradientTo_}});

@@ -65,7 +65,7 @@ class TextItem : public DrawnItem {
   Block layOut(const std::string& markup, int size) const;
   bool fits(const Block& block) const;
   Block fitted() const;
-  void paint(QPainter& painter, const Block& block, qreal rim) const;
+  void paint(QPainter& painter, const Block& block) const;
   QColor readable(const QColor& color) const;
 
   QString typeface_;
