@@ -11,6 +11,7 @@ void addSeclusion(Routes&);
 void addQiTraining(Routes&);
 void addTeaching(Routes&);
 void addMasterArts(Routes&);
+void addGuidance(Routes&);
 
 void addQiFeatures(Routes& routes) {
   addQiStore(routes);
@@ -20,6 +21,7 @@ void addQiFeatures(Routes& routes) {
   addQiPractice(routes);
   addTeaching(routes);
   addMasterArts(routes);
+  addGuidance(routes);
 }
 
 }  // namespace standin
