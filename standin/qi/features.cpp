@@ -12,6 +12,7 @@ void addQiTraining(Routes&);
 void addTeaching(Routes&);
 void addMasterArts(Routes&);
 void addGuidance(Routes&);
+void addBoatTrips(Routes&);
 
 void addQiFeatures(Routes& routes) {
   addQiStore(routes);
@@ -22,6 +23,7 @@ void addQiFeatures(Routes& routes) {
   addTeaching(routes);
   addMasterArts(routes);
   addGuidance(routes);
+  addBoatTrips(routes);
 }
 
 }  // namespace standin
