@@ -10,6 +10,7 @@ void addGoods(Routes&);
 void addQiExchange(Routes&);
 void addQiPavilion(Routes&);
 void addStarPavilion(Routes&);
+void addWaterPavilion(Routes&);
 void addWheels(Routes&);
 
 void addListFeatures(Routes& routes) {
@@ -19,6 +20,7 @@ void addListFeatures(Routes& routes) {
   addQiPavilion(routes);
   addQiExchange(routes);
   addStarPavilion(routes);
+  addWaterPavilion(routes);
   addWheels(routes);
 }
 
