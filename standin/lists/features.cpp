@@ -10,6 +10,7 @@ void addGoods(Routes&);
 void addQiExchange(Routes&);
 void addQiPavilion(Routes&);
 void addStarPavilion(Routes&);
+void addStarShops(Routes&);
 void addWaterPavilion(Routes&);
 void addWheels(Routes&);
 
@@ -20,6 +21,7 @@ void addListFeatures(Routes& routes) {
   addQiPavilion(routes);
   addQiExchange(routes);
   addStarPavilion(routes);
+  addStarShops(routes);
   addWaterPavilion(routes);
   addWheels(routes);
 }
