@@ -44,13 +44,16 @@ class 公主商店C : public UI基类 {
   void 显示剩余兑换次数() const;
 
   void 领取返利档位奖励方法();
+  void 领取固定档位奖励接口();
   void 打开兑换面板();
   void 兑换数量jian();
   void 兑换数量jia();
   void 兑换数量jia10();
   void 更新兑换数量() const;
   void 兑换商品();
+  void 兑换商品接口();
   void 兑换公主积分();
+  void 道具兑换积分接口();
   void 倒计时();
 
   std::shared_ptr<公主商店返利数据::运行data_> 返利Data;
