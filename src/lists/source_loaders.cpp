@@ -16,6 +16,7 @@
 #include "lists/shops/star_shop_sources.h"
 #include "lists/source_registry.h"
 #include "lists/task_source.h"
+#include "lists/tiers/princess_rebate_source.h"
 #include "lists/tower/tower_achievement_source.h"
 #include "lists/tower/tower_ranking_source.h"
 #include "shell/player/resources.h"
@@ -31,6 +32,7 @@ bool 狂欢活跃有礼初始化数据() { return 加载<狂欢活跃有礼数�
 
 bool 充值商店初始化数据() { return 加载<充值商店数据>(); }
 bool 公主商店初始化数据() { return 加载<公主商店数据>(); }
+bool 公主返利初始化数据() { return 加载<公主商店返利数据>(); }
 bool 续命商店初始化数据() { return 加载<续命商店数据>(); }
 bool 联盟商店初始化数据() { return 加载<联盟商店数据>(); }
 bool 广告商城列表初始化数据() { return 加载<广告点商城数据>(); }
@@ -43,7 +45,6 @@ bool 星辉商店初始化数据() { return 加载<星辉商店数据>(); }
 bool 星尘商店初始化数据() { return 加载<星尘商店数据>(); }
 
 // TODO(累计充值活动数据): 累计赞助活动初始化数据 loads it as source 4402 (255/125), for 累计赞助C.
-// TODO(公主商店返利数据): 公主返利初始化数据 loads it as source 4409 (255/216), for 公主商店C's rebate page.
 // TODO(单笔赞助活动数据): 单笔赞助活动初始化数据 loads it as source 4413 (255/243), for 单笔赞助C.
 
 bool 武功残章初始化数据() { return 加载<武功残章数据>(); }
