@@ -13,6 +13,7 @@ void addOpeningRace(Routes&);
 void addRebate(Routes&);
 void addBank(Routes&);
 void addSpendingRanking(Routes&);
+void addServerNotice(Routes&);
 
 void addMonetisationFeatures(Routes& routes) {
   addSponsorship(routes);
@@ -24,6 +25,7 @@ void addMonetisationFeatures(Routes& routes) {
   addRebate(routes);
   addBank(routes);
   addSpendingRanking(routes);
+  addServerNotice(routes);
 }
 
 }  // namespace standin

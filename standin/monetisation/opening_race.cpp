@@ -83,10 +83,6 @@ void addOpeningRace(Routes& routes) {
   routes.newDay([](Player& player) {
     if (race(player).endsOn == 0) race(player).endsOn = calendar::day() + raceDays;
   });
-  // INDEX…: those stage rewards claimed already.
-  routes.given("race-claimed", [](Player& player, Arguments& words) {
-    while (!words.empty()) race(player).claimed.at(words.number()) = true;
-  });
 }
 
 }  // namespace standin
