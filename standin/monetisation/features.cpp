@@ -12,6 +12,7 @@ void addFlipCards(Routes&);
 void addOpeningRace(Routes&);
 void addRebate(Routes&);
 void addBank(Routes&);
+void addSpendingRanking(Routes&);
 void addServerNotice(Routes&);
 
 void addMonetisationFeatures(Routes& routes) {
@@ -23,6 +24,7 @@ void addMonetisationFeatures(Routes& routes) {
   addOpeningRace(routes);
   addRebate(routes);
   addBank(routes);
+  addSpendingRanking(routes);
   addServerNotice(routes);
 }
 

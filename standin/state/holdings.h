@@ -14,6 +14,7 @@ Rewards grantAll(Player& player, Rewards rewards);
 
 // These refuse the request when the player is short, or the cost is negative.
 void spend(Player& player, const Reward& cost);
+inline constexpr auto ingotsSpent = "ingots spent";  // all told, a counter of `ever`
 void spendLeavesThenIngots(Player& player, std::int64_t cost);
 
 std::int64_t held(Player& player, Kind kind, int id = 0);

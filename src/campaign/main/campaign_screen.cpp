@@ -9,6 +9,7 @@
 #include "core/util/scene_tools.h"
 #include "data/game_config.h"
 #include "engine/markup.h"
+#include "monetisation/events/race/race_screen.h"
 #include "shell/home/home_screen.h"
 #include "shell/tutorial/guidance.h"
 
@@ -144,7 +145,7 @@ void 主线副本C::打开精英副本() {
 }
 
 void 主线副本C::刷新开区冲关红点() {
-  // TODO(开区冲关C): show the child "红点" of the button "开区冲关" when 是否有未领取的奖励().
+  if (有开区冲关活动) button("开区冲关").child("红点").show(开区冲关C::是否有未领取的奖励());
 }
 
 void 主线副本C::通关奖励红点控制() {
