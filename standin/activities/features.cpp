@@ -16,6 +16,7 @@ void addAchievements(Routes&);
 void addBoardDraw(Routes&);
 void addDragonVein(Routes&);
 void addFragmentWorkshop(Routes&);
+void addLoginReward(Routes&);
 
 void addActivityFeatures(Routes& routes) {
   addDailyTasks(routes);
@@ -30,6 +31,7 @@ void addActivityFeatures(Routes& routes) {
   addBoardDraw(routes);
   addDragonVein(routes);
   addFragmentWorkshop(routes);
+  addLoginReward(routes);
 }
 
 }  // namespace standin
