@@ -17,6 +17,7 @@ void addBoardDraw(Routes&);
 void addDragonVein(Routes&);
 void addFragmentWorkshop(Routes&);
 void addLoginReward(Routes&);
+void addSkyMending(Routes&);
 
 void addActivityFeatures(Routes& routes) {
   addDailyTasks(routes);
@@ -32,6 +33,7 @@ void addActivityFeatures(Routes& routes) {
   addDragonVein(routes);
   addFragmentWorkshop(routes);
   addLoginReward(routes);
+  addSkyMending(routes);
 }
 
 }  // namespace standin

@@ -66,6 +66,7 @@ Rewards grantAll(Player& player, Rewards rewards) {
 void spend(Player& player, const Reward& cost) {
   require(cost.count >= 0 && held(player, cost.kind, cost.id) >= cost.count);
   add(player, {cost.kind, cost.id, -cost.count});
+  if (cost.kind == Kind::ingots) ever(player, "ingots spent") += static_cast<int>(cost.count);
 }
 
 void spendLeavesThenIngots(Player& player, std::int64_t cost) {

@@ -1,0 +1,17 @@
+#include "standin/server/routes.h"
+#include "standin/state/sect.h"
+
+namespace standin {
+namespace {
+
+// The 紫灵石 spent since the account began: the event is never configured, so its one period is all time.
+Reply readSpending(Player& player, Request&) { return Reply::ok().i32(ever(player, "ingots spent")); }
+
+}  // namespace
+
+void addSkyMending(Routes& routes) {
+  routes.on(255, 221, readSpending);
+  routes.given("ingots-spent", [](Player& player, Arguments& words) { ever(player, "ingots spent") = words.number(); });
+}
+
+}  // namespace standin
