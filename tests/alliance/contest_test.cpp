@@ -1,5 +1,6 @@
 #include "alliance/alliance_store.h"
 #include "alliance/contest/standings.h"
+#include "battle/replay/battle_reply.h"
 #include "engine/calendar.h"
 #include "engine/markup.h"
 #include "shell/player/resources.h"
@@ -25,6 +26,7 @@ struct 对阵 : 宗盟赛对阵 {
 
 struct 榜单 : 宗盟赛榜单 {
   using 宗盟赛榜单::向服务器读取本阶段战斗数据;
+  using 宗盟赛榜单::战斗回放;
   using 宗盟赛榜单::查询紫禁之巅排行榜接口;
   using 宗盟赛榜单::获取支持联盟成员信息接口;
 };
@@ -309,6 +311,33 @@ TEST_F(AllianceContest, TheStagesBattlesAreSeenFromThePlayersSide) {
   EXPECT_EQ(takeToast(), "资源获取失败!");
   EXPECT_FALSE(battles.向服务器读取本阶段战斗数据());
   EXPECT_EQ(takeToast(), "获取失败!");
+}
+
+// The replay asks for the record by its place in the list, and settles it as the player saw it.
+TEST_F(AllianceContest, AReplaySettlesTheRecordAsThePlayerSawIt) {
+  榜单 battles;
+  server.reply("01 02 01 03e4b880 01 02 00 03e4ba8c 01 01 00 03e4b880 03e4ba8c");
+  ASSERT_TRUE(battles.向服务器读取本阶段战斗数据());
+  战斗结算管理器C::本场战斗结算 = nullptr;
+  战斗结算管理器C::战斗类型 = 战斗结算管理器C::未战斗;
+  资源管理器::等级 = 33;
+  server.reply("00");
+  battles.战斗回放(0);
+  EXPECT_EQ(server.frames().back(), fmt::format("ff{}400000", kAccount));
+  EXPECT_EQ(战斗结算管理器C::本场战斗结算, nullptr);
+  EXPECT_EQ(战斗结算管理器C::战斗类型, 战斗结算管理器C::未战斗);
+
+  server.reply("01");
+  battles.战斗回放(0);
+  ASSERT_NE(战斗结算管理器C::本场战斗结算, nullptr);
+  EXPECT_EQ(战斗结算管理器C::本场战斗结算->战斗结果, 2);  // Lost on the right: the left won.
+  EXPECT_EQ(战斗结算管理器C::本场战斗结算->战斗结果类型, 2);
+  EXPECT_EQ(战斗结算管理器C::本场战斗结算->最新门派等级, 33);
+  EXPECT_EQ(战斗结算管理器C::战斗类型, 战斗结算管理器C::回放);
+  server.reply("01");
+  battles.战斗回放(1);
+  EXPECT_EQ(server.frames().back(), fmt::format("ff{}400100", kAccount));
+  EXPECT_EQ(战斗结算管理器C::本场战斗结算->战斗结果, 1);
 }
 
 TEST_F(AllianceContest, ABackedAlliancesMembersWithTheirLineups) {

@@ -58,6 +58,16 @@ TEST_F(Teaching, NobodyRisingReadsNothingAndRaisesNoFlag) {
   EXPECT_TRUE(server.frames().empty());
 }
 
+// The master's id in eight bytes, then whether 仙酿 is offered.
+TEST_F(Teaching, TheRequestNamesTheMasterAndTheWine) {
+  server.reply("00");
+  server.reply("00");
+  EXPECT_FALSE(传授数据::高人传授接口(0x0102030405060708, true));
+  EXPECT_FALSE(传授数据::高人传授接口(7, false));
+  EXPECT_THAT(server.frames(), testing::ElementsAre(fmt::format("ff{}0808070605040302010100", kAccount),
+                                                    fmt::format("ff{}0807000000000000000000", kAccount)));
+}
+
 // Two of three records: the disciples stay as they were.
 TEST_F(Teaching, AShortOrRefusedAnswerChangesNobody) {
   EXPECT_ANY_THROW(传授数据::高人传授返回处理(reply("01 e8030000  64000000 0b00  c8000000 1500")));

@@ -130,12 +130,13 @@ Dialog {
         }
     }
 
+    // Shown by the page once it knows the player's standing.
     Actions {
         spacing: 16
 
-        Button { name: "提交阵容按钮"; label: "提交阵容"; quiet: true }
-        Button { name: "预测冠军按钮"; label: "预测冠军"; quiet: true }
-        Button { name: "查看对阵按钮"; label: "查看对阵"; quiet: true }
+        Button { name: "提交阵容按钮"; label: "提交阵容"; quiet: true; shown: false }
+        Button { name: "预测冠军按钮"; label: "预测冠军"; quiet: true; shown: false }
+        Button { name: "查看对阵按钮"; label: "查看对阵"; quiet: true; shown: false }
     }
     Actions {
         spacing: 16

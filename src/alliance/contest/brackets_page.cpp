@@ -113,8 +113,11 @@ void 联盟C::初始化联盟4强对阵页面() {
 }
 
 void 联盟C::查看16强联盟详情(int index) {
+  // A bracket that could not be read has no entries behind its places.
+  auto& 联盟们 = 对阵表list.at(std::clamp(当前查看对阵路, 0, 3));
+  if (index < 0 || index >= engine::count(联盟们)) return;
   查看对阵表index = index;
-  auto& 联盟 = 对阵表list.at(std::clamp(当前查看对阵路, 0, 3)).at(index);
+  auto& 联盟 = 联盟们.at(index);
   当前查看对阵表联盟ID = 联盟.联盟ID;
   if (联盟.联盟名字.empty()) return;
   if (!联盟.已读取轮数联盟情况.at(当前轮次位置())) 查看对阵表联盟详情接口(联盟);
@@ -122,6 +125,7 @@ void 联盟C::查看16强联盟详情(int index) {
 }
 
 void 联盟C::查看4强联盟详情(int index) {
+  if (index < 0 || index >= engine::count(四强对阵表list)) return;
   查看对阵表index = index;
   auto& 联盟 = 四强对阵表list.at(index);
   if (联盟.联盟名字.empty()) return;

@@ -1,6 +1,7 @@
 #include "qi/advance/advance_screen.h"
 
 #include "core/ui/atlas.h"
+#include "engine/checked.h"
 #include "qi/qi_changes.h"
 
 namespace {
@@ -16,6 +17,7 @@ void 真气进阶C::created() {
 
 void 真气进阶C::数据填充() {
   真气_ = 真气数据::当前升级真气data;
+  if (!真气_) engine::fail("no qi has been chosen to advance");
   选择消耗的真气ID = -1;
   初始化页面();
 }

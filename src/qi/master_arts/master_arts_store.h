@@ -18,8 +18,8 @@ namespace 掌门诀数据 {
 enum 字诀类型 { 血字诀, 攻字诀, 防字诀, 内字诀, 抗字诀, 伤字诀 };
 inline constexpr std::array<const char*, 6> 字诀名{"血字诀", "攻字诀", "防字诀", "内字诀", "抗字诀", "伤字诀"};
 
-// By 类型.
-inline std::array<掌门诀Data, 6> 字诀组{};
+// By 类型. Each knows its own kind before the first read, which the requirement of 抗字诀 depends on.
+inline std::array<掌门诀Data, 6> 字诀组{{{血字诀}, {攻字诀}, {防字诀}, {内字诀}, {抗字诀}, {伤字诀}}};
 inline int 今日一键升级次数 = 0;
 
 int 每级加成(int 类型);

@@ -55,6 +55,8 @@ void 新练功C::初始化页面() {
   text("T库存功力").set(资源管理器::功力num);
   if (练功状态 == 进度已满) {
     填充已开启页面(false);
+    // A read of a full training carries no progress, and the raise must not wait for it.
+    当前进度 = 升级所需进度;
     填充进度();
     text("T进度百分比").set("进度:100%");
   } else if (练功状态 == 练功中) {

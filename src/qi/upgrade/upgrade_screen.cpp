@@ -1,6 +1,7 @@
 #include "qi/upgrade/upgrade_screen.h"
 
 #include "core/ui/atlas.h"
+#include "engine/checked.h"
 #include "qi/qi_changes.h"
 #include "shell/player/resources.h"
 
@@ -15,6 +16,7 @@ engine::Vec2 加成图大小(真气加成类型 类型) {
 
 void 真气升级C::数据填充() {
   真气_ = 真气数据::当前升级真气data;
+  if (!真气_) engine::fail("no qi has been chosen to raise");
   执行填充(*真气_);
   const auto& 种类 = 真气_->元数据();
   填充加成行(0, 种类.类型0);
