@@ -18,6 +18,7 @@ void addDragonVein(Routes&);
 void addFragmentWorkshop(Routes&);
 void addLoginReward(Routes&);
 void addSkyMending(Routes&);
+void addWishing(Routes&);
 
 void addActivityFeatures(Routes& routes) {
   addDailyTasks(routes);
@@ -34,6 +35,7 @@ void addActivityFeatures(Routes& routes) {
   addFragmentWorkshop(routes);
   addLoginReward(routes);
   addSkyMending(routes);
+  addWishing(routes);
 }
 
 }  // namespace standin
