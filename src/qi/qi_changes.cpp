@@ -72,8 +72,10 @@ std::optional<std::int64_t> 熔炼返回处理(Reply reply) {
 
 }  // namespace
 
+// Raised first, so that a read which is refused, lost or cut short still leaves the next look to read again.
 void 熔炼后重读真气列表() {
-  if (!向服务器读取真气列表()) 需要读取真气列表 = true;
+  需要读取真气列表 = true;
+  需要读取真气列表.refresh(向服务器读取真气列表);
 }
 
 std::optional<std::int64_t> 向服务器发送熔炼(const 真气运行Data& 真气) {

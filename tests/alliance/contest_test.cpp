@@ -76,6 +76,15 @@ TEST_F(AllianceContest, AnInfoCutShortOrRefusedChangesNothing) {
   EXPECT_EQ(state.本期报名人数, 5);
 }
 
+TEST_F(AllianceContest, TheTournamentsShortAnswerIsAFailedRead) {
+  state.本期报名人数 = 5;
+  server.reply("01 01 03 01 02");
+  EXPECT_EQ(state.向服务器读取紫禁之巅信息(), 赛况::信息结果::失败);
+  EXPECT_EQ(takeToast(), "网络波动,请稍后重试!");
+  EXPECT_EQ(state.紫禁之巅报名情况, 0);
+  EXPECT_EQ(state.本期报名人数, 5);
+}
+
 // Whoever has not signed up is told so on Monday from 19:00 and all Tuesday; on other days the page is built.
 TEST_F(AllianceContest, TheNoticeForThoseWhoDidNotSignUp) {
   struct Case {

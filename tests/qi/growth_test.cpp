@@ -85,4 +85,19 @@ TEST_F(QiGrowth, ABatchSmeltCountsItsIdsAndAddsTheGain) {
   EXPECT_EQ(server.frames().back(), fmt::format("ff{}41050000000000000000", kAccount));
 }
 
+// Whatever becomes of the list read that follows a smelt, the smelted qi must not stay in the list for good.
+TEST_F(QiGrowth, ASmeltWhoseListReadFailsReadsTheListAgainLater) {
+  const std::pair<const char*, bool> rereads[] = {{"00", false}, {"01 0100 0500", true}};
+  for (const auto& [reread, throws] : rereads) {
+    需要读取真气列表 = false;
+    server.reply("01 6400000000000000");
+    server.reply(reread);
+    if (throws) EXPECT_ANY_THROW(向服务器发送熔炼(真气运行Data(5, 8, 1, 真气运行Data::未装备))) << reread;
+    else EXPECT_EQ(向服务器发送熔炼(真气运行Data(5, 8, 1, 真气运行Data::未装备)), 100) << reread;
+    EXPECT_TRUE(static_cast<bool>(需要读取真气列表)) << reread;
+    takeToast();
+  }
+  EXPECT_EQ(资源管理器::气海, 5200);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "battle/lineup/lineup_store.h"
 #include "disciples/disciple_store.h"
 #include "qi/seclusion/seclusion_store.h"
+#include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
 #include "support/game_test.h"
 
@@ -42,6 +43,22 @@ TEST_F(SeclusionReplies, TheStateGivesFragmentsDiscipleAndStart) {
   server.reply("05");
   EXPECT_FALSE(向服务器读取资源信息());
   EXPECT_EQ(takeToast(), "");
+}
+
+TEST_F(SeclusionReplies, EnteringWritesTheScrollsLeft) {
+  背包config::修改物品数量(闭关卷轴ID, 9);
+  server.reply("01 0500");
+  EXPECT_ANY_THROW(闭关接口(1000));
+  server.reply("02");
+  EXPECT_FALSE(闭关接口(1000));
+  EXPECT_EQ(takeToast(), "");
+  EXPECT_FALSE(闭关接口(1000));
+  EXPECT_EQ(takeToast(), "网络波动,闭关未成功,请稍后重试!");
+  EXPECT_EQ(背包config::获取道具数量(闭关卷轴ID), 9);
+  server.reply("01 05000000");
+  EXPECT_EQ(闭关接口(1000), 5);
+  EXPECT_EQ(背包config::获取道具数量(闭关卷轴ID), 5);
+  EXPECT_EQ(server.frames().back(), fmt::format("d3{}e80300", kAccount));
 }
 
 TEST_F(SeclusionReplies, LeavingWritesTheLevelAndBalancesOnlyFromAWholeReply) {

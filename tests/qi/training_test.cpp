@@ -20,6 +20,19 @@ class QiTrainingReplies : public GameTest {
   }
 };
 
+TEST_F(QiTrainingReplies, TheStateGivesPracticesAndTheRunOnlyFromAWholeReply) {
+  server.reply("01 0200 03 02 5802");
+  const auto 状态 = 向服务器读取资源信息();
+  ASSERT_TRUE(状态);
+  EXPECT_EQ(std::tuple(状态->已练功次数, 状态->当前练功进度, 状态->当前翻倍系数, 状态->累计未收功力),
+            std::tuple(2, 3, 2, 600));
+  EXPECT_THAT(server.frames(), testing::ElementsAre(fmt::format("cf{}00", kAccount)));
+  server.reply("01 0200 03");
+  EXPECT_ANY_THROW(向服务器读取资源信息());
+  EXPECT_FALSE(向服务器读取资源信息());
+  EXPECT_EQ(takeToast(), "资源获取失败!");
+}
+
 TEST_F(QiTrainingReplies, APracticeWritesBalancesPillsAndTheRun) {
   server.reply("01 10270000 204e0000 09000000 03000000 0200 03 02 5802");
   const auto 状态 = 练功接口(true);

@@ -62,12 +62,22 @@ HubPage {
         }
     }
     Card {
+        // First in the card, where the first-visit hints point: the practice in the middle, going on to its left.
+        Actions {
+            Button { name: "练功按钮"; label: "练功"; width: 300; components: "不连点按钮" }
+            Button { name: "御寒练功按钮"; label: "服丹练功"; shown: false; width: 300; components: "不连点按钮" }
+            Button { name: "继续练功按钮"; label: "继续练功"; shown: false; width: 260; components: "不连点按钮" }
+            Button { name: "收攻按钮"; label: "收功"; quiet: true; shown: false; width: 220; components: "不连点按钮" }
+            Button { name: "玉蜂蜜按钮"; label: "好运丹"; quiet: true; shown: false; width: 220; components: "不连点按钮" }
+            Button { name: "上限收攻按钮"; label: "圆满收功"; shown: false; width: 300; components: "不连点按钮" }
+            Button { name: "调息祛寒按钮"; label: "调息祛寒"; shown: false; width: 300; components: "不连点按钮" }
+        }
         Actions {
             Stat { label: "功力"; name: "T功力点"; color: Theme.brightGold; size: Theme.largeText }
             Row {
                 spacing: 12
                 Caption { id: thisRun; name: "L本次"; text: "本次练功已得"; shown: false }
-                Label { name: "T本次练功获得练脉丹"; color: Theme.good }
+                Label { name: "T本次练功获得练脉丹"; visible: thisRun.shown; color: Theme.good }
             }
         }
         Actions {
@@ -77,15 +87,6 @@ HubPage {
         Actions {
             Stat { label: "练功丹"; name: "T练功丹" }
             Stat { label: "好运丹"; name: "T蜂蜜货币" }
-        }
-        Actions {
-            Button { name: "练功按钮"; label: "练功"; width: 300; components: "不连点按钮" }
-            Button { name: "御寒练功按钮"; label: "服丹练功"; shown: false; width: 300; components: "不连点按钮" }
-            Button { name: "继续练功按钮"; label: "继续练功"; shown: false; width: 260; components: "不连点按钮" }
-            Button { name: "玉蜂蜜按钮"; label: "好运丹"; quiet: true; shown: false; width: 220; components: "不连点按钮" }
-            Button { name: "收攻按钮"; label: "收功"; quiet: true; shown: false; width: 220; components: "不连点按钮" }
-            Button { name: "上限收攻按钮"; label: "圆满收功"; shown: false; width: 300; components: "不连点按钮" }
-            Button { name: "调息祛寒按钮"; label: "调息祛寒"; shown: false; width: 300; components: "不连点按钮" }
         }
         Caption {
             width: parent.width

@@ -1,6 +1,7 @@
 #include "activities/meal/meal_screen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "activities/activity_registry.h"
 #include "activities/hub/hub_screen.h"
@@ -26,8 +27,23 @@ void 吃鸡C::started() {
   云彩飘过(35s);
 }
 
-void 吃鸡C::云彩飘过(engine::Seconds 时长) const {
-  image("云彩浮动").moveXTo(云彩终点, 时长).ease(Ease::Linear).onEnd([this] {
+// A hidden screen still moving its cloud would make the window draw for nothing: the cloud waits while the screen
+// is hidden, and goes on from where it stood when the screen is shown again.
+void 吃鸡C::disabled() {
+  云彩停下 = 云彩_.running();
+  云彩_.cancel();
+  UI基类::disabled();
+}
+
+void 吃鸡C::enabled() {
+  UI基类::enabled();
+  if (!std::exchange(云彩停下, false)) return;
+  const float 余下 = (云彩终点 - image("云彩浮动").position().x) / (云彩终点 - 云彩起点.x);
+  云彩飘过(45s * std::clamp(余下, 0.f, 1.f));
+}
+
+void 吃鸡C::云彩飘过(engine::Seconds 时长) {
+  云彩_ = image("云彩浮动").moveXTo(云彩终点, 时长).ease(Ease::Linear).onEnd([this] {
     image("云彩浮动").setPosition(云彩起点);
     云彩飘过(45s);
   });

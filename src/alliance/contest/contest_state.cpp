@@ -16,7 +16,10 @@ constexpr int 报名截止时 = 19;
 宗盟赛况::信息结果 宗盟赛况::向服务器读取紫禁之巅信息() { return 紫禁之巅信息返回处理(提交byte(Frame(255, 16).u8(0))); }
 
 宗盟赛况::信息结果 宗盟赛况::紫禁之巅信息返回处理(Reply reply) {
-  if (!reply.ok()) {
+  // The tournament's screen sends the same request and reads a five-byte answer; a server that speaks that layout
+  // gives the page nothing it can read, which is a failed read like any other rather than a fault every few seconds.
+  constexpr int 报名部分长度 = 14;
+  if (!reply.ok() || reply.size() < 报名部分长度) {
     网络波动();
     return 信息结果::失败;
   }
