@@ -32,10 +32,8 @@ void 许愿台C::created() {
 
 void 许愿台C::数据填充() {
   读取许愿台信息接口();
-  if (首次进入页面) {
-    读取许愿台积分奖励接口();
-    首次进入页面 = false;
-  }
+  // The chests are read once; a read that failed is tried again at the next showing.
+  if (首次进入页面) 首次进入页面 = !读取许愿台积分奖励接口();
   初始化页面();
 }
 
@@ -81,8 +79,8 @@ bool 许愿台C::读取许愿台信息接口返回处理(Reply reply) {
   return true;
 }
 
-void 许愿台C::读取许愿台积分奖励接口() {
-  读取许愿台积分奖励接口返回处理(服务器请求C::提交byte(Frame(255, 178).u8(0).u8(0).u8(0)));
+bool 许愿台C::读取许愿台积分奖励接口() {
+  return 读取许愿台积分奖励接口返回处理(服务器请求C::提交byte(Frame(255, 178).u8(0).u8(0).u8(0)));
 }
 
 bool 许愿台C::读取许愿台积分奖励接口返回处理(Reply reply) {

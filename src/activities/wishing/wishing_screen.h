@@ -34,7 +34,7 @@ class 许愿台C : public UI基类 {
   void 初始化页面();
   void 读取许愿台信息接口();
   bool 读取许愿台信息接口返回处理(Reply reply);
-  void 读取许愿台积分奖励接口();
+  bool 读取许愿台积分奖励接口();  // True when the chests were read.
   bool 读取许愿台积分奖励接口返回处理(Reply reply);
   void 领取积分宝箱奖励接口();
   void 领取积分宝箱奖励接口返回处理(Reply reply);
