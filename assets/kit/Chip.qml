@@ -4,6 +4,7 @@ import QtQuick
 Rectangle {
     property alias source: picture.source
     property alias name: amount.name
+    property alias tag: amount.tag
     property alias text: amount.text
 
     implicitWidth: 220

@@ -13,6 +13,7 @@
 #include "lists/shops/alliance_shop_source.h"
 #include "lists/shops/event_shop_sources.h"
 #include "lists/shops/points_shop_sources.h"
+#include "lists/shops/star_shop_sources.h"
 #include "lists/source_registry.h"
 #include "lists/task_source.h"
 #include "lists/tower/tower_achievement_source.h"
@@ -38,12 +39,12 @@ bool 狂欢福利兑换初始化数据() { return 加载<狂欢福利兑换数�
 bool 狂欢集字兑换初始化数据() { return 加载<狂欢集字兑换数据>(); }
 bool 锁妖塔成就商店初始化数据() { return 加载<锁妖塔成就兑换数据>(); }
 bool 灵气阁初始化数据() { return 加载<灵气阁数据>(); }
+bool 星辉商店初始化数据() { return 加载<星辉商店数据>(); }
+bool 星尘商店初始化数据() { return 加载<星尘商店数据>(); }
 
 // TODO(累计充值活动数据): 累计赞助活动初始化数据 loads it as source 4402 (255/125), for 累计赞助C.
 // TODO(公主商店返利数据): 公主返利初始化数据 loads it as source 4409 (255/216), for 公主商店C's rebate page.
 // TODO(单笔赞助活动数据): 单笔赞助活动初始化数据 loads it as source 4413 (255/243), for 单笔赞助C.
-// TODO(星辉商店数据): 星辉商店初始化数据 loads it as source 4421 (103/65), for 广告点商城C.
-// TODO(星尘商店数据): 星尘商店初始化数据 loads it as source 4422 (103/66), for 广告点商城C.
 
 bool 武功残章初始化数据() { return 加载<武功残章数据>(); }
 bool 高人传授初始化数据() { return 加载<高人传授数据>(); }

@@ -3,6 +3,7 @@
 #include "standin/activities/bounty.h"
 #include "standin/activities/meals.h"
 #include "standin/activities/worship.h"
+#include "standin/qi/boats.h"
 #include "standin/qi/seclusion.h"
 #include "standin/server/routes.h"
 
@@ -11,11 +12,7 @@ namespace {
 
 std::array<bool, 5> redDots(Player& player) {
   return {
-      !prayedToday(player),
-      false,  // TODO(行舟C): a boat trip is waiting
-      bountyWaiting(player),
-      mealServed(player),
-      seclusionOver(player),
+      !prayedToday(player), tripWaiting(player), bountyWaiting(player), mealServed(player), seclusionOver(player),
   };
 }
 

@@ -85,6 +85,13 @@ void settleOwnThrow(Player& player) {
   record(player, {outcome, sect(player).name, state.hand, rival(others.front()).name, answer});
 }
 
+// A member's throw that nobody answered in time ends unanswered; only that member is paid for it.
+void expireRivalThrow(Player& player) {
+  auto& state = guessing(player);
+  if (state.waiting == 0 || state.waiting == player.id() || calendar::now() - state.thrownAt < answerWindow) return;
+  record(player, {unanswered, rival(state.waiting).name, state.hand});
+}
+
 // Once a day a member throws first, so that the player has someone to answer.
 void rivalThrows(Player& player) {
   auto& state = guessing(player);
@@ -131,6 +138,7 @@ Reply affairs(Player& player, Request& in) {
 Reply guessingInfo(Player& player, Request&) {
   asMember(player);
   settleOwnThrow(player);
+  expireRivalThrow(player);
   rivalThrows(player);
   auto& state = guessing(player);
   auto out = Reply::ok().i64(state.lastEnded).i64(state.thrownAt).u8(std::exchange(state.toTell, nothing));
@@ -148,6 +156,7 @@ Reply throwHand(Player& player, Request& in) {
   asMember(player);
   require(hand >= tiger && hand <= chicken && today(player, "alliance guessing plays")++ < playsPerDay);
   settleOwnThrow(player);
+  expireRivalThrow(player);
   auto& state = guessing(player);
   require(state.waiting != player.id());
   if (state.waiting == 0) {

@@ -10,6 +10,8 @@ void addGoods(Routes&);
 void addQiExchange(Routes&);
 void addQiPavilion(Routes&);
 void addStarPavilion(Routes&);
+void addStarShops(Routes&);
+void addWaterPavilion(Routes&);
 void addWheels(Routes&);
 
 void addListFeatures(Routes& routes) {
@@ -19,6 +21,8 @@ void addListFeatures(Routes& routes) {
   addQiPavilion(routes);
   addQiExchange(routes);
   addStarPavilion(routes);
+  addStarShops(routes);
+  addWaterPavilion(routes);
   addWheels(routes);
 }
 

@@ -12,6 +12,7 @@ void addFlipCards(Routes&);
 void addOpeningRace(Routes&);
 void addRebate(Routes&);
 void addBank(Routes&);
+void addServerNotice(Routes&);
 
 void addMonetisationFeatures(Routes& routes) {
   addSponsorship(routes);
@@ -22,6 +23,7 @@ void addMonetisationFeatures(Routes& routes) {
   addOpeningRace(routes);
   addRebate(routes);
   addBank(routes);
+  addServerNotice(routes);
 }
 
 }  // namespace standin

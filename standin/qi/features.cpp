@@ -11,6 +11,8 @@ void addSeclusion(Routes&);
 void addQiTraining(Routes&);
 void addTeaching(Routes&);
 void addMasterArts(Routes&);
+void addGuidance(Routes&);
+void addBoatTrips(Routes&);
 
 void addQiFeatures(Routes& routes) {
   addQiStore(routes);
@@ -20,6 +22,8 @@ void addQiFeatures(Routes& routes) {
   addQiPractice(routes);
   addTeaching(routes);
   addMasterArts(routes);
+  addGuidance(routes);
+  addBoatTrips(routes);
 }
 
 }  // namespace standin

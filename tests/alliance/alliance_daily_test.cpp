@@ -100,6 +100,16 @@ TEST_F(AllianceDaily, TheGuessingReadWalksRecordsWithAndWithoutAnAnswer) {
   EXPECT_EQ(资源管理器::银两, 银两 + 猜拳奖励银两);
 }
 
+// Another member answered the defender: there is nothing to report to the player, and nobody waits any more.
+TEST_F(AllianceDaily, AGuessingReadWithoutADefenderClearsTheOneShownBefore) {
+  守方名字 = "甲宗";
+  server.reply("01 0500000000000000 0000000000000000 00 01 00 00");
+  EXPECT_EQ(读猜拳(), 无对手);
+  EXPECT_EQ(server.frames().back(), fmt::format("a5{}00", kAccount));
+  EXPECT_EQ(std::tie(上次猜拳结束时间戳, 今日猜拳次数, 守方名字), std::tuple(5, 1, ""));
+  EXPECT_TRUE(联盟猜拳战绩List.empty());
+}
+
 TEST_F(AllianceDaily, APlayWithNobodyWaitingMakesThePlayerTheDefender) {
   资源管理器::门派名字 = "青云宗";
   守方名字 = "甲宗";

@@ -121,9 +121,9 @@ bool 联盟日常::读取猜拳信息返回处理(Reply reply, int& 待报结果
   上次猜拳结束时间戳 = 结束时间;
   守方出拳时间戳 = 出拳时间;
   if (结果 == 胜利) 记入猜拳奖励();
-  if (结果 != 无对手) 守方名字.clear();
   今日猜拳次数 = 次数;
-  if (!守方.empty()) 守方名字 = std::move(守方);
+  // No name means nobody waits now, even when the game that ended was someone else's to report.
+  守方名字 = std::move(守方);
   联盟猜拳战绩List = std::move(战绩);
   待报结果 = 结果;
   return true;

@@ -89,8 +89,9 @@ void 联盟C::点睛方法(int 点睛类型) {
 void 联盟C::读取猜拳信息() {
   int 待报结果 = 无对手;
   if (!读取猜拳信息接口(待报结果)) return;
-  if (待报结果 != 无对手) 显示猜拳结果(待报结果);
+  // The page first: a dialog shown later stands in front, and the result is what the player must see.
   初始化猜拳页面();
+  if (待报结果 != 无对手) 显示猜拳结果(待报结果);
 }
 
 void 联盟C::显示猜拳结果(int 结果) const {
