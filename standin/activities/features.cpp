@@ -16,6 +16,9 @@ void addAchievements(Routes&);
 void addBoardDraw(Routes&);
 void addDragonVein(Routes&);
 void addFragmentWorkshop(Routes&);
+void addLoginReward(Routes&);
+void addSkyMending(Routes&);
+void addWishing(Routes&);
 
 void addActivityFeatures(Routes& routes) {
   addDailyTasks(routes);
@@ -30,6 +33,9 @@ void addActivityFeatures(Routes& routes) {
   addBoardDraw(routes);
   addDragonVein(routes);
   addFragmentWorkshop(routes);
+  addLoginReward(routes);
+  addSkyMending(routes);
+  addWishing(routes);
 }
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 #include "core/util/math_tools.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "shell/account/account.h"
 
@@ -33,6 +34,13 @@ std::int64_t toStamp(engine::DateTime time) {
 engine::DateTime fromStamp(std::int64_t stamp) {
   if (stamp < 0 || stamp >= kStampOfYear10000) engine::fail("the time stamp {} is no date", stamp);
   return {std::chrono::seconds(stamp - kStampOf1970)};
+}
+
+engine::DateTime 解析日期(const std::string& 文本) {
+  int 年 = 0, 月 = 0, 日 = 0, 时 = 0, 分 = 0, 秒 = 0;
+  const int 读到 = std::sscanf(文本.c_str(), "%d%*1[-/]%d%*1[-/]%d %d:%d:%d", &年, &月, &日, &时, &分, &秒);
+  if (读到 < 3 || 读到 == 4) engine::fail("{} is no date", 文本);
+  return engine::DateTime::of(年, 月, 日, 时, 分, 秒);
 }
 
 void setServerTime(std::int64_t stamp) { 服务器本地时间差值 = stamp - toStamp(engine::calendar::now()); }

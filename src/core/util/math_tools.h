@@ -17,6 +17,10 @@ namespace QRTM::数学工具 {
 std::int64_t toStamp(engine::DateTime time);
 engine::DateTime fromStamp(std::int64_t stamp);
 
+// A date as the event tables write it, "2025-6-11" or "2025/6/11", with or without " 20:30" or " 20:30:15";
+// without, it is the midnight that begins the day.
+engine::DateTime 解析日期(const std::string& 文本);
+
 // The seconds to add to the device's clock to get the server's.
 inline std::int64_t 服务器本地时间差值 = 0;
 void setServerTime(std::int64_t stamp);

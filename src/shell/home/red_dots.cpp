@@ -2,6 +2,7 @@
 #include <array>
 
 #include "activities/hub/hub_screen.h"
+#include "activities/login_reward/login_reward_screen.h"
 #include "activities/tasks/task_store.h"
 #include "core/net/gateway.h"
 #include "core/ui/player_facts.h"
@@ -66,7 +67,10 @@ void 主页面C::刷新奇遇红点() { panel("奇遇红点").show(奇遇C::有�
 void 主页面C::刷新联盟红点(bool state) { button("联盟").child("红点").show(state); }
 
 void 主页面C::开关登录领奖活动(bool state) {
-  button("登录领奖活动").show(state);
-  // TODO(登录领奖活动C): when shown, 读取登录活动信息接口() unless 主页面读取过了, and show the button's child "红点"
-  // when 领取情况 at 活动第几天 is 0.
+  const auto 按钮 = button("登录领奖活动");
+  按钮.show(state);
+  if (!state) return;
+  // Once a run; a read that failed is tried again at the next switch.
+  if (!登录领奖活动C::主页面读取过了) 登录领奖活动C::主页面读取过了 = 登录领奖活动C::读取登录活动信息接口();
+  按钮.child("红点").show(登录领奖活动C::今日奖励未领取());
 }
