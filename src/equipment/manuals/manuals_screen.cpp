@@ -4,9 +4,11 @@
 
 #include "core/ui/atlas.h"
 #include "core/ui/paged_list.h"
+#include "core/ui/ui_manager.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/manuals/manual_store.h"
 #include "lists/source_registry.h"
+#include "lists/water_pavilion/water_pavilion_screen.h"
 
 namespace {
 
@@ -47,9 +49,12 @@ void 秘诀UIC::数据填充() {
 }
 
 void 秘诀UIC::点击按钮(Button btn) {
-  UI基类::点击按钮(btn);
   const auto name = btn.name();
-  // TODO(水阁C): on "关闭按钮", its 数据填充, if that screen exists.
+  // The water pavilion offers manuals for exchange: what this screen changed shows there once it closes.
+  if (name == "关闭按钮") {
+    if (const auto 水阁 = UIManager::instance->已创建页面("水阁")) 水阁.get<水阁C>().数据填充();
+  }
+  UI基类::点击按钮(btn);
   if (name == "查看秘诀说明按钮") panel("秘诀说明详情").show();
   else if (name == "关闭秘诀说明详情按钮") panel("秘诀说明详情").hide();
   for (int 筛选 = 0; 筛选 < engine::count(各筛选); ++筛选) {
