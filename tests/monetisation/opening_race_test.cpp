@@ -61,3 +61,18 @@ TEST_F(OpeningRace, TheRedDotLooksOnlyAtReachedStages) {
   EXPECT_FALSE(开区冲关C::是否有未领取的奖励());
   EXPECT_EQ(takeToast(), "网络波动,请稍后重试!");
 }
+
+TEST_F(OpeningRace, AClaimWhoseRewardsAreCutLeavesTheStageOpen) {
+  server.reply("01 0000000000000000 0900 00 00 00 00 00 00 00");
+  ASSERT_TRUE(开区冲关C::读取玩家冲关信息接口());
+  开区冲关C 冲关;
+  冲关.当前领取序号 = 2;
+  // One reward announced, its record cut short: nothing is marked or paid.
+  EXPECT_ANY_THROW(冲关.领取通关奖励返回处理(reply("01 01 02 0300 37")));
+  EXPECT_EQ(开区冲关C::冲关奖励领取情况.at(2), 0);
+  EXPECT_FALSE(冲关.领取通关奖励返回处理(reply("02")));
+  EXPECT_EQ(takeToast(), "网络波动,领取奖励未成功,请稍后重试!");
+  EXPECT_FALSE(冲关.领取通关奖励返回处理(Reply()));
+  EXPECT_EQ(takeToast(), "网络波动,领取奖励未成功,请稍后重试!");
+  EXPECT_EQ(开区冲关C::冲关奖励领取情况.at(2), 0);
+}

@@ -29,8 +29,11 @@ TEST_F(SpendingRanking, TheRowsBelowThePlayerArePlacedAfterItAndACutReplyChanges
   EXPECT_EQ(排行.在我之后List.at(1).消费金额, 9998);
 
   // A reply cut in its last row, and a refusal, leave the last rows as they were.
-  const engine::Bytes 截断(完整.begin(), 完整.end() - 3);
+  // The cut replies name another place, so a reply stored in part would show.
+  auto 截断 = engine::Bytes(完整.begin(), 完整.end() - 3);
+  截断.at(1) = 7;
   EXPECT_ANY_THROW(排行.查询排行榜返回处理(Reply(截断)));
+  EXPECT_ANY_THROW(排行.查询排行榜返回处理(Reply(engine::fromHex("01 07 01 01 02 41"))));  // cut in the first row
   EXPECT_FALSE(排行.查询排行榜返回处理(Reply(engine::fromHex("00"))));
   EXPECT_EQ(takeToast(), "");
   EXPECT_EQ(排行.自己的排行榜排名, 4);
