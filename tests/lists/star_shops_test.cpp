@@ -93,7 +93,20 @@ TEST_F(StarShops, ExchangesCreditTheQuantityAndTheServersBalance) {
   finger.tap("商城列表/行#0/操作0");
   server.reply("00");
   finger.tap("确定兑换按钮");
+  EXPECT_EQ(takeToast(), "");
   EXPECT_TRUE(finger.find("兑换面板").node.active());
+  EXPECT_EQ(背包config::获取道具数量(247), 40);
+  EXPECT_EQ(GameMainData::行<星尘商店数据>(0)->已兑换数量, 6);
+
+  // A success cut inside its balance counts nothing, credits nothing and keeps the ad points.
+  const int 之前 = 背包config::获取道具数量(3);
+  server.reply("010a00");
+  finger.tap("确定兑换按钮");
+  EXPECT_EQ(takeFaults(), 1);
+  EXPECT_EQ(takeToast(), "");
+  EXPECT_TRUE(finger.find("兑换面板").node.active());
+  EXPECT_EQ(背包config::获取道具数量(3), 之前);
+  EXPECT_EQ(资源管理器::广告积分, 40);
   EXPECT_EQ(背包config::获取道具数量(247), 40);
   EXPECT_EQ(GameMainData::行<星尘商店数据>(0)->已兑换数量, 6);
 }
