@@ -1,6 +1,7 @@
 #include "core/net/reply.h"
 #include "qi/boats/boat_store.h"
 #include "shell/bag/bag_store.h"
+#include "shell/player/resources.h"
 #include "support/game_test.h"
 
 namespace {
@@ -67,6 +68,7 @@ TEST_F(Boats, AShortStartLeavesTheHarbourAsItWas) {
 // A disciple with two rewards, then one with three; the 金叶子 block is the screen's to hide.
 TEST_F(Boats, CollectingReadsEachDisciplesRewards) {
   当前行舟状态 = 时间已到;
+  资源管理器::银两 = 100;
   server.reply("01 02  f703 02 03000050c30000 200000c4090000  ef03 03 030000409c0000 20000010270000 05000014000000");
   const auto 归来 = 完成行舟接口();
   ASSERT_TRUE(归来);
@@ -78,14 +80,18 @@ TEST_F(Boats, CollectingReadsEachDisciplesRewards) {
   EXPECT_EQ(当前行舟状态, 空闲);
   EXPECT_EQ(使用行舟令数量, (std::array{0, 0, 0, 0}));
   EXPECT_EQ(行舟弟子, (std::array{1015, 0, 1007, 0}));
+  EXPECT_EQ(资源管理器::银两, 100 + 50000 + 40000);
 }
 
 TEST_F(Boats, AShortCollectKeepsTheTripWaiting) {
   当前行舟状态 = 时间已到;
+  资源管理器::银两 = 100;
+  // The first disciple's rewards are whole; nothing is credited until the last one has been read.
   EXPECT_ANY_THROW(完成行舟接口返回处理(reply("01 02  f703 02 03000050c30000 200000c4090000  ef03 03 0300")));
   EXPECT_FALSE(完成行舟接口返回处理(reply("00")));
   EXPECT_EQ(当前行舟状态, 时间已到);
   EXPECT_EQ(使用行舟令数量, (std::array{2, 0, 1, 0}));
+  EXPECT_EQ(资源管理器::银两, 100);
 }
 
 }  // namespace
