@@ -34,7 +34,7 @@ HubPage {
     PagedList {
         name: "弟子列表"
         source: 3007
-        rows: 4
+        rows: 3
         emptyText: "还没有这一品级的灵兽"
         row: ListRow {
             height: 204
