@@ -10,11 +10,6 @@ namespace {
 
 using 服务器请求C::提交byte;
 
-bool 失败(std::string 提示) {
-  UIManager::instance->弹窗提示(std::move(提示));
-  return false;
-}
-
 // The won game's reward: the server has credited it, and so does the client.
 void 记入猜拳奖励() {
   资源管理器::add银两(联盟日常::猜拳奖励银两);

@@ -12,11 +12,6 @@ namespace {
 using namespace 联盟Data;
 using 服务器请求C::提交byte;
 
-bool 失败(std::string 提示) {
-  UIManager::instance->弹窗提示(std::move(提示));
-  return false;
-}
-
 bool 读取失败() { return 失败("资源获取失败!"); }
 
 auto 读取联盟行(Reply& reply) {

@@ -19,11 +19,6 @@ constexpr std::array 令符属性名{"血量", "攻击", "防御", "法力"};
 
 Frame 令牌请求(int 子命令, std::int64_t 唯一ID) { return std::move(Frame(255, 子命令).i64(唯一ID)); }
 
-bool 失败(std::string 提示) {
-  UIManager::instance->弹窗提示(std::move(提示));
-  return false;
-}
-
 }  // namespace
 
 void 令牌打造页面::数据填充() {

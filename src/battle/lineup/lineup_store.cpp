@@ -11,11 +11,6 @@ namespace {
 
 using 服务器请求C::提交byte;
 
-bool 失败(const std::string& 提示) {
-  UIManager::instance->弹窗提示(提示);
-  return false;
-}
-
 template <std::size_t Count = 槽位数, class Read>
 auto 逐位读取(Reply& reply, Read read) {
   std::array<std::invoke_result_t<Read, Reply&>, Count> 各位{};

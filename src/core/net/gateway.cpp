@@ -79,8 +79,3 @@ Reply 提交byte(const Frame& 请求, const std::string& 地址) {
 }
 
 }  // namespace 服务器请求C
-
-bool 网络波动() {
-  toast("网络波动,请稍后重试!");
-  return false;
-}

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/net/answer.h"
 #include "core/net/frame.h"
 #include "core/net/reply.h"
 
@@ -37,6 +38,3 @@ inline std::function<void()> beforeExchange;
 inline std::function<void(const Frame&, const Reply&)> onExchange;
 
 }  // namespace 服务器请求C
-
-// Toasts "网络波动,请稍后重试!" and returns false: `if (!reply.ok()) return 网络波动();`.
-bool 网络波动();
