@@ -32,6 +32,20 @@ TEST_F(Answer, EveryOpeningToastsItsTextOrNothing) {
   }
 }
 
+TEST_F(Answer, NoReplyAndARefusalCanSayApart) {
+  const Reply 成功{engine::Bytes{1}}, 拒绝{engine::Bytes{7}}, 无回复;
+  EXPECT_TRUE(回复成功(成功, "读取失败!", "已领取"));
+  EXPECT_EQ(takeToast(), "");
+  EXPECT_FALSE(回复成功(拒绝, "读取失败!", "已领取"));
+  EXPECT_EQ(takeToast(), "已领取");
+  EXPECT_FALSE(回复成功(无回复, "读取失败!", "已领取"));
+  EXPECT_EQ(takeToast(), "读取失败!");
+  EXPECT_FALSE(回复成功(拒绝, "读取失败!", 静默));
+  EXPECT_EQ(takeToast(), "");
+  EXPECT_FALSE(回复成功(无回复, "读取失败!", 静默));
+  EXPECT_EQ(takeToast(), "读取失败!");
+}
+
 TEST_F(Answer, AClaimCreditsItsWholeListAndARefusalNothing) {
   const int 元宝 = 资源管理器::元宝;
   server.reply(

@@ -10,7 +10,11 @@ bool 失败(std::string_view 提示) {
 
 bool 网络波动() { return 失败(网络波动提示); }
 
-bool 回复成功(const Reply& reply, std::string_view 提示) { return reply.ok() || 失败(提示); }
+bool 回复成功(const Reply& reply, std::string_view 提示) { return 回复成功(reply, 提示, 提示); }
+
+bool 回复成功(const Reply& reply, std::string_view 无回复提示, std::string_view 拒绝提示) {
+  return reply.ok() || 失败(reply.missing() ? 无回复提示 : 拒绝提示);
+}
 
 bool 有回复(const Reply& reply, std::string_view 提示) { return !reply.missing() || 失败(提示); }
 

@@ -6,6 +6,7 @@
 //   }
 //   if (!回复成功(reply, "网络波动,购买未成功,请稍后重试!")) return;  // the handler's own text
 //   if (!回复成功(reply, 静默)) return false;                 // a refusal that says nothing
+//   if (!回复成功(reply, "读取失败!", 静默)) return false;     // says something only when no reply came
 //   if (!有回复(reply)) return false;                         // the handler reads a refusal's status itself
 //
 // Each of them returns false, so that a handler of any return type opens the same way.
@@ -30,6 +31,9 @@ bool 网络波动();
 
 // True for a success; otherwise 失败(提示).
 bool 回复成功(const Reply& reply, std::string_view 提示 = 网络波动提示);
+
+// The same with a text for no reply and another for a refusal.
+bool 回复成功(const Reply& reply, std::string_view 无回复提示, std::string_view 拒绝提示);
 
 // True for any reply, refused or not; false, with 失败(提示), when none came.
 bool 有回复(const Reply& reply, std::string_view 提示 = 网络波动提示);
