@@ -36,8 +36,7 @@ int 宗盟赛对阵::当前轮次位置() const { return std::clamp(第二天轮
 void 宗盟赛对阵::查看联盟对阵表接口() { 查看联盟对阵表返回处理(提交byte(Frame(255, 70).u8(0))); }
 
 void 宗盟赛对阵::查看联盟对阵表返回处理(Reply reply) {
-  if (reply.missing()) return toast("查看联盟对阵表失败!");
-  if (!reply.ok()) return toast("查看宗盟对阵表失败!");
+  if (!回复成功(reply, "查看联盟对阵表失败!", "查看宗盟对阵表失败!")) return;
   std::array<std::vector<对阵表数据>, 4> 新对阵表;
   for (auto& 一路 : 新对阵表) 一路 = reply.list(每路联盟数, 读取对阵表联盟);
 
@@ -49,7 +48,7 @@ void 宗盟赛对阵::查看联盟晋级表接口() { 查看联盟晋级表返�
 // The table grows with the evening: each round decided adds its winners' positions. They are added to what an
 // earlier read brought, which is harmless, as they are only ever looked up.
 void 宗盟赛对阵::查看联盟晋级表返回处理(Reply reply) {
-  if (!reply.ok()) return toast("查看宗盟晋级表失败!");
+  if (!回复成功(reply, "查看宗盟晋级表失败!")) return;
   const int 轮次 = reply.u8();
   if (轮次 == 0) {
     第二天轮次 = 0;
@@ -71,7 +70,7 @@ void 宗盟赛对阵::查看联盟晋级表返回处理(Reply reply) {
 void 宗盟赛对阵::查看四强对阵表接口() { 查看四强对阵表返回处理(提交byte(Frame(255, 72).u8(0))); }
 
 void 宗盟赛对阵::查看四强对阵表返回处理(Reply reply) {
-  if (!reply.ok()) return toast("查看四强对阵表失败!");
+  if (!回复成功(reply, "查看四强对阵表失败!")) return;
   auto 四强 = reply.list(4, 读取对阵表联盟);
   const int 决赛1 = reply.u8();
   const int 决赛2 = reply.u8();

@@ -55,7 +55,7 @@ bool 宗盟赛况::报名紫禁之巅返回处理(Reply reply) {
   constexpr int 重复报名 = 101, 没有论剑排名 = 102;
   if (reply.status() == 重复报名) return toast("不可重复报名!"), false;
   if (reply.status() == 没有论剑排名) return toast("宗主当前没有论剑排名，无法报名!"), false;
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 目标 = reply.i64();
 
   紫禁之巅报名情况 = 1;
@@ -78,8 +78,7 @@ void 宗盟赛况::向服务器读取第一天第二轮筛选结果() { 首次�
 
 // Both screenings answer alike; the second's flag comes only once it has been held.
 void 宗盟赛况::首次筛选结果返回处理(Reply reply) {
-  if (reply.missing()) return toast("获取失败!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "获取失败!", 静默)) return;
   const int 首轮 = reply.u8();
   const bool 有第二轮 = reply.size() > 2;
   const int 第二轮 = 有第二轮 ? reply.u8() : 紫禁之巅首日第二轮晋级情况;
@@ -91,8 +90,7 @@ void 宗盟赛况::首次筛选结果返回处理(Reply reply) {
 void 宗盟赛况::向服务器读取紫禁之巅最终结果() { 紫禁之巅最终结果返回处理(提交byte(Frame(255, 79).u8(0))); }
 
 void 宗盟赛况::紫禁之巅最终结果返回处理(Reply reply) {
-  if (reply.missing()) return toast("网络波动,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 网络波动提示, 静默)) return;
   const int 所在联盟 = reply.u8();
   const int 预测联盟 = reply.u8();
 

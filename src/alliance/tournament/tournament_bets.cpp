@@ -67,7 +67,7 @@ bool 紫禁之巅C::读取奖励领取情况接口() {
 }
 
 bool 紫禁之巅C::读取奖励领取情况返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 领取 = 紫禁之巅解析::读取奖励领取情况(reply);
   奖励领取资格 = 领取.资格;
   奖励领取情况 = 领取.情况;
@@ -108,7 +108,7 @@ void 紫禁之巅C::押注接口() {
 }
 
 void 紫禁之巅C::押注返回处理(Reply reply) {
-  if (!reply.ok()) return void(网络波动());
+  if (!回复成功(reply)) return;
   const auto 结果 = 紫禁之巅解析::读取押注结果(reply);
   auto* 列表 = 押注轮次列表();
   if (!列表) return;
@@ -137,7 +137,7 @@ void 紫禁之巅C::领取押注奖励接口() {
 }
 
 void 紫禁之巅C::领取押注奖励返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,领取奖励未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,领取奖励未成功,请稍后重试!")) return;
   const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
   auto& 场次 = 轮次列表(当前查看轮次).at(当前押注id);
 
@@ -167,7 +167,7 @@ void 紫禁之巅C::领取奖励接口(int 档位) {
 }
 
 void 紫禁之巅C::领取奖励返回处理(Reply reply, int 档位) {
-  if (!reply.ok()) return void(网络波动());
+  if (!回复成功(reply)) return;
   const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
 
   奖励领取情况.at(档位序号(档位)) = 1;
@@ -187,7 +187,7 @@ void 紫禁之巅C::点击参拜领奖按钮() {
 bool 紫禁之巅C::读取参拜信息接口() { return 读取参拜信息返回处理(服务器请求C::提交byte(Frame(103, 74).padTo(12))); }
 
 bool 紫禁之巅C::读取参拜信息返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 信息 = 紫禁之巅解析::读取参拜信息(reply);
   参拜训练师名字 = 信息.名字;
   if (信息.名字.empty()) return true;
@@ -207,7 +207,7 @@ void 紫禁之巅C::参拜() {
 void 紫禁之巅C::参拜冠军接口() { 参拜冠军返回处理(服务器请求C::提交byte(Frame(103, 75).padTo(12))); }
 
 void 紫禁之巅C::参拜冠军返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,参拜未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,参拜未成功,请稍后重试!")) return;
   const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
 
   今日参拜情况 = 1;
@@ -237,8 +237,7 @@ void 紫禁之巅C::查看战斗回放接口() {
 }
 
 void 紫禁之巅C::查看战斗回放返回处理(Reply reply) {
-  if (reply.missing()) return toast("网络波动,请稍后重试!");
-  if (!reply.ok()) return toast("网络波动,请稍后重试");
+  if (!回复成功(reply, 网络波动提示, "网络波动,请稍后重试")) return;
   // Read the report once before keeping it: a reply cut short would otherwise fail every later replay.
   Reply 试读{reply.bytes()};
   解析返回字节工具::读取战报(试读);

@@ -129,7 +129,7 @@ void 紫禁之巅C::fixedStep() {
 
 void 紫禁之巅C::读取紫金之巅信息() {
   auto reply = 服务器请求C::提交byte(Frame(255, 16).u8(0));
-  if (!reply.ok()) return void(网络波动());
+  if (!回复成功(reply)) return;
   const auto 信息 = 紫禁之巅解析::读取赛事信息(reply);
   报名情况 = 信息.报名情况;
   当前阶段 = 信息.当前阶段;
@@ -184,7 +184,7 @@ bool 紫禁之巅C::报名紫禁之巅接口() {
   if (reply.status() == 重复报名) toast("不可重复报名!");
   else if (reply.status() == 没有天梯排名) toast("训练师当前没有天梯排名，无法报名!");
   else if (!reply.ok()) toast("网络波动,报名未成功,请稍后重试!");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   报名情况 = 1;
   第一阶段选择的加成 = 选择的赛道;
   return true;
@@ -252,7 +252,7 @@ std::vector<对阵场次Data>& 紫禁之巅C::轮次列表(int 轮次) {
 
 void 紫禁之巅C::读取对阵场次信息(int 轮次) {
   auto reply = 服务器请求C::提交byte(Frame(255, 152).u8(轮次).u8(0));
-  if (!reply.ok()) return void(网络波动());
+  if (!回复成功(reply)) return;
   auto 表 = 紫禁之巅解析::读取对阵表(reply);
   轮次列表(轮次) = std::move(表.场次);
   当前轮次押注次数 = 表.当前轮次押注次数;
