@@ -67,8 +67,7 @@ bool 向服务器读取资源信息() {
 }
 
 bool 练功资源返回处理(Reply reply) {
-  if (reply.missing()) return 网络波动();
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 网络波动提示, 静默)) return false;
   const int 状态 = reply.u8();
   if (状态 == 练功中) {
     const auto 开始时间戳 = reply.i64();
@@ -108,9 +107,7 @@ bool 开始练功返回处理(Reply reply) {
 bool 提升境界接口() { return 提升境界返回处理(提交(5)); }
 
 bool 提升境界返回处理(Reply reply) {
-  if (reply.missing()) toast("网络波动,提升未成功,请稍后重试!!");
-  else if (!reply.ok()) toast("网络波动,提升未成功,请稍后重试!");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "网络波动,提升未成功,请稍后重试!!", "网络波动,提升未成功,请稍后重试!")) return false;
   const int 大境界 = reply.u8();
   const int 前中后期 = reply.u8();
   const int 等级 = reply.u8();

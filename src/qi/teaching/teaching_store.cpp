@@ -11,7 +11,7 @@ std::optional<传授结果> 高人传授接口(std::int64_t 高人ID, bool 女�
 }
 
 std::optional<传授结果> 高人传授返回处理(Reply reply) {
-  if (!reply.ok()) return std::nullopt;
+  if (!回复成功(reply, 静默)) return std::nullopt;
   struct 记录 {
     受教弟子 弟子;
     弟子newData* 档案;

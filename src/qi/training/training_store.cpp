@@ -19,8 +19,7 @@ constexpr const char* 练功失败 = "网络波动,练功未成功,请稍后重�
 }
 
 std::optional<练功状态> 经脉资源返回处理(Reply reply) {
-  if (reply.missing()) toast("资源获取失败!");
-  if (!reply.ok()) return std::nullopt;
+  if (!回复成功(reply, "资源获取失败!", 静默)) return std::nullopt;
   const int 次数 = reply.i16();
   return 读取状态(reply, 次数);
 }
@@ -46,7 +45,7 @@ std::optional<练功状态> 练功返回处理(Reply reply) {
 
 std::optional<int> 收功返回处理(Reply reply) {
   if (reply.missing()) toast(练功失败);
-  if (!reply.ok()) return std::nullopt;
+  if (!回复成功(reply, 静默)) return std::nullopt;
   const int 次数 = reply.i16();
   const int 功力 = reply.i32();
 
