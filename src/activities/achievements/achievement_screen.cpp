@@ -49,8 +49,7 @@ void 成就C::领取成就奖励接口() {
 }
 
 void 成就C::领取成就奖励返回处理(Reply reply) {
-  if (reply.missing()) return toast("网络波动,领取奖励未成功,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "网络波动,领取奖励未成功,请稍后重试!", 静默)) return;
   const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
 
   UIManager::instance->通用奖励弹出(奖励);

@@ -20,7 +20,7 @@ void 升级奖励C::向服务器读取升级奖励信息() {
 }
 
 bool 升级奖励C::升级奖励信息返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   decltype(奖励领取情况) 领取情况{};
   for (int& 情况 : 领取情况) 情况 = reply.u8();
   奖励领取情况 = 领取情况;
@@ -40,7 +40,7 @@ void 升级奖励C::领取奖励接口() {
 }
 
 bool 升级奖励C::领取奖励返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const auto 元宝 = reply.u32();
 
   toast("领取成功!");

@@ -14,10 +14,7 @@ struct 签到所得 {
   int 宝箱 = 0;   // From 1; 0 is none.
 };
 
-bool 成功(const Reply& reply) {
-  if (reply.missing()) toast("网络波动,领取奖励未成功,请稍后重试!");
-  return reply.ok();
-}
+bool 成功(const Reply& reply) { return 回复成功(reply, "网络波动,领取奖励未成功,请稍后重试!", 静默); }
 
 签到所得 签到奖励返回处理(Reply& reply) {
   签到所得 所得{解析返回字节工具::通用奖励list返回处理(reply), reply.u8()};

@@ -54,7 +54,7 @@ void 助力女娲C::向服务器读取资源信息() {
 }
 
 void 助力女娲C::资源返回处理(Reply reply) {
-  if (reply.missing()) return toast("网络波动,请稍后重试!!");
+  if (!有回复(reply, "网络波动,请稍后重试!!")) return;
   if (reply.ok()) 本期消费金额 = reply.i32();
 }
 

@@ -37,7 +37,7 @@ bool 领取奖励接口(每日任务数据::运行data_& 任务) {
 
 // The points come from the reply, not from the task's own.
 bool 领取奖励返回处理(Reply reply, 每日任务数据::运行data_& 任务) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   std::tie(今日积分, 本周积分, 本月积分) = std::tuple{reply.u8(), reply.i16(), reply.i16()};
   任务.领取情况 = 1;
   UIManager::instance->通用奖励弹出(配置.at(任务.任务ID).奖励);
