@@ -26,11 +26,8 @@ void 领取终身卡奖励(int 子命令, int& 领取情况, std::string_view �
 bool 向服务器读取资源() { return 读取资源返回处理(服务器请求C::提交byte(Frame(255, 89).u8(0))); }
 
 bool 读取资源返回处理(Reply reply) {
-  if (reply.missing()) {
-    toast("网络波动,请稍后重试!!");
-    return false;
-  }
-  if (!reply.ok()) return 网络波动();
+  if (!有回复(reply, "网络波动,请稍后重试!!")) return false;
+  if (!回复成功(reply)) return false;
   const auto 奖励 = [&] { return 解析返回字节工具::通用奖励list返回处理(reply); };
   const std::tuple 月卡{reply.i32(), reply.u8(), reply.u8(), 奖励(), 奖励()};
   const std::tuple 终身卡{reply.u8(), reply.u8(), reply.u8(), 奖励(), 奖励()};

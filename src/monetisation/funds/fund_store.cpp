@@ -47,7 +47,7 @@ bool 基金数据::读取基金信息接口() {
 }
 
 bool 基金数据::基金信息返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   auto 最新 = *this;
   for (int 栏 = 1; 栏 < 栏数(); ++栏) 最新.发电情况.at(栏) = reply.u8() == 1;
   if (基金 != 升级) 最新.通关数 = reply.i16();

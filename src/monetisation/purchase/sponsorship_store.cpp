@@ -9,7 +9,7 @@
 void 赞助数据::向服务器读取资源() { 读取资源返回处理(服务器请求C::提交byte(Frame(255, 92).u8(0))); }
 
 bool 赞助数据::读取资源返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   赞助数据 最新;
   最新.是否领取过.front() = reply.u8() == 1;
   for (auto& 次数 : 最新.每个档位的充值次数) 次数 = reply.u8();

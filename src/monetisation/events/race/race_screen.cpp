@@ -51,7 +51,7 @@ bool 开区冲关C::读取玩家冲关信息接口() {
 }
 
 bool 开区冲关C::读取玩家冲关信息返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 结束时间戳 = reply.i64();
   const int 进度 = reply.i16();
   std::vector<int> 领取情况;
@@ -148,10 +148,7 @@ bool 开区冲关C::领取通关奖励接口() {
 }
 
 bool 开区冲关C::领取通关奖励返回处理(Reply reply) {
-  if (!reply.ok()) {
-    toast("网络波动,领取奖励未成功,请稍后重试!");
-    return false;
-  }
+  if (!回复成功(reply, "网络波动,领取奖励未成功,请稍后重试!")) return false;
   const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
 
   if (当前领取序号 < engine::count(冲关奖励领取情况)) 冲关奖励领取情况.at(当前领取序号) = 1;
@@ -184,7 +181,7 @@ void 开区冲关C::初始化排行奖励面板() {
 bool 开区冲关C::读取冲关排行接口() { return 读取冲关排行返回处理(服务器请求C::提交byte(Frame(102, 3).u8(0).u8(0))); }
 
 bool 开区冲关C::读取冲关排行返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const int 行数 = reply.u8();
   auto 排行 = reply.list(行数, 读取排行);
 
