@@ -19,10 +19,7 @@ std::shared_ptr<神器Data> 读取神器(Reply& reply) {
 }
 
 bool 升级残片返回处理(神器Data& 神器, int 位置, int 碎片数, const Reply& reply) {
-  if (!reply.ok()) {
-    toast("网络波动,神器升级未成功,请稍后重试!");
-    return false;
-  }
+  if (!回复成功(reply, "网络波动,神器升级未成功,请稍后重试!")) return false;
   toast("升级成功!");
   背包config::消耗物品(神器.元数据().对应碎片的道具ID, 碎片数);
   const int 原等级 = 神器.神器等级();
