@@ -104,8 +104,7 @@ void 战斗事件处理(Reply 战斗返回串) {
 
 bool 主副本Data::向服务器读取资源信息() {
   auto reply = 服务器请求C::提交byte(Frame(103, 13).u8(0));
-  if (reply.missing()) toast("网络波动,读取副本信息未成功,请稍后重试!");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "网络波动,读取副本信息未成功,请稍后重试!", 静默)) return false;
 
   auto 新 = *this;
   bool 传送待用 = false;
@@ -132,7 +131,7 @@ void 主副本Data::开启副本接口(int 选择副本ID) {
   if (reply.missing()) toast("开启副本失败!");
   else if (reply.status() == 未解锁) toast("副本未解锁，请先通关上个副本!");
   else if (reply.status() == 宝箱未领) toast("请领取完宝箱后前往!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
 
   auto 新 = *this;
   新.当前所在副本ID = 选择副本ID;

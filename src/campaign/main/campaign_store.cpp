@@ -26,10 +26,7 @@ Reply 提交(int 子命令, const 副本信息& 副本, int 序号) {
   return 服务器请求C::提交byte(Frame(103, 子命令).i16(副本.副本id).u8(序号).u8(0));
 }
 
-bool 读取成功(const Reply& reply) {
-  if (reply.missing()) toast("网络波动,读取副本信息未成功,请稍后重试!");
-  return reply.ok();
-}
+bool 读取成功(const Reply& reply) { return 回复成功(reply, "网络波动,读取副本信息未成功,请稍后重试!", 静默); }
 
 void 更新大副本状态(const 副本信息& 副本) {
   大副本信息Dic[副本.副本id] = {副本.总得星(), 副本.宝箱可领取(0) || 副本.宝箱可领取(1) || 副本.宝箱可领取(2)};
@@ -64,7 +61,7 @@ bool 闯江湖返回处理(副本信息& 副本, int 关卡, Reply reply) {
   else if (reply.status() == 104) toast("宗主,点太快会伤及屏幕哦");
   else if (reply.status() == 110) toast("关卡未解锁,无法挑战");
   else if (reply.status() == 111) toast("关卡剩余挑战次数不足");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
 
   解析返回字节工具::战斗返回处理(reply);
   记一次挑战();
@@ -106,7 +103,7 @@ bool 领取副本宝箱返回处理(副本信息& 副本, int 星级, Reply repl
   if (reply.missing()) toast("网络波动,领取奖励未成功,请稍后重试!");
   else if (reply.status() == 112) toast("宝箱已经领取过了");
   else if (reply.status() == 113) toast("宝箱所需星不足");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
 
   UIManager::instance->通用奖励弹出(解析返回字节工具::通用奖励list返回处理(reply));
   副本.宝箱领取情况.at(星级) = true;

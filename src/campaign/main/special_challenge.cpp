@@ -20,7 +20,7 @@ void 特殊挑战C::挑战接口() { 挑战返回处理(服务器请求C::提交
 
 void 特殊挑战C::挑战返回处理(Reply reply) {
   if (reply.missing() || reply.status() == 110) toast("网络波动,挑战未成功,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   解析返回字节工具::战斗返回处理(reply);
   战斗结算管理器C::战斗类型 = 战斗结算管理器C::关卡;
   战斗结算管理器C::设置跳过按钮开关(false);

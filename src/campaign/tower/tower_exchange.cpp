@@ -18,10 +18,7 @@ void 血战兑换页::切换(分页 页) {
 
 void 血战兑换页::查询列表(分页 页) {
   auto reply = 服务器请求C::提交byte(Frame(103, 页 == 兑换 ? 26 : 27).u8(0));
-  if (!reply.ok()) {
-    网络波动();
-    return;
-  }
+  if (!回复成功(reply)) return;
   auto 列表 = reply.list(reply.i16(), [](Reply& in) { return 兑换商店物品{{in.u8(), in.i16(), in.i16()}, in.i32()}; });
   for (auto& 物品 : 列表) 物品.已兑换次数 = reply.i16();
   各页列表.at(页) = std::move(列表);

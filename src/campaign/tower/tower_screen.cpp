@@ -104,7 +104,7 @@ void 血战C::询问跳过(int 关数) const {
 }
 
 void 血战C::跳过关卡开启血战返回处理(Reply reply) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   auto 新进度 = 进度;
   新进度.读取开局(reply, true);
   血战奖励list = 解析返回字节工具::通用奖励list返回处理(reply);
