@@ -63,6 +63,18 @@ TEST_F(Answer, AClaimCreditsItsWholeListAndARefusalNothing) {
   EXPECT_EQ(资源管理器::元宝, 元宝 + 70);
 }
 
+TEST_F(Answer, ASenderGivesTheSuccessOrSaysItsText) {
+  server.reply("0107");
+  auto reply = 成功回复(Frame(255, 42).u8(0), "开启失败!");
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->u8(), 7);
+  EXPECT_EQ(takeToast(), "");
+
+  server.reply("05");
+  EXPECT_FALSE(成功回复(Frame(255, 42).u8(0), "开启失败!"));
+  EXPECT_EQ(takeToast(), "开启失败!");
+}
+
 TEST_F(Answer, AClaimCutShortCreditsNothing) {
   const int 元宝 = 资源管理器::元宝;
   server.reply(
