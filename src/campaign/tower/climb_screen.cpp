@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/replay/battle_screen.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/atlas.h"
 
@@ -162,10 +163,10 @@ void 爬塔基类::选择加强属性接口(int 选择属性序号, int 所需�
 }
 
 void 爬塔基类::选择加强属性接口返回处理(Reply reply, int 所需星) {
-  if (!有回复(reply, 静默)) return;
   // A refusal can mean that this choice was already carried out and its reply lost on the way: the server says
   // what is still waiting, and the page goes when nothing is.
-  if (!reply.ok()) {
+  if (!有回复(reply, 静默)) return;
+  if (!回复成功(reply, 静默)) {
     向服务器读取血战信息();
     if (!进度.有批量加强()) panel("加强属性页面").hide();
     return 刷新血战中页面数据();
