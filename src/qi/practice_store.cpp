@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/net/reward.h"
 #include "core/ui/ui_manager.h"

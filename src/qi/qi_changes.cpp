@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "engine/checked.h"
 #include "qi/qi_store.h"

@@ -1,6 +1,7 @@
 #include "qi/boats/boat_store.h"
 
 #include "activities/tasks/task_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/rewards/reward_data.h"
 #include "core/ui/ui_manager.h"

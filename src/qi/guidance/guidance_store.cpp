@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/lineup/lineup_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "disciples/disciple_store.h"
 

@@ -2,6 +2,7 @@
 
 #include "activities/hub/hub_screen.h"
 #include "battle/lineup/lineup_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "data/constants.h"
 #include "disciples/disciple_store.h"

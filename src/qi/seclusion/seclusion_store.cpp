@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "battle/lineup/lineup_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "disciples/disciple_store.h"

@@ -1,6 +1,7 @@
 #include "qi/teaching/teaching_store.h"
 
 #include "battle/lineup/lineup_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "disciples/disciple_store.h"
 
