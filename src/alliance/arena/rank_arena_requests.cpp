@@ -3,6 +3,7 @@
 #include "alliance/arena/rank_arena_screen.h"
 #include "battle/lineup/lineup_store.h"
 #include "battle/replay/battle_reply.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "monetisation/ads/rewarded_ads.h"
 #include "shell/player/resources.h"
@@ -80,7 +81,7 @@ void 论剑C::论剑挑战_定级赛() {
 void 论剑C::挑战论剑(const 论剑Data& 对手) {
   if (!可以出战() || !论剑挑战::元气足够(1)) return;
   auto reply = 论剑挑战::发起(挑战请求(10, 对手));
-  if (!reply.ok()) return 挑战被拒(reply.status());
+  if (!回复成功(reply, 静默)) return 挑战被拒(reply.status());
   论剑挑战::播放战斗(reply);
   资源管理器::use元气(1);
   if (!向服务器读取论剑信息()) 初始化论剑页面();
@@ -90,7 +91,7 @@ void 论剑C::十连挑战论剑() {
   if (!可以出战() || !论剑挑战::元气足够(10)) return;
   auto reply = 论剑挑战::发起(挑战请求(94, 向后挑战的对手));
   if (reply.status() == 103 || reply.status() == 104) return;  // Only a single challenge knows these two.
-  if (!reply.ok()) return 挑战被拒(reply.status());
+  if (!回复成功(reply, 静默)) return 挑战被拒(reply.status());
   直接结算::读取(reply).入账();
   初始化论剑页面();
 }

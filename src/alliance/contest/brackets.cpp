@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 
@@ -91,7 +92,7 @@ void 宗盟赛对阵::查看四强对阵表联盟详情接口(对阵表数据& �
 
 // Before the first round nobody has fought yet, whatever the sixteen's reply says of their health.
 void 宗盟赛对阵::联盟详情返回处理(Reply reply, 对阵表数据& 联盟, bool 首轮满血, const char* 失败提示) {
-  if (!reply.ok()) return UIManager::instance->弹窗提示(失败提示);
+  if (!回复成功(reply, 失败提示)) return;
   std::vector<std::string> 名字;
   std::vector<int> 血量;
   for (int 剩余 = reply.u8(); 剩余 > 0; --剩余) {

@@ -1,5 +1,6 @@
 #include "alliance/contest/contest_state.h"
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
@@ -19,7 +20,8 @@ constexpr int 报名截止时 = 19;
   // The tournament's screen sends the same request and reads a five-byte answer; a server that speaks that layout
   // gives the page nothing it can read, which is a failed read like any other rather than a fault every few seconds.
   constexpr int 报名部分长度 = 14;
-  if (!reply.ok() || reply.size() < 报名部分长度) {
+  if (!回复成功(reply)) return 信息结果::失败;
+  if (reply.size() < 报名部分长度) {
     网络波动();
     return 信息结果::失败;
   }
@@ -68,8 +70,8 @@ bool 宗盟赛况::报名紫禁之巅返回处理(Reply reply) {
 void 宗盟赛况::提交紫禁之巅阵容接口() { 提交紫禁之巅阵容返回处理(提交byte(Frame(255, 19).u8(0))); }
 
 void 宗盟赛况::提交紫禁之巅阵容返回处理(const Reply& reply) {
-  if (!reply.ok()) 网络波动();
-  else toast("提交成功!");
+  if (!回复成功(reply)) return;
+  toast("提交成功!");
 }
 
 void 宗盟赛况::向服务器读取首次筛选结果() { 首次筛选结果返回处理(提交byte(Frame(255, 20).u8(0))); }

@@ -1,6 +1,7 @@
 #include "alliance/hall/membership.h"
 
 #include "alliance/alliance_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
@@ -12,7 +13,7 @@ namespace {
 using namespace 联盟Data;
 using 服务器请求C::提交byte;
 
-bool 读取失败() { return 失败("资源获取失败!"); }
+constexpr std::string_view 读取失败 = "资源获取失败!";
 
 auto 读取联盟行(Reply& reply) {
   auto 联盟 = std::make_shared<联盟列表newData>();
@@ -95,7 +96,7 @@ void 所在联盟::资源返回处理(Reply reply) {
 bool 所在联盟::查询审批结果() { return 查询审批结果返回处理(提交byte(Frame(171).u8(0))); }
 
 bool 所在联盟::查询审批结果返回处理(Reply reply) {
-  if (!reply.ok()) return 读取失败();
+  if (!回复成功(reply, 读取失败)) return false;
   auto 最新 = *this;
   最新.联盟ID = reply.i32();
   engine::log("联盟ID == {}", 最新.联盟ID);
@@ -135,7 +136,7 @@ bool 所在联盟::创建联盟返回处理(Reply reply, const std::string& 名�
 bool 所在联盟::向服务器读取联盟列表_new() { return 联盟列表new返回处理(提交byte(Frame(255, 127).u8(0))); }
 
 bool 所在联盟::联盟列表new返回处理(Reply reply) {
-  if (!reply.ok()) return 读取失败();
+  if (!回复成功(reply, 读取失败)) return false;
   联盟列表newList = reply.list(reply.u8(), 读取联盟行);
   读取过联盟列表 = true;
   return true;
@@ -144,7 +145,7 @@ bool 所在联盟::联盟列表new返回处理(Reply reply) {
 bool 所在联盟::向服务器读取联盟列表() { return 联盟列表返回处理(提交byte(Frame(167).u8(0))); }
 
 bool 所在联盟::联盟列表返回处理(Reply reply) {
-  if (!reply.ok()) return 读取失败();
+  if (!回复成功(reply, 读取失败)) return false;
   联盟列表List = QRTM::数学工具::打乱list(reply.list(reply.u16(), 读取旧联盟行));
   return true;
 }
@@ -187,7 +188,7 @@ bool 所在联盟::弹劾返回处理(Reply reply) {
 void 所在联盟::向服务器读取联盟申请列表() { 联盟申请列表返回处理(提交byte(Frame(168).u8(0))); }
 
 void 所在联盟::联盟申请列表返回处理(Reply reply) {
-  if (!reply.ok()) return static_cast<void>(读取失败());
+  if (!回复成功(reply, 读取失败)) return;
   申请人List = reply.list(reply.u16(), 读取申请人);
   // An applicant's id is their login account, which stays out of the log.
   for (const auto& 申请 : 申请人List)
@@ -202,7 +203,7 @@ bool 所在联盟::联盟审批返回处理(const Reply& reply, std::int64_t 申
   constexpr int 已入别盟 = 101;
   if (!有回复(reply, "审批失败!")) return false;
   if (reply.status() == 已入别盟) toast("申请人已加入其他宗盟!");
-  else if (!reply.ok()) return false;
+  else if (!回复成功(reply, 静默)) return false;
   else if (决定 == 审批同意拒绝::同意) ++联盟人数;
   std::erase_if(申请人List, [&](const auto& 申请) { return 申请->申请人id == 申请人id; });
   return true;

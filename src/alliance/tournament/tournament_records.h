@@ -37,6 +37,15 @@ struct 对阵场次Data {
   std::int64_t 玩家ID(int 方向) const { return 方向 == 1 ? 左玩家ID : 右玩家ID; }
 };
 
+// The rounds, by their number of sides (2 for the final): the stage in which a round takes bets, and the last stage
+// before its brackets may be looked at.
+struct 紫禁之巅轮次 {
+  int 轮次, 押注阶段, 开放前阶段;
+};
+inline constexpr std::array<紫禁之巅轮次, 5> 紫禁之巅轮次表{{{32, 2, -1}, {16, 3, 2}, {8, 5, 4}, {4, 7, 6}, {2, 9, 8}}};
+
+inline constexpr int 每轮押注次数 = 3;
+
 namespace 紫禁之巅解析 {
 
 struct 赛事信息 {
