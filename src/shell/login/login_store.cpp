@@ -58,7 +58,7 @@ bool 登录被拒(const Reply& reply) {
 }
 
 bool 登录验证返回处理(Reply reply) {
-  if (!reply.ok()) return 登录被拒(reply);
+  if (!回复成功(reply, 静默)) return 登录被拒(reply);
   toast("登录成功!");
   return true;
 }
@@ -70,7 +70,7 @@ bool 登录返回处理(Reply reply) {
   } else if (reply.status() == 115) {
     toast("该区暂未开放");
   }
-  if (!reply.ok()) return 登录被拒(reply);
+  if (!回复成功(reply, 静默)) return 登录被拒(reply);
 
   服务器请求C::token = reply.i32();
   记录登录区(当前角色().区服);

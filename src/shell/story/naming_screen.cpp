@@ -107,7 +107,7 @@ void 门派起名C::改名接口(const std::string& 名字) {
 }
 
 void 门派起名C::改名返回处理(Reply reply, const std::string& 名字) {
-  if (!reply.ok()) return 提示名字未通过(reply, "网络波动,改名未成功,请稍后重试!");
+  if (!回复成功(reply, 静默)) return 提示名字未通过(reply, "网络波动,改名未成功,请稍后重试!");
   const int 剩余更名令 = reply.i32();
 
   toast("更名成功!");
