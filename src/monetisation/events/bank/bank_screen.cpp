@@ -116,7 +116,7 @@ void 钱庄C::领取返利方法(int 序号) {
 bool 钱庄C::领取返利接口() { return 领取返利返回处理(服务器请求C::提交byte(Frame(224).u8(当前领取返利序号).u8(0))); }
 
 bool 钱庄C::领取返利返回处理(Reply reply) {
-  if (!回复成功(reply, "网络波动,领取奖励未成功,请稍后重试!")) return false;
+  if (!回复成功(reply, 领取失败提示)) return false;
   const auto 金叶子 = reply.u32();
 
   // The gold note's table serves any type that is neither of the others.

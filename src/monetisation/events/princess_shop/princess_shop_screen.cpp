@@ -123,7 +123,7 @@ void 公主商店C::领取固定档位奖励接口() {
 }
 
 void 公主商店C::领取固定档位奖励返回处理(const Reply& reply) {
-  if (!回复成功(reply, "网络波动,领取奖励未成功,请稍后重试!")) return;
+  if (!回复成功(reply, 领取失败提示)) return;
   toast("领取成功");
   档位奖励领取情况.at(返利Data->档位) = 1;
   UIManager::instance->通用奖励弹出(返利Data->奖励list);

@@ -3,6 +3,7 @@
 #include "battle/viewer/viewed_lineup.h"
 #include "campaign/main/campaign_screen.h"
 #include "campaign/main/chapter_table.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/atlas.h"
 #include "core/ui/ui_manager.h"
@@ -148,11 +149,9 @@ bool 开区冲关C::领取通关奖励接口() {
 }
 
 bool 开区冲关C::领取通关奖励返回处理(Reply reply) {
-  if (!回复成功(reply, "网络波动,领取奖励未成功,请稍后重试!")) return false;
-  const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
-
+  if (!回复成功(reply, 领取失败提示)) return false;
+  领取奖励(reply);
   if (当前领取序号 < engine::count(冲关奖励领取情况)) 冲关奖励领取情况.at(当前领取序号) = 1;
-  UIManager::instance->通用奖励弹出(奖励);
   初始化通关奖励面板();
   return true;
 }

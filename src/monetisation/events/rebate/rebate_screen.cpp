@@ -72,7 +72,7 @@ void 赞助返利C::领取返利() {
 bool 赞助返利C::领取返利方法() { return 领取返利返回处理(服务器请求C::提交byte(Frame(255, 97).u8(0))); }
 
 bool 赞助返利C::领取返利返回处理(Reply reply) {
-  if (!回复成功(reply, "网络波动,领取奖励未成功,请稍后重试!")) return false;
+  if (!回复成功(reply, 领取失败提示)) return false;
   const int 元宝 = reply.i32();
 
   今日返利领取情况 = 1;
