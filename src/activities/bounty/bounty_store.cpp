@@ -24,7 +24,7 @@ bool 资源信息返回处理(Reply reply) {
 bool 领赏接口() { return 领赏返回处理(服务器请求C::提交byte(Frame(255, 50).u8(0))); }
 
 bool 领赏返回处理(const Reply& reply) {
-  if (!回复成功(reply, "网络波动,领取奖励未成功,请稍后重试!", 静默)) return false;
+  if (!回复成功(reply, 领取失败提示, 静默)) return false;
   const auto 奖励 = GameConfig::侠客行奖励List.at(侠客行进度);
 
   UIManager::instance->通用奖励弹出({奖励});

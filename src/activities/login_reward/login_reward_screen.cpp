@@ -1,5 +1,6 @@
 #include "activities/login_reward/login_reward_screen.h"
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/rewards/reward_data.h"
 #include "core/util/scene_tools.h"
@@ -97,19 +98,18 @@ void 登录领奖活动C::领取奖励方法(int 序号) {
 
 void 登录领奖活动C::领取奖励接口(int 序号) {
   const auto reply = 服务器请求C::提交byte(Frame(255, 116).u8(序号));
-  if (!有回复(reply, "网络波动,领取奖励未成功,请稍后重试!")) return;
+  if (!有回复(reply, 领取失败提示)) return;
   领取奖励返回处理(reply);
 }
 
 bool 登录领奖活动C::领取奖励返回处理(Reply reply) {
   if (!回复成功(reply, 静默)) return false;
   const int 序号 = reply.u8();
-  const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
   领取情况.at(序号);  // A day that the event lacks changes nothing.
+  领取奖励(reply);
 
   toast("领取成功!");
   标记已领取(序号);
-  UIManager::instance->通用奖励弹出(奖励);
   return true;
 }
 
@@ -121,7 +121,7 @@ void 登录领奖活动C::补领奖励方法() {
 
 void 登录领奖活动C::补领奖励接口() {
   const auto reply = 服务器请求C::提交byte(Frame(255, 117).u8(补领序号));
-  if (!有回复(reply, "网络波动,领取奖励未成功,请稍后重试!")) return;
+  if (!有回复(reply, 领取失败提示)) return;
   补领奖励返回处理(reply);
 }
 

@@ -255,7 +255,7 @@ void 许愿台C::领取积分宝箱奖励接口() {
 }
 
 void 许愿台C::领取积分宝箱奖励接口返回处理(Reply reply) {
-  if (!回复成功(reply, "网络波动,领取奖励未成功,请稍后重试!")) return;
+  if (!回复成功(reply, 领取失败提示)) return;
   panel("积分宝箱奖励预览").hide();
   UIManager::instance->通用奖励弹出(积分宝箱奖励.at(当前领取宝箱序号));
   宝箱领取情况.at(当前领取宝箱序号) = 1;
