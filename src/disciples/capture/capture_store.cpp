@@ -1,5 +1,6 @@
 #include "disciples/capture/capture_store.h"
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "disciples/disciple_store.h"
@@ -81,11 +82,8 @@ bool 抽卡接口(卡池 池, bool 十连) {
 }
 
 bool 抽卡返回处理(卡池 池, Reply reply) {
-  if (!reply.ok()) {
-    if (池 == 卡池::常驻 && reply.status() == 蓝心不足) toast("剩余蓝心不足!");
-    else toast("网络波动,捕捉未成功,请稍后重试!");
-    return false;
-  }
+  if (池 == 卡池::常驻 && reply.status() == 蓝心不足) return 失败("剩余蓝心不足!");
+  if (!回复成功(reply, "网络波动,捕捉未成功,请稍后重试!")) return false;
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();
   const int 剩余抽卡令 = reply.i32();

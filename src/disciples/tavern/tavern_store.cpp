@@ -2,6 +2,7 @@
 
 #include "activities/tasks/task_store.h"
 #include "battle/lineup/lineup_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
@@ -66,8 +67,7 @@ std::optional<结果> 饮酒(酒& 酒_) {
 }
 
 std::optional<结果> 饮酒返回处理(酒& 酒_, Reply reply) {
-  if (reply.missing()) toast("{}失败!", 酒_.名字);
-  if (!回复成功(reply, 静默)) return {};
+  if (!回复成功(reply, fmt::format("{}失败!", 酒_.名字), 静默)) return {};
   const auto 所得 = 读取结果(酒_, reply);
   const int 元宝 = reply.at(7).i32();
   const int 金叶子 = reply.i32();

@@ -1,6 +1,7 @@
 #include "disciples/training/cultivation.h"
 
 #include "activities/tasks/task_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "disciples/disciple_store.h"
@@ -36,7 +37,7 @@ std::optional<结果> 培养返回处理(Reply reply) {
 
 // True once the server has answered: the roll is over either way.
 bool 放弃返回处理(const Reply& reply) {
-  if (!reply.ok()) 网络波动();
+  回复成功(reply);
   return !reply.missing();
 }
 
