@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "alliance/tokens/token_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/gear/equipment_store.h"
@@ -104,7 +105,7 @@ bool 卸下令牌返回处理(const Reply& reply, int 位置) {
 }
 
 Reply 装武功秘诀返回处理(Reply reply, 武功运行Data& 武功, int 秘诀槽位, std::int64_t 秘诀id) {
-  if (!reply.ok()) return reply;
+  if (!回复成功(reply, 静默)) return reply;
   武功.秘诀唯一ID.at(秘诀槽位) = 秘诀id;
   if (const auto 秘诀 = 秘诀管理器::根据唯一ID获得一个秘诀data(秘诀id)) 秘诀->装备武功唯一ID = 武功.唯一ID;
   return reply;
