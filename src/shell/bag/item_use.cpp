@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/net/reward.h"
 #include "core/ui/ui_manager.h"
@@ -107,7 +108,7 @@ bool 道具使用::向服务器发送使用金钥匙箱子() const {
 
 bool 道具使用::使用金钥匙箱子返回处理(Reply reply) const {
   if (!已接受(reply)) return false;
-  UIManager::instance->通用奖励弹出(通用奖励list返回处理(reply));
+  领取奖励(reply);
   背包config::消耗物品(金钥匙, 使用道具num);
   背包config::消耗物品(金箱子, 使用道具num);
   return true;
