@@ -210,7 +210,7 @@ void 参悟C::关闭转化面板() const {
 
 void 参悟C::转化返回处理(Reply reply) {
   if (!回复成功(reply)) return;
-  UIManager::instance->通用奖励弹出(解析返回字节工具::通用奖励list返回处理(reply));
+  领取奖励(reply);
   关闭转化面板();
 
   武功数据C::需要重新读取武功list = true;

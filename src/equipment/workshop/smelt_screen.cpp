@@ -154,7 +154,7 @@ void 装备熔炼C::向服务器发送熔炼() {
 
 void 装备熔炼C::单个熔炼返回处理(Reply reply) {
   if (!回复成功(reply, 熔炼未成功提示)) return;
-  UIManager::instance->通用奖励弹出(解析返回字节工具::通用奖励list返回处理(reply));
+  领取奖励(reply);
   新装备数据C::删除装备(待熔炼装备);
   单选熔炼列表().刷新页面_越界回首页();
 }
@@ -167,7 +167,7 @@ void 装备熔炼C::向服务器发送批量熔炼() {
 
 void 装备熔炼C::批量熔炼返回处理(Reply reply) {
   if (!回复成功(reply, 熔炼未成功提示)) return;
-  UIManager::instance->通用奖励弹出(解析返回字节工具::通用奖励list返回处理(reply));
+  领取奖励(reply);
   重读装备列表();
 }
 
