@@ -78,7 +78,7 @@ std::optional<std::vector<归来弟子>> 完成行舟接口() {
 }
 
 std::optional<std::vector<归来弟子>> 完成行舟接口返回处理(Reply reply) {
-  if (!回复成功(reply, "网络波动,领取奖励未成功,请稍后重试!", 静默)) return std::nullopt;
+  if (!回复成功(reply, 领取失败提示, 静默)) return std::nullopt;
   std::vector<归来弟子> 归来 = reply.list(reply.u8(), [](Reply& r) {
     归来弟子 一个{.弟子ID = r.i16()};
     一个.奖励 = r.list(r.u8(), 解析返回字节工具::读取奖励);

@@ -118,7 +118,7 @@ bool 提升境界返回处理(Reply reply) {
 bool 收取功力接口() { return 收取功力返回处理(提交(7)); }
 
 bool 收取功力返回处理(Reply reply) {
-  if (!回复成功(reply, "网络波动,领取奖励未成功,请稍后重试!")) return false;
+  if (!回复成功(reply, 领取失败提示)) return false;
   const int 功力 = reply.i32();
   const int 已收取 = reply.u8();
 

@@ -35,7 +35,7 @@ std::optional<int> 闭关接口返回处理(Reply reply) {
 }
 
 std::optional<出关结果> 出关接口返回处理(Reply reply) {
-  if (!回复成功(reply, "网络波动,领取奖励未成功,请稍后重试!", 静默)) return std::nullopt;
+  if (!回复成功(reply, 领取失败提示, 静默)) return std::nullopt;
   出关结果 结果{.弟子id = reply.i16()};
   结果.闭关等级 = reply.u8();
   结果.属性序号 = reply.u8();
