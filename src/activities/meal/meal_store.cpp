@@ -3,8 +3,8 @@
 #include <tuple>
 
 #include "activities/hub/hub_screen.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
-#include "core/util/math_tools.h"
 #include "monetisation/notices/announcements_screen.h"
 #include "shell/player/resources.h"
 
@@ -26,7 +26,6 @@ void 向服务器读取吃鸡信息() {
 bool 吃鸡信息返回处理(Reply reply) {
   if (!回复成功(reply, 静默)) return false;
   std::tie(吃中午叫花鸡情况, 吃晚上叫花鸡情况) = std::tuple{reply.u8(), reply.u8()};
-  dateTime = QRTM::数学工具::获取当前DateTime();
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "monetisation/events/rebate/rebate_screen.h"
 
 #include "activities/hub/hub_screen.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/util/countdown.h"
 #include "core/util/math_tools.h"
@@ -96,5 +97,7 @@ void 赞助返利C::倒计时() {
   const auto 现在 = QRTM::数学工具::获取系统时间戳();
   if (现在 - 上次到期读取 < 到期重读间隔) return;
   上次到期读取 = 现在;
-  向服务器读取资源信息();
+  // The page follows a stage that has moved on; one that has not is left as it stands.
+  const int 之前 = 活动阶段;
+  if (向服务器读取资源信息() && 活动阶段 != 之前) 刷新页面数据();
 }
