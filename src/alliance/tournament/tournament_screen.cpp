@@ -228,10 +228,11 @@ void 紫禁之巅C::初始化对阵场次页面() {
   image(页面(轮次).箭头).show();
 }
 
-// A round's tab opens only once the stage has passed the one before it.
+// A round's tab opens once the round takes bets (紫禁之巅轮次表).
 void 紫禁之巅C::打开轮次分页(int 轮次) {
   const auto 轮 = std::ranges::find(紫禁之巅轮次表, 轮次, &紫禁之巅轮次::轮次);
-  if (轮 == 紫禁之巅轮次表.end() || 当前阶段 <= 轮->开放前阶段) return toast("当前轮次战斗结束后再来查看");
+  const bool 可看 = 轮 == 紫禁之巅轮次表.begin() || (轮 != 紫禁之巅轮次表.end() && 当前阶段 >= 轮->押注阶段);
+  if (!可看) return toast("当前轮次战斗结束后再来查看");
   读取对阵场次信息(轮次);
   初始化轮次面板(轮次);
 }
