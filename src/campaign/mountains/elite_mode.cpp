@@ -155,8 +155,8 @@ void 名山C::点击领取精英宝箱奖励(int 星级) {
 
 void 名山C::领取精英宝箱返回(int 星级, Reply reply) {
   if (!回复成功(reply, 静默)) return;
-  const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
-  所选精英记录().星级宝箱.at(星级 - 1) = true;
-  UIManager::instance->通用奖励弹出(奖励);
+  bool& 已领 = 所选精英记录().星级宝箱.at(星级 - 1);
+  领取奖励(reply);
+  已领 = true;
   刷新精英页面内容();
 }

@@ -243,9 +243,9 @@ void 名山基类::点击领取首通奖励按钮() {
 
 bool 名山基类::领取首通奖励返回(Reply reply) {
   if (!回复成功(reply, 静默)) return false;
-  const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
-  所选记录().名山首通奖励 = true;
-  UIManager::instance->通用奖励弹出(奖励);
+  auto& 记录 = 所选记录();
+  领取奖励(reply);
+  记录.名山首通奖励 = true;
   刷新页面内容();
   return true;
 }
