@@ -44,8 +44,9 @@ bool 有回复(const Reply& reply, std::string_view 提示 = 网络波动提示)
 // Sends `请求`: the reply when it is a success; otherwise nothing, with 失败(提示).
 std::optional<Reply> 成功回复(const Frame& 请求, std::string_view 提示 = 网络波动提示);
 
-// The reward list behind a success's status byte, read whole, then credited and shown. Behind the list the cursor
-// is free for what follows it.
+// The reward list at the cursor of a success, read whole, then credited and shown. Since it credits, it is the
+// handler's last read: a reply with fields behind its list is read with 通用奖励list返回处理, and the list shown with
+// 通用奖励弹出 once everything is read.
 奖励列表 领取奖励(Reply& reply);
 
 // Sends a claim and, on its success, 领取奖励; otherwise 失败(提示). True when the rewards were credited.
