@@ -15,7 +15,7 @@ Item {
             name: "奖励道具模板"
             shown: false
             width: 190
-            height: 230
+            height: 250
 
             Pressable {
                 name: "奖励图标"
@@ -31,7 +31,7 @@ Item {
                 Seal { name: "品质图"; tag: ""; anchors.fill: parent; details: false }
                 Picture { name: "徽记"; tag: ""; shown: false; anchors.fill: parent }
             }
-            Label { name: "奖励名字"; tag: ""; y: 166; width: parent.width; centred: true; size: Theme.smallText }
+            Label { name: "奖励名字"; tag: ""; y: 166; width: parent.width; centred: true; wrap: true; size: Theme.smallText }
             Badge { name: "奖励数量"; x: 130; y: 118 }
         }
     }

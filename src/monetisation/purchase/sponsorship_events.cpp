@@ -1,13 +1,11 @@
 #include "monetisation/purchase/sponsorship_events.h"
 
 #include "activities/activity_registry.h"
-#include "core/details/thing_details.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
 #include "core/ui/paged_list.h"
-#include "core/ui/quality_icon.h"
 #include "core/util/countdown.h"
 #include "engine/log.h"
 #include "lists/source_registry.h"
@@ -21,18 +19,7 @@ void 显示奖励预览(const UI基类& 页面, const 奖励列表& 奖励list) 
   父物体.destroyChildren();
   for (const auto& 奖励 : 奖励list) {
     const auto 格 = 页面.node().descendant("奖励道具模板").clone(父物体);
-    const auto 图标 = 格.child(0);
-    const auto 品质 = 奖励格::品质图标(奖励);
-    图标.descendant("品质图").show(品质.has_value());
-    图标.descendant("徽记").show(!品质);
-    if (品质) 图标.descendant("品质图").get<通用品质图显示>().初始化(品质->类型, 品质->ID);
-    else 图标.image("徽记").set(奖励格::徽记(奖励));
-
-    if (奖励.类型() == 奖励类型::装备 || 奖励.类型() == 奖励类型::武功) {
-      auto& 详情 = 图标.get<查看物品详情>();
-      详情.类型 = 奖励.类型() == 奖励类型::装备 ? 查看物品详情::装备 : 查看物品详情::武功;
-      详情.ID = 奖励.奖励id;
-    }
+    奖励格::显示图标(格.child(0), 奖励);
 
     格.child(1).text().set(奖励Data::名字(奖励));
     格.text("奖励数量").set(奖励.类型() == 奖励类型::武功秘诀 ? 1 : 奖励.奖励num);
