@@ -23,6 +23,7 @@ class 单笔赞助C : public UI基类 {
   void created() override;
 
   void 领取单笔赞助奖励();
+  void 领取档位奖励接口();
   void 查看奖励详情() const;
 };
 
@@ -48,5 +49,6 @@ class 累计赞助C : public UI基类 {
 
   void 初始化面板() const;
   void 领取累赞奖励();
+  void 领取档位奖励接口();
   void 查看奖励详情() const;
 };

@@ -39,5 +39,6 @@ class 累计消费C : public UI基类 {
   bool 向服务器读取累计消费信息();
   void 刷新页面数据() const;
   void 领取累计消费礼包(int 序号);
+  void 领取累计消费礼包接口();
   void 礼包预览(int index) const;
 };
