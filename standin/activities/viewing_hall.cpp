@@ -7,6 +7,7 @@
 #include "activities/viewing_hall/offer_table.h"
 #include "activities/viewing_hall/viewing_hall_screen.h"
 #include "standin/monetisation/adverts.h"
+#include "standin/server/calendar.h"
 #include "standin/server/dice.h"
 
 namespace standin {
@@ -18,18 +19,32 @@ constexpr int redrawsADay = 1;
 constexpr int warmthPerView = 5;
 
 struct Hall {
+  int day = -1;  // of the draw
   int redraws = 0;
   int egg = 0;
   std::array<int, 观影堂C::位置数> offers{};
   std::array<int, 观影堂C::位置数> views{};
 };
-SAVED_FIELDS(Hall, redraws, egg, offers, views)
+SAVED_FIELDS(Hall, day, redraws, egg, offers, views)
 
-Hall& hall(Player& player) { return player.section<Hall>("viewing hall"); }
+// Six different offers of the ten.
+std::array<int, 观影堂C::位置数> draw();
+
+// A new day draws six offers and starts their counts afresh. It is drawn when the hall is first visited that day,
+// so that the dice of players who never visit it stay as they were.
+Hall& hall(Player& player) {
+  auto& state = player.section<Hall>("viewing hall");
+  if (state.day != calendar::day()) {
+    state.day = calendar::day();
+    state.redraws = 0;
+    state.offers = draw();
+    state.views = {};
+  }
+  return state;
+}
 
 bool hatched(const Hall& state) { return state.egg >= 观影堂C::孵化满值; }
 
-// Six different offers of the ten.
 std::array<int, 观影堂C::位置数> draw() {
   std::vector<int> left(观影堂Config::观影堂配置.size());
   std::iota(left.begin(), left.end(), 0);
@@ -75,12 +90,6 @@ void addViewingHall(Routes& routes) {
   routes.on(103, 30, read);
   routes.advert(viewAdvert, view);
   routes.advert(redrawAdvert, redraw);
-  routes.newDay([](Player& player) {
-    auto& state = hall(player);
-    state.redraws = 0;
-    state.offers = draw();
-    state.views = {};
-  });
   // A B C D E F: today's six offers, their views at none.
   routes.given("viewing-offers", [](Player& player, Arguments& words) {
     auto& state = hall(player);
