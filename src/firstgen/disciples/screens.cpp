@@ -1,4 +1,5 @@
 #include "core/ui/registry.h"
+#include "firstgen/disciples/breakthrough_screen.h"
 #include "firstgen/disciples/old_rules.h"
 #include "lists/older_lists.h"
 
@@ -6,6 +7,9 @@ namespace screens {
 
 void firstgen_disciples() {
   resident<弟子管理器::启动>();
+
+  screen<突破UIBase>("突破UI", "模块/旧版弟子/突破UI");
+  developerInfo["突破UI"] = "0";  // A disciple's id.
 
   auto& 列表 = GameMainData::旧版列表;
   列表["新弟子列表"] = 弟子Model::返回弟子页面List;
