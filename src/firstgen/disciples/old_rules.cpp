@@ -262,6 +262,8 @@ std::string 返回属性str(增加属性枚举 属性) {
   return 名.at(static_cast<int>(属性));
 }
 
+void 一键修炼根骨(int 弟子id, int /*根骨石id*/) { 弟子Model::getId获取当前已有弟子(弟子id); }
+
 bool 弟子潜力是否能培养(const std::string& /*id*/, int /*数量*/, int /*倍数*/) { return false; }
 bool 服用丹药方法(int /*弟子id*/, int /*丹药id*/) { return false; }
 bool 根骨是否可修炼修炼_使用道具(int /*弟子id*/, int /*根骨石id*/) { return false; }

@@ -63,7 +63,8 @@ bool 返回是否可突破(int 弟子id, int 所需魂魄);
 
 std::string 返回属性str(增加属性枚举 属性);
 
-// Not settled yet: these refuse.
+// Not settled yet: training at once changes nothing, and these refuse.
+void 一键修炼根骨(int 弟子id, int 根骨石id);
 bool 弟子潜力是否能培养(const std::string& id, int 数量, int 倍数);
 bool 服用丹药方法(int 弟子id, int 丹药id);
 bool 根骨是否可修炼修炼_使用道具(int 弟子id, int 根骨石id);

@@ -57,13 +57,13 @@ void 穿戴(int 装备唯一ID, int 弟子id, 装备品种 kind) {
 // TODO(装备管理器): add get装备总atk (def, hp, neili) of the weapon, the ornament and the clothes.
 float 装备总值(const 弟子Data& /*r*/) { return 0; }
 
-float 总值(int id弟子, float 弟子Data::*基础, 缘分加成类型 类型, const char* 名) {
+float 总值(int id弟子, float 弟子Data::*基础, 缘分加成类型 类型, const char* 诊断) {
   const auto r = getId获取当前已有弟子(id弟子);
   float s = 0 + (*r).*基础;
   s += 装备总值(*r);
   s += (*r).*基础 * 缘分Model::通过弟子id返回加成类型提升数值(id弟子, 类型);
   if (类型 == 缘分加成类型::hp) s += 计算弟子仙缘增加血量(*r);
-  engine::log("计算得出 {} == {}", 名, s);
+  engine::log("{}{}", 诊断, s);
   return s;
 }
 
@@ -137,10 +137,10 @@ std::vector<弟子Ptr> 根据弟子品质返回弟子数据(弟子品质 品质)
   return list;
 }
 
-float 计算弟子攻击力(int id弟子) { return 总值(id弟子, &弟子Data::Atk总, 缘分加成类型::atk, "atk"); }
-float 计算弟子防御(int id弟子) { return 总值(id弟子, &弟子Data::Def总, 缘分加成类型::def, "def"); }
-float 计算弟子内力(int id弟子) { return 总值(id弟子, &弟子Data::NeiL总, 缘分加成类型::neili, "neili"); }
-float 计算弟子血量(int id弟子) { return 总值(id弟子, &弟子Data::Hp总, 缘分加成类型::hp, "hp"); }
+float 计算弟子攻击力(int id弟子) { return 总值(id弟子, &弟子Data::Atk总, 缘分加成类型::atk, "计算得出 atk == "); }
+float 计算弟子防御(int id弟子) { return 总值(id弟子, &弟子Data::Def总, 缘分加成类型::def, "计算得出 def == "); }
+float 计算弟子内力(int id弟子) { return 总值(id弟子, &弟子Data::NeiL总, 缘分加成类型::neili, "计算得出 neili == "); }
+float 计算弟子血量(int id弟子) { return 总值(id弟子, &弟子Data::Hp总, 缘分加成类型::hp, "计算得出 hp == "); }
 
 float 计算弟子仙缘增加血量(const 弟子Data& data弟子) {
   const int L = data弟子.仙缘等级;
@@ -406,6 +406,9 @@ int 根据丹药id返回服用数量(int /*id弟子*/, int /*id丹药*/) { retur
 int 根据丹药id返回服用上限(int /*id弟子*/, int /*id丹药*/) { return 0; }
 std::string 根据丹药id返回服用列表显示(int /*id弟子*/, int /*id丹药*/) { return ""; }
 bool 丹药是否超过上限(int /*id弟子*/, int /*id丹药*/) { return false; }
+void 服用记录丹药(int /*id弟子*/, int /*id丹药*/) {}
+
+void 创建主角(int /*性别*/, int /*武功*/, const std::string& /*名字*/) {}
 
 void add测试魂魄() {
   add弟子魂魄(10006, 2);

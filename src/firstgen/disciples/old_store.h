@@ -149,6 +149,10 @@ int 根据丹药id返回服用数量(int id弟子, int id丹药);
 int 根据丹药id返回服用上限(int id弟子, int id丹药);
 std::string 根据丹药id返回服用列表显示(int id弟子, int id丹药);
 bool 丹药是否超过上限(int id弟子, int id丹药);
+void 服用记录丹药(int id弟子, int id丹药);
+
+// The old protagonist is not made yet.
+void 创建主角(int 性别, int 武功, const std::string& 名字);
 
 // Developer souls and experience.
 void add测试魂魄();
