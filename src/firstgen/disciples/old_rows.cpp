@@ -12,6 +12,7 @@ constexpr std::array 品质名{"甲", "乙", "丙"};
 constexpr std::array 招募名{"可招募", "已招募", "未达标"};
 
 std::string 品质文字(弟子品质 品质) { return 品质名.at(static_cast<int>(品质)); }
+std::string 根骨文字(根骨 /*类型*/) { return "无思无虑"; }  // The only kind of bone there is.
 std::string 上阵文字(const 弟子Data& d) { return d.上阵情况 == 上阵情况::已上阵 ? "已上阵" : ""; }
 
 engine::Picture 图(const char* path) { return {path}; }
@@ -108,7 +109,7 @@ std::vector<ScrollData> 转化培养list() {
 }
 
 std::vector<ScrollData> 转化修炼list() {
-  return 按id排序后([](const 弟子Data& d) { return 两键行(d, "根骨：无思无虑", "根骨", "丹药"); });
+  return 按id排序后([](const 弟子Data& d) { return 两键行(d, "根骨：" + 根骨文字(d.根骨类型), "根骨", "丹药"); });
 }
 
 std::vector<ScrollData> 转化突破list() {
