@@ -68,7 +68,7 @@ bool 公主商店C::读取充值商店信息接口() {
 }
 
 bool 公主商店C::读取充值商店信息返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const int 充值 = reply.i32();
   const int 积分 = reply.i32();
   const int 兑换次数 = reply.u8();
@@ -113,7 +113,7 @@ void 公主商店C::领取固定档位奖励接口() {
 }
 
 void 公主商店C::领取固定档位奖励返回处理(const Reply& reply) {
-  if (!reply.ok()) return toast("网络波动,领取奖励未成功,请稍后重试!");
+  if (!回复成功(reply, 领取失败提示)) return;
   toast("领取成功");
   档位奖励领取情况.at(返利Data->档位) = 1;
   UIManager::instance->通用奖励弹出(返利Data->奖励list);
@@ -130,8 +130,7 @@ void 公主商店C::兑换公主积分() {
 void 公主商店C::道具兑换积分接口() { 道具兑换积分返回处理(服务器请求C::提交byte(Frame(255, 220).u8(0))); }
 
 void 公主商店C::道具兑换积分返回处理(const Reply& reply) {
-  if (reply.missing()) return toast("网络波动,兑换奖励未成功,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!", 静默)) return;
   toast("兑换成功");
   游商积分 += 每次兑换积分;
   公主道具兑换积分次数 += 1;
@@ -186,8 +185,7 @@ void 公主商店C::兑换商品接口() {
 }
 
 void 公主商店C::兑换商品返回处理(const Reply& reply) {
-  if (reply.missing()) return toast("网络波动,兑换奖励未成功,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!", 静默)) return;
   toast("兑换成功");
   商品Data->剩余兑换数量 -= 兑换商品数量;
   UIManager::instance->通用奖励弹出(商品Data->所得(兑换商品数量));
