@@ -1,7 +1,6 @@
 #include "monetisation/events/recharge_mall/recharge_mall_screen.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <fmt/core.h>
 
@@ -19,14 +18,6 @@
 #include "lists/source_registry.h"
 
 namespace {
-
-// The end of the event's schedule row, "2025-06-30 23:59:59" or a day alone; none when the row is missing.
-std::int64_t 活动结束时间戳() {
-  const auto 配置 = 活动工具C::get活动配置(充值商城C::活动ID);
-  int 年 = 0, 月 = 0, 日 = 0, 时 = 0, 分 = 0, 秒 = 0;
-  if (std::sscanf(配置.结束年月日.c_str(), "%d-%d-%d %d:%d:%d", &年, &月, &日, &时, &分, &秒) < 3) return 0;
-  return QRTM::数学工具::toStamp(engine::DateTime::of(年, 月, 日, 时, 分, 秒));
-}
 
 // The rewards of the chest table are five bytes, with a count of 16 bits.
 奖励展示Data 读取档位奖励(Reply& reply) {
@@ -57,7 +48,7 @@ void 充值商城C::created() {
 }
 
 void 充值商城C::数据填充() {
-  距离活动结束时间戳 = 活动结束时间戳();
+  距离活动结束时间戳 = 读取结束年月日(活动工具C::get活动配置(活动ID).结束年月日);
   if (首次进入页面读取资源) 读取充值商店档位奖励接口();
   读取充值商店信息接口();
   初始化面板();
@@ -288,14 +279,5 @@ bool 充值商城C::兑换商品返回处理(const Reply& reply) {
 }
 
 void 充值商城C::fixedStep() {
-  if (node().active() && !奇遇C::奇遇资源加载中) 倒计时();
-}
-
-void 充值商城C::倒计时() {
-  const auto 剩余 = Countdown::until(距离活动结束时间戳);
-  if (剩余.over()) return text("T活动结束倒计时").set("活动已结束");
-  活动剩余小时 = 剩余.hours();
-  活动剩余分钟 = 剩余.minutes();
-  活动剩余秒 = 剩余.seconds();
-  text("T活动结束倒计时").set(剩余.daysText() + "后活动结束");
+  if (node().active() && !奇遇C::奇遇资源加载中) text("T活动结束倒计时").set(活动倒计时(距离活动结束时间戳));
 }

@@ -66,11 +66,9 @@ class 充值商城C : public UI基类 {
 
   void 打开积分商城();
   void 兑换商品();
-  void 倒计时();
 
   int 领取固定档位index = 0;
   int 领取档位奖励index = 0;
   std::shared_ptr<充值商店数据::运行data_> 商品Data;
   兑换数量面板 数量面板{*this, "兑换面板"};
-  int 活动剩余小时 = 0, 活动剩余分钟 = 0, 活动剩余秒 = 0;
 };
