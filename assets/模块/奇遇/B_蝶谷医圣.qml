@@ -1,6 +1,5 @@
 import QtQuick
 import "../../kit"
-import "../阵容"
 
 // The butterfly valley: the verse, the day's casts and the familiarity, the catch on the table, the valley's shop and
 // the page of disciples that may have their lives extended.
@@ -161,10 +160,11 @@ HubPage {
             source: 3006
             rows: 4
             emptyText: "还没有可以续命的灵兽"
-            row: ChoiceRow {
-                sealName: "品质头像"; titleName: "弟子名字"
-                action: "操作0"; label: "续命"
-                Stat { name: "弟子等级"; label: "等级" }
+            row: ListRow {
+                Seal { name: "品质头像"; x: 28; y: 30; size: 160; details: false }
+                Label { name: "弟子名字"; x: 212; y: 48; size: Theme.largeText }
+                Stat { name: "弟子等级"; label: "等级"; x: 212; y: 122 }
+                Button { name: "操作0"; label: "续命"; x: 716; y: 66; width: 170 }
             }
         }
     }
