@@ -46,8 +46,8 @@ void 狂欢兑换C::操作数据源单行(int ID, int 操作序号) {
   if (数量面板.打开(商品Data->剩余兑换数量())) text("T所选商品").set(商品Data->兑换物名字());
 }
 
-bool 狂欢兑换C::验证所需兑换物是否满足(const 兑换所需Data& 所需) const {
-  const int 需要 = 所需.所需数量 * 数量面板.数量();
+bool 狂欢兑换C::验证所需兑换物是否满足(const 兑换所需Data& 所需, int 兑换商品数量) {
+  const int 需要 = 所需.所需数量 * 兑换商品数量;
   switch (所需.所需类型) {
     case 兑换所需::令: return 狂欢活动C::令数量 >= 需要;
     case 兑换所需::金令: return 狂欢活动C::金令数量 >= 需要;
@@ -63,7 +63,7 @@ bool 狂欢兑换C::验证所需兑换物是否满足(const 兑换所需Data& �
 void 狂欢兑换C::兑换商品() {
   if (商品Data->已兑换数量 + 数量面板.数量() > 商品Data->可兑换数量) return toast("剩余兑换次数不足");
   for (const auto& 所需 : 商品Data->所需兑换物list) {
-    if (!验证所需兑换物是否满足(所需)) return toast("所需兑换物不足");
+    if (!验证所需兑换物是否满足(所需, 数量面板.数量())) return toast("所需兑换物不足");
   }
   兑换商品返回处理(
       服务器请求C::提交byte(Frame(255, 成员_.兑换子命令).i16(商品Data->兑换序号).i16(数量面板.数量()).u8(0)));

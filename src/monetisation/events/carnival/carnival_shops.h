@@ -24,8 +24,8 @@ class 狂欢兑换C : public UI基类 {
   void 点击按钮(Button btn) override;
   void 操作数据源单行(int ID, int 操作序号) override;
 
-  // Whether the stock holds that cost of the chosen quantity.
-  bool 验证所需兑换物是否满足(const 兑换所需Data& 所需) const;
+  // Whether the stock holds that cost, that many times over.
+  static bool 验证所需兑换物是否满足(const 兑换所需Data& 所需, int 兑换商品数量);
   bool 兑换商品返回处理(const Reply& reply);
 
   // The good and its quantity, as the panel has them.
