@@ -139,7 +139,7 @@ void 蝶谷医圣C::点击按钮(Button btn) {
   if (数量面板.点击(name)) return;
   if (name == "抛掷按钮") 抛掷方法();
   else if (name == "改运按钮") 改运方法();
-  else if (name == "确定结果按钮") 确认结果返回处理(服务器请求C::提交byte(Frame(255, 225).u8(0)));
+  else if (name == "确定结果按钮") 确认结果接口();
   else if (name == "商店按钮") 打开商店();
   else if (name == "关闭商城") panel("商店页面").hide();
   else if (name == "信息按钮") panel("蝶谷医圣信息页面").show();
@@ -157,8 +157,10 @@ void 蝶谷医圣C::点击按钮(Button btn) {
 
 void 蝶谷医圣C::抛掷方法() {
   if (今日抛掷次数 >= 抛掷次数上限) return toast("捕捉次数不足");
-  抛掷返回处理(服务器请求C::提交byte(Frame(255, 223).u8(0)));
+  抛掷接口();
 }
+
+bool 蝶谷医圣C::抛掷接口() { return 抛掷返回处理(服务器请求C::提交byte(Frame(255, 223).u8(0))); }
 
 bool 蝶谷医圣C::抛掷返回处理(Reply reply) {
   if (!回复成功(reply, "网络波动,捕捉未成功,请稍后重试!")) return false;
@@ -177,8 +179,10 @@ void 蝶谷医圣C::改运方法() {
   if (位置图案Ary.back() == 天外蝶) return toast("无需织网了");
   if (免费改运次数 >= 免费改运上限 && !资源管理器::判断金叶子与元宝是否满足(获取改运所需元宝()))
     return toast("灵石不足");
-  改运返回处理(服务器请求C::提交byte(Frame(255, 224).u8(0)));
+  改运接口();
 }
+
+bool 蝶谷医圣C::改运接口() { return 改运返回处理(服务器请求C::提交byte(Frame(255, 224).u8(0))); }
 
 bool 蝶谷医圣C::改运返回处理(Reply reply) {
   if (!回复成功(reply, "网络波动,织网未成功,请稍后重试!")) return false;
@@ -202,6 +206,8 @@ bool 蝶谷医圣C::改运返回处理(Reply reply) {
   return true;
 }
 
+bool 蝶谷医圣C::确认结果接口() { return 确认结果返回处理(服务器请求C::提交byte(Frame(255, 225).u8(0))); }
+
 // The server credits the experience itself; the toast only says how much.
 bool 蝶谷医圣C::确认结果返回处理(Reply reply) {
   if (!回复成功(reply, "网络波动,领取奖励未成功,请稍后重试!")) return false;
@@ -222,7 +228,10 @@ bool 蝶谷医圣C::确认结果返回处理(Reply reply) {
 
 void 蝶谷医圣C::打开商店() {
   const auto 今日 = QRTM::数学工具::获取今日系统时间字符串();
-  if (上次读取续命商店日 != 今日 && GameMainData::续命商店初始化数据()) 上次读取续命商店日 = 今日;
+  if ((!读取过续命商店 || 上次读取续命商店time != 今日) && GameMainData::续命商店初始化数据()) {
+    读取过续命商店 = true;
+    上次读取续命商店time = 今日;
+  }
   刷新善恶值();
   panel("商店页面").show();
 }
@@ -244,7 +253,11 @@ void 蝶谷医圣C::打开兑换面板() {
 
 void 蝶谷医圣C::兑换商品() {
   if (善恶值 < 商品Data->兑换积分 * 数量面板.数量()) return toast("剩余蝶谷积分不足");
-  兑换商品返回处理(服务器请求C::提交byte(Frame(255, 230).i16(商品Data->兑换序号).i16(数量面板.数量()).u8(0)));
+  兑换商品接口();
+}
+
+bool 蝶谷医圣C::兑换商品接口() {
+  return 兑换商品返回处理(服务器请求C::提交byte(Frame(255, 230).i16(商品Data->兑换序号).i16(数量面板.数量()).u8(0)));
 }
 
 bool 蝶谷医圣C::兑换商品返回处理(const Reply& reply) {

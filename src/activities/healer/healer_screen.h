@@ -66,18 +66,23 @@ class 蝶谷医圣C : public UI基类 {
   void 刷新善恶值() const;
 
   void 抛掷方法();
+  bool 抛掷接口();
   void 改运方法();
+  bool 改运接口();
+  bool 确认结果接口();
   void 打开商店();
   void 打开兑换面板();
   void 兑换商品();
+  bool 兑换商品接口();
   void 打开续命(int 序号) const;
 
   Routine 古诗文动画() const;
 
   // The day of the month, on the server's clock, of the last state read that succeeded; a new day reads again.
   int 读取信息日 = -1;
-  // The device's date of the last shop read that succeeded.
-  std::string 上次读取续命商店日;
+  // The shop is read once a day of the device's clock, counting only reads that succeeded.
+  bool 读取过续命商店 = false;
+  std::string 上次读取续命商店time;
 
   std::shared_ptr<续命商店数据::运行data_> 商品Data;
   兑换数量面板 数量面板{*this, "兑换面板"};
