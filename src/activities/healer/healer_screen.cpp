@@ -60,6 +60,7 @@ int 蝶谷医圣C::天外蝶数量() const { return static_cast<int>(std::ranges
 void 蝶谷医圣C::数据填充() {
   if (读取信息日 != 今天()) 获取蝶谷医圣信息接口();
   初始化页面();
+  stopRoutines();
   start(古诗文动画());
 }
 
