@@ -1,4 +1,6 @@
+#include "activities/activity_registry.h"
 #include "core/rewards/reward_data.h"
+#include "core/rewards/reward_wording.h"
 #include "engine/codecs.h"
 #include "monetisation/events/carnival/carnival_screen.h"
 #include "monetisation/events/carnival/carnival_shops.h"
@@ -66,6 +68,13 @@ TEST(CarnivalCosts, EachKindDrawsOnItsOwnStockTimesTheQuantity) {
     EXPECT_EQ(狂欢兑换C::验证所需兑换物是否满足({类型, id, 数量}, 次数), 满足)
         << static_cast<int>(类型) << " " << id << " " << 数量 << " " << 次数;
   }
+}
+
+TEST(CarnivalTheme, AThemeWithoutNamesShowsThoseOfTheFirst) {
+  活动工具C::活动配置list = {{狂欢活动C::活动ID, "2025-06-01", "2025-06-30 23:59:59", 3, 0}};
+  EXPECT_EQ(奖励措辞::狂欢主题(), 0);
+  EXPECT_EQ(奖励措辞::狂欢集字(3), "剑");
+  活动工具C::活动配置list.clear();
 }
 
 }  // namespace
