@@ -1,15 +1,19 @@
 #include "core/ui/registry.h"
 #include "firstgen/disciples/breakthrough_screen.h"
 #include "firstgen/disciples/old_rules.h"
+#include "firstgen/search/search.h"
+#include "firstgen/search/search_screen.h"
 #include "lists/older_lists.h"
 
 namespace screens {
 
 void firstgen_disciples() {
   resident<弟子管理器::启动>();
+  resident<寻访管理器>();
 
   screen<突破UIBase>("突破UI", "模块/旧版弟子/突破UI");
   developerInfo["突破UI"] = "0";  // A disciple's id.
+  screen<寻访UIBase>("寻访UI", "模块/旧版弟子/寻访UI");
 
   auto& 列表 = GameMainData::旧版列表;
   列表["新弟子列表"] = 弟子Model::返回弟子页面List;
@@ -22,6 +26,9 @@ void firstgen_disciples() {
   列表["弟子招募列表"] = 弟子Model::转化招募list;
   列表["弟子共修列表"] = 弟子Model::转化共修list;
   列表["弟子BTN"] = 弟子Model::转化BTN弟子List;
+  列表["甲弟子列表"] = 寻访管理器::转化甲弟子列表;
+  列表["乙弟子列表"] = 寻访管理器::转化乙弟子列表;
+  列表["丙弟子列表"] = 寻访管理器::转化丙弟子列表;
 }
 
 }  // namespace screens
