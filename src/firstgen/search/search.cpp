@@ -14,9 +14,7 @@ using 状态 = 寻访管理器::寻侠状态;
 
 int 百分() { return engine::random().range(1, 101); }
 
-void 寻访(品 品质) {
-  弟子管理器::寻访弟子方法(所有弟子魂魄Config::get弟子魂魄data(寻访管理器::抽取弟子id(品质)));
-}
+void 寻访(品 品质) { 弟子管理器::寻访弟子方法(所有弟子魂魄Config::get弟子魂魄data(寻访管理器::抽取弟子id(品质))); }
 
 std::vector<ScrollData> 按品质(品 品质) {
   std::vector<ScrollData> rows;

@@ -50,7 +50,7 @@ class 寻访管理器 : public engine::Component {
   static float 返回巅峰倒计时时间();
 
   static bool 判断是否隔天();
-  static float 刷新活动时间();    // Until the activity starts, else −1.
+  static float 刷新活动时间();      // Until the activity starts, else −1.
   static float 返回活动结束时间();  // Until it ends, while it is on, else −1.
   static bool 活动进行中();
 

@@ -24,8 +24,9 @@ std::string 概率(const char* 等级, int 百分比, const char* 尾 = "%）") 
 }
 
 constexpr std::array 奖励面板{"IMG_奖励乙丙父物体", "IMG_奖励甲乙丙父物体", "IMG_奖励甲乙父物体"};
-constexpr std::array 奖励列表{"VSCR_市井丙弟子列表", "VSCR_市井乙弟子列表", "VSCR_林间甲弟子列表", "VSCR_林间丙弟子列表",
-                              "VSCR_林间乙弟子列表", "VSCR_巅峰甲弟子列表", "VSCR_巅峰乙弟子列表"};
+constexpr std::array 奖励列表{"VSCR_市井丙弟子列表", "VSCR_市井乙弟子列表", "VSCR_林间甲弟子列表",
+                              "VSCR_林间丙弟子列表", "VSCR_林间乙弟子列表", "VSCR_巅峰甲弟子列表",
+                              "VSCR_巅峰乙弟子列表"};
 
 // A grade tab: the list it shows, those it hides, the chance text and its value.
 struct 等级页 {
@@ -218,18 +219,40 @@ void 寻访UIBase::选择奖励页面(const std::string& name) {
 
 void 寻访UIBase::切换等级(const std::string& name) {
   const std::array<等级页, 7> 页{{
-      {"BTN_市井乙弟子", "VSCR_市井乙弟子列表", {"VSCR_市井丙弟子列表"}, "TEXT_市井弟子概率", 概率("乙", M::市井乙概率)},
-      {"BTN_市井丙弟子", "VSCR_市井丙弟子列表", {"VSCR_市井乙弟子列表"}, "TEXT_市井弟子概率",
+      {"BTN_市井乙弟子",
+       "VSCR_市井乙弟子列表",
+       {"VSCR_市井丙弟子列表"},
+       "TEXT_市井弟子概率",
+       概率("乙", M::市井乙概率)},
+      {"BTN_市井丙弟子",
+       "VSCR_市井丙弟子列表",
+       {"VSCR_市井乙弟子列表"},
+       "TEXT_市井弟子概率",
        概率("丙", 100 - M::市井乙概率)},
-      {"BTN_林间甲弟子", "VSCR_林间甲弟子列表", {"VSCR_林间丙弟子列表", "VSCR_林间乙弟子列表"}, "TEXT_林间弟子概率",
+      {"BTN_林间甲弟子",
+       "VSCR_林间甲弟子列表",
+       {"VSCR_林间丙弟子列表", "VSCR_林间乙弟子列表"},
+       "TEXT_林间弟子概率",
        概率("甲", M::林间甲概率)},
-      {"BTN_林间乙弟子", "VSCR_林间乙弟子列表", {"VSCR_林间甲弟子列表", "VSCR_林间丙弟子列表"}, "TEXT_林间弟子概率",
+      {"BTN_林间乙弟子",
+       "VSCR_林间乙弟子列表",
+       {"VSCR_林间甲弟子列表", "VSCR_林间丙弟子列表"},
+       "TEXT_林间弟子概率",
        概率("乙", M::林间乙概率)},
-      {"BTN_林间丙弟子", "VSCR_林间丙弟子列表", {"VSCR_林间甲弟子列表", "VSCR_林间乙弟子列表"}, "TEXT_林间弟子概率",
+      {"BTN_林间丙弟子",
+       "VSCR_林间丙弟子列表",
+       {"VSCR_林间甲弟子列表", "VSCR_林间乙弟子列表"},
+       "TEXT_林间弟子概率",
        概率("丙", 100 - M::林间甲概率 - M::林间乙概率)},
-      {"BTN_巅峰甲弟子", "VSCR_巅峰甲弟子列表", {"VSCR_巅峰乙弟子列表"}, "TEXT_巅峰弟子概率",
+      {"BTN_巅峰甲弟子",
+       "VSCR_巅峰甲弟子列表",
+       {"VSCR_巅峰乙弟子列表"},
+       "TEXT_巅峰弟子概率",
        概率("甲", 100 - M::巅峰乙概率, "）")},
-      {"BTN_巅峰乙弟子", "VSCR_巅峰乙弟子列表", {"VSCR_巅峰甲弟子列表"}, "TEXT_巅峰弟子概率",
+      {"BTN_巅峰乙弟子",
+       "VSCR_巅峰乙弟子列表",
+       {"VSCR_巅峰甲弟子列表"},
+       "TEXT_巅峰弟子概率",
        概率("乙", M::巅峰乙概率)},
   }};
   for (const auto& p : 页) {
