@@ -1,4 +1,5 @@
 #include "core/ui/registry.h"
+#include "firstgen/disciples/bone_screen.h"
 #include "firstgen/disciples/breakthrough_screen.h"
 #include "firstgen/disciples/old_rules.h"
 #include "firstgen/search/search.h"
@@ -10,9 +11,14 @@ namespace screens {
 void firstgen_disciples() {
   resident<弟子管理器::启动>();
   resident<寻访管理器>();
+  resident<丹药Model>();
 
   screen<突破UIBase>("突破UI", "模块/旧版弟子/突破UI");
   developerInfo["突破UI"] = "0";  // A disciple's id.
+  screen<根骨UIBase>("根骨UI", "模块/旧版弟子/根骨UI");
+  developerInfo["根骨UI"] = "0";
+  screen<丹药UIBase>("丹药UI", "模块/旧版弟子/丹药UI");
+  developerInfo["丹药UI"] = "0";
   screen<寻访UIBase>("寻访UI", "模块/旧版弟子/寻访UI");
 
   auto& 列表 = GameMainData::旧版列表;
@@ -26,6 +32,8 @@ void firstgen_disciples() {
   列表["弟子招募列表"] = 弟子Model::转化招募list;
   列表["弟子共修列表"] = 弟子Model::转化共修list;
   列表["弟子BTN"] = 弟子Model::转化BTN弟子List;
+  列表["新丹药列表"] = [] { return 丹药Model::instance->转化丹药List(); };
+  列表["弟子丹药列表"] = 丹药UIBase::转化丹药list;
   列表["甲弟子列表"] = 寻访管理器::转化甲弟子列表;
   列表["乙弟子列表"] = 寻访管理器::转化乙弟子列表;
   列表["丙弟子列表"] = 寻访管理器::转化丙弟子列表;
