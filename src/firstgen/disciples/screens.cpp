@@ -2,6 +2,7 @@
 #include "firstgen/disciples/bone_screen.h"
 #include "firstgen/disciples/breakthrough_screen.h"
 #include "firstgen/disciples/old_rules.h"
+#include "firstgen/disciples/tavern_draw.h"
 #include "firstgen/search/search.h"
 #include "firstgen/search/search_screen.h"
 #include "lists/older_lists.h"
@@ -12,6 +13,7 @@ void firstgen_disciples() {
   resident<弟子管理器::启动>();
   resident<寻访管理器>();
   resident<丹药Model>();
+  resident<抽卡Model>();
 
   screen<突破UIBase>("突破UI", "模块/旧版弟子/突破UI");
   developerInfo["突破UI"] = "0";  // A disciple's id.
