@@ -1,5 +1,6 @@
 #include "core/ui/registry.h"
 #include "firstgen/disciples/bone_screen.h"
+#include "firstgen/disciples/disciple_screen.h"
 #include "firstgen/disciples/breakthrough_screen.h"
 #include "firstgen/disciples/old_rules.h"
 #include "firstgen/disciples/tavern_draw.h"
@@ -17,6 +18,8 @@ void firstgen_disciples() {
 
   screen<突破UIBase>("突破UI", "模块/旧版弟子/突破UI");
   developerInfo["突破UI"] = "0";  // A disciple's id.
+  screen<弟子UIBase>("弟子UI", "模块/旧版弟子/弟子UI");
+  component<自动培养按钮C>("自动培养按钮C");
   screen<根骨UIBase>("根骨UI", "模块/旧版弟子/根骨UI");
   developerInfo["根骨UI"] = "0";
   screen<丹药UIBase>("丹药UI", "模块/旧版弟子/丹药UI");
