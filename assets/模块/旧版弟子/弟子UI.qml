@@ -19,14 +19,11 @@ Page {
             x: 16; y: 16; width: 150; height: 150
             Picture { name: "icon0"; tag: ""; anchors.fill: parent }
         }
+        // The parts take the row's texts in the order in which they are written.
         Column {
             x: 190; y: 16
             spacing: 4
-            Row {
-                spacing: 16
-                Label { name: "name0"; tag: ""; color: Theme.brightGold; size: Theme.largeText }
-                Label { name: "name4"; tag: ""; color: Theme.good; size: Theme.captionText }
-            }
+            Label { name: "name0"; tag: ""; color: Theme.brightGold; size: Theme.largeText }
             Row {
                 spacing: 24
                 Caption { name: "name1"; tag: "" }
@@ -34,6 +31,7 @@ Page {
             }
             Label { name: "name3"; tag: ""; size: Theme.captionText; width: 480 }
         }
+        Label { name: "name4"; tag: ""; x: 420; y: 26; color: Theme.good; size: Theme.captionText }
         Column {
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             spacing: 12
@@ -137,14 +135,11 @@ Page {
                     Column {
                         x: 190; y: 16
                         spacing: 4
-                        Row {
-                            spacing: 16
-                            Label { name: "name0"; tag: ""; color: Theme.brightGold; size: Theme.largeText }
-                            Label { name: "name3"; tag: ""; color: Theme.good; size: Theme.captionText }
-                        }
+                        Label { name: "name0"; tag: ""; color: Theme.brightGold; size: Theme.largeText }
                         Caption { name: "name1"; tag: "" }
                         Caption { name: "name2"; tag: "" }
                     }
+                    Label { name: "name3"; tag: ""; x: 420; y: 26; color: Theme.good; size: Theme.captionText }
                     Column {
                         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                         spacing: 12
