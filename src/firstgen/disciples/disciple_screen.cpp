@@ -24,8 +24,10 @@ constexpr std::array 列表{"VSCR_培养", "VSCR_修炼", "VSCR_突破", "VSCR_�
 constexpr std::array 倍数按钮{"BTN_普通培养一次", "BTN_普通培养十次"};
 
 // The roll's four pairs of an icon and a text, by stat code 1 to 4.
-constexpr std::array<std::array<const char*, 2>, 4> 数值控件{
-    {{"IMG_HpIcon", "TEXT_HpT"}, {"IMG_AtkIcon", "TEXT_AtkT"}, {"IMG_DefIcon", "TEXT_DefT"}, {"IMG_NeilIcon", "TEXT_NeilT"}}};
+constexpr std::array<std::array<const char*, 2>, 4> 数值控件{{{"IMG_HpIcon", "TEXT_HpT"},
+                                                              {"IMG_AtkIcon", "TEXT_AtkT"},
+                                                              {"IMG_DefIcon", "TEXT_DefT"},
+                                                              {"IMG_NeilIcon", "TEXT_NeilT"}}};
 constexpr std::array<std::array<const char*, 2>, 4> 自动数值控件{{{"IMG_HpIcon自动", "TEXT_HpT自动"},
                                                                   {"IMG_AtkIcon自动", "TEXT_AtkT自动"},
                                                                   {"IMG_DefIcon自动", "TEXT_DefT自动"},
@@ -41,7 +43,9 @@ std::string 属性str(int code) {
   return code >= 1 && code <= 4 ? 名.at(code - 1) : "";
 }
 
-engine::Picture 首图(const std::vector<engine::Picture>& icons) { return icons.empty() ? engine::Picture{} : icons.front(); }
+engine::Picture 首图(const std::vector<engine::Picture>& icons) {
+  return icons.empty() ? engine::Picture{} : icons.front();
+}
 
 int 抽(int from, int to) { return engine::random().range(from, to); }
 
@@ -109,7 +113,8 @@ void 弟子UIBase::打开btn(const std::string& BtnId) {
   for (const auto* name : 列表) scrollView(name).hide();
   const auto tab = engine::tryParseInt(BtnId);
   for (int i = 1; i <= 7; ++i) {
-    if (const auto 页签 = node().findChild(fmt::format("HSCR_弟子按钮列表/页签{}", i))) 页签.setLook("selected", tab == i);
+    if (const auto 页签 = node().findChild(fmt::format("HSCR_弟子按钮列表/页签{}", i)))
+      页签.setLook("selected", tab == i);
   }
   if (!tab || *tab < 1 || *tab > 7) return;
   scrollView(列表.at(*tab - 1)).show();
@@ -118,7 +123,9 @@ void 弟子UIBase::打开btn(const std::string& BtnId) {
 
 void 弟子UIBase::点击按钮(engine::Button btn) {
   const auto name = btn.name();
-  const auto is = [&](std::initializer_list<std::string_view> names) { return std::ranges::find(names, name) != names.end(); };
+  const auto is = [&](std::initializer_list<std::string_view> names) {
+    return std::ranges::find(names, name) != names.end();
+  };
   if (name == "BTN_正式培养") OnClickBTN_正式培养();
   else if (name == "BTN_培养接受") {
     新接受培养方法();

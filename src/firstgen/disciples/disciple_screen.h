@@ -15,6 +15,9 @@ class 弟子UIBase : public UIBase {
   bool 是否开始自动培养 = false;
   int 自动培养累积次数 = 0;
 
+  // Draws a roll for the disciple being trained, and pays its pills; false, with a notice, when no stat can pay.
+  bool 新培养当前弟子();
+
  protected:
   void created() override;
   void 初始化() override;
@@ -38,7 +41,6 @@ class 弟子UIBase : public UIBase {
   void 属性增减赋值空();
   void 展示培养数值(int 增加, int 减少, int 总平移, int 潜力消耗);
   void OnClickBTN_正式培养();
-  bool 新培养当前弟子();
   void 新接受培养方法();
   void 刷新单次培养接受方法();
   void 新培养放弃方法();

@@ -1,7 +1,7 @@
 #include "core/ui/registry.h"
 #include "firstgen/disciples/bone_screen.h"
-#include "firstgen/disciples/disciple_screen.h"
 #include "firstgen/disciples/breakthrough_screen.h"
+#include "firstgen/disciples/disciple_screen.h"
 #include "firstgen/disciples/old_rules.h"
 #include "firstgen/disciples/tavern_draw.h"
 #include "firstgen/search/search.h"
