@@ -4,6 +4,7 @@
 #include "firstgen/disciples/disciple_screen.h"
 #include "firstgen/disciples/old_rules.h"
 #include "firstgen/disciples/tavern_draw.h"
+#include "firstgen/disciples/tendon_screen.h"
 #include "firstgen/search/search.h"
 #include "firstgen/search/search_screen.h"
 #include "lists/older_lists.h"
@@ -24,6 +25,8 @@ void firstgen_disciples() {
   developerInfo["根骨UI"] = "0";
   screen<丹药UIBase>("丹药UI", "模块/旧版弟子/丹药UI");
   developerInfo["丹药UI"] = "0";
+  screen<易筋UIBase>("易筋UI", "模块/旧版弟子/易筋UI");
+  developerInfo["易筋UI"] = "0";
   screen<寻访UIBase>("寻访UI", "模块/旧版弟子/寻访UI");
 
   auto& 列表 = GameMainData::旧版列表;
