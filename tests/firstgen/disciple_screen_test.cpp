@@ -105,3 +105,43 @@ TEST_F(DiscipleScreen, BackClosesTheScreenAndAnUnknownIdShowsTheDefaultRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// Auto-training cannot open while the pill stock reads 0; shown by hand, its panel runs as the player set it.
+TEST_F(DiscipleScreen, AutoTrainingAcceptsOnlyTheTickedPairs) {
+  弟子管理器::寻访弟子方法(所有弟子魂魄Config::get弟子魂魄data(2002));
+  auto& d = *getId获取当前已有弟子(2002);
+  d.潜力值 = 1000;
+  open();
+  finger.tap("VSCR_培养/Content/item0/格/点击2");
+  finger.tap("BTN_自动培养");
+  EXPECT_THAT(finger.visibleText(), testing::HasSubstr("您的培养丹数量不足"));
+  finger.waitOutToast();
+  harness.wait(2s);
+
+  screen().node().descendant("自动培养obj").show();
+  finger.settle();
+  finger.tap("BTN_开始培养");
+  EXPECT_THAT(finger.visibleText(), testing::HasSubstr("清先选择可接受培养类型"));
+  finger.tap("条件#3");  // +攻 −血.
+  finger.tap("条件#4");
+  finger.tap("条件#4");  // Ticked twice: as it was.
+  EXPECT_EQ(培养属性List, (std::vector<培养data>{{2, 1}}));
+  finger.tap("BTN_加一培养丹");  // Five rolls a press; the stock pays for no second press.
+  EXPECT_EQ(finger.find("TEXT_自动培养次数").text, "5");
+  const auto before = std::tuple(d.Def总, d.NeiL总);
+  const float 攻 = d.Atk总, 血 = d.Hp总;
+  finger.tap("BTN_开始培养");
+  EXPECT_TRUE(screen().是否开始自动培养);
+  harness.wait(2s);
+  EXPECT_EQ(finger.find("TEXT_自动培养结束").text, "5");
+  EXPECT_EQ(std::tuple(d.Def总, d.NeiL总), before);
+  EXPECT_GE(d.Atk总 - 攻, 血 - d.Hp总);
+  EXPECT_EQ(d.Atk总 - 攻 > 0, d.潜力值 < 1000);
+  finger.tap("BTN_关闭结束自动培养obj");
+  EXPECT_FALSE(screen().是否开始自动培养);
+  EXPECT_EQ(finger.find("BTN_正式培养").text, "培养");
+}
+
+}  // namespace
