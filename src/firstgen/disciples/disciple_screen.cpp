@@ -38,7 +38,7 @@ std::string 品质文字(品质 q) {
   return 品质名.at(static_cast<int>(q));
 }
 
-std::string 属性str(int code) {
+std::string 根据属性拿到属性str(int code) {
   constexpr std::array 名{"血", "攻", "防", "内"};
   return code >= 1 && code <= 4 ? 名.at(code - 1) : "";
 }
@@ -476,7 +476,8 @@ void 弟子UIBase::自动培养弟子页面刷新() {
 
 void 弟子UIBase::刷新是否接受显示() {
   text("TEXT_培养类型")
-      .set(fmt::format("+{}-{}   {}", 属性str(随机培养data.增加属性), 属性str(随机培养data.减少属性),
+      .set(fmt::format("+{}-{}   {}", 根据属性拿到属性str(随机培养data.增加属性),
+                       根据属性拿到属性str(随机培养data.减少属性),
                        是否接受 ? "<color=green>接受</color>" : "<color=red>放弃</color>"));
 }
 
