@@ -89,12 +89,13 @@ Page {
         Well {
             anchors.fill: parent
             radius: Theme.radius
+            // The row gives the disciple's id alone: its portrait shows who it is.
             Column {
                 anchors.centerIn: parent
                 spacing: 4
                 Picture { name: "icon0"; tag: ""; size: 96 }
-                Caption { text: "编号"; anchors.horizontalCenter: parent.horizontalCenter }
-                Label { name: "id"; tag: ""; anchors.horizontalCenter: parent.horizontalCenter }
+                Picture { source: number.text ? "Player/" + number.text : ""; size: 150; visible: !!number.text }
+                Label { id: number; name: "id"; tag: ""; visible: false }
                 Label { name: "name0"; tag: "" }
             }
         }

@@ -209,6 +209,9 @@ void 寻访UIBase::选择奖励页面(const std::string& name) {
     list(列表).Init();
     text(概率文字).set(文字);
   };
+  for (const auto* tab : {"BTN_市井乙弟子", "BTN_林间甲弟子", "BTN_巅峰甲弟子"}) button(tab).setLook("selected", true);
+  for (const auto* tab : {"BTN_市井丙弟子", "BTN_林间乙弟子", "BTN_林间丙弟子", "BTN_巅峰乙弟子"})
+    button(tab).setLook("selected", false);
   if (name == "BTN_市井寻侠奖励")
     打开("IMG_奖励乙丙父物体", "VSCR_市井乙弟子列表", "TEXT_市井弟子概率", 概率("乙", M::市井乙概率));
   else if (name == "BTN_林间寻侠奖励")
@@ -261,6 +264,9 @@ void 寻访UIBase::切换等级(const std::string& name) {
     scrollView(p.列表).show();
     list(p.列表).Init();
     text(p.概率文字).set(p.文字);
+    // The tabs of this page show which grade is listed.
+    for (const auto& q : 页)
+      if (std::string_view(q.概率文字) == p.概率文字) button(q.按钮).setLook("selected", q.按钮 == name);
   }
 }
 
