@@ -155,12 +155,17 @@ Page {
     component Four: Grid {
         id: four
         property var names
+        property var labels: ["血量", "攻击", "防御", "内力"]
         columns: 2
         columnSpacing: 60
         rowSpacing: 10
         Repeater {
             model: 4
-            Label { name: four.names[index]; color: Theme.good }
+            Row {
+                spacing: 16
+                Caption { text: four.labels[index] || ""; visible: !!four.labels[index] }
+                Label { name: four.names[index]; color: Theme.good }
+            }
         }
     }
     component Portrait: Well {
@@ -188,7 +193,7 @@ Page {
                 Row { spacing: 12; Caption { text: "身价" } Label { name: "TEXT_弟子身价" } }
             }
         }
-        Four { names: ["TEXT_弟子详情血量", "TEXT_弟子详情攻击力", "TEXT_弟子详情防守", "TEXT_弟子详情内力"] }
+        Four { names: ["TEXT_弟子详情血量", "TEXT_弟子详情攻击力", "TEXT_弟子详情防守", "TEXT_弟子详情内力"]; labels: [] }
         Paragraph { name: "TEXT_弟子详情简介" }
         Row {
             spacing: 12
@@ -337,7 +342,7 @@ Page {
         cardWidth: 980
 
         Label { name: "TEXT_自动培养类型"; width: parent.width; wrap: true }
-        Four { names: ["TEXT_弟子血量自动", "TEXT_弟子攻击自动", "TEXT_弟子防守自动", "TEXT_弟子内力自动"] }
+        Four { names: ["TEXT_弟子血量自动", "TEXT_弟子攻击自动", "TEXT_弟子防守自动", "TEXT_弟子内力自动"]; labels: [] }
         Caption { text: "接受条件：增加的属性在前，减少的在后" }
         Group {
             id: toggles
