@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 // What a page says of the next one.
 struct NextPage {
@@ -27,7 +28,7 @@ class RereadFlag {
   constexpr RereadFlag(bool raised = true) : raised_(raised) {}
   RereadFlag& operator=(bool raised) {
     raised_ = raised;
-    failedAt_ = never;
+    failedAt_.reset();
     return *this;
   }
   explicit operator bool() const { return raised_; }
@@ -39,7 +40,6 @@ class RereadFlag {
   static void newOccasion();
 
  private:
-  static constexpr long never = -1;
   bool raised_;
-  long failedAt_ = never;
+  std::optional<long> failedAt_;  // the occasion of the last failed read
 };
