@@ -10,13 +10,14 @@ struct Deployment {
   int uploadPort = 0;
   std::string cipherKey;
   std::string cipherVector;
-  std::string sponsorUrl;    // Empty opens nothing.
+  std::string sponsorUrl;    // Empty: every purchase says that it is not open.
   std::string sponsorItems;  // Ids between commas, in the order of 商品.
   std::string awakeningUrl;
   std::string awakeningItems;
   std::string adUserPrefix;
   std::string chatGroupUrl;  // Empty opens nothing.
   std::string mysteryCode;
+  bool developer = false;  // F12 lists the older screens.
 
   // The values of the CMake cache.
   static Deployment fromBuild();
