@@ -59,10 +59,11 @@ struct DriveState {
   nlohmann::json holdings;                                 // What the client held when it was last told to remember.
   FaultPlan fault;                                         // none when its kind is empty
   std::string account = "13000000060", password = "demo";  // Whom the player logged in as last.
+  bool tools = false;                                      // The developers' tools in place of the game.
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StandinProcess, pid, port, input, output)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StandinProcess, pid, port, input, output, operatorCommands)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DriveState, server, data, trace, tour, scratch, standin, commands, lineNumber, clock,
-                                   restarted, holdings, fault, account, password)
+                                   restarted, holdings, fault, account, password, tools)
 
 // The words of a command line, taken one by one.
 class Words {
@@ -146,6 +147,7 @@ class Driver {
   Finger finger_{harness_};
   std::ofstream trace_;
   std::vector<engine::Bytes> requests_;
+  std::vector<engine::Bytes> lastFrames_;  // The last request, redacted, for last-frame.
   nlohmann::json answer_;
   std::int64_t standinSecond_ = -1;
   bool errorExpected_ = false, wantsRestart_ = false;

@@ -1,4 +1,4 @@
-// build/drive [--server HOST:PORT] [--data DIR] [--trace FILE] [TOUR]
+// build/drive [--server HOST:PORT] [--data DIR] [--trace FILE] [--tools] [TOUR]
 
 #include <csignal>
 #include <filesystem>
@@ -28,10 +28,13 @@ DriveState freshState(const std::vector<std::string>& arguments) {
   for (auto word = arguments.begin(); word != arguments.end(); ++word) {
     if (const auto option = options.find(*word); option != options.end() && word + 1 != arguments.end()) {
       *option->second = *++word;
+    } else if (*word == "--tools") {
+      state.tools = true;
     } else if (!word->starts_with("-") && state.tour.empty()) {
       state.tour = *word;
     } else {
-      engine::fail("usage: drive [--server HOST:PORT] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] [TOUR]");
+      engine::fail(
+          "usage: drive [--server HOST:PORT] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] [--tools] [TOUR]");
     }
   }
   if (!fault.empty()) state.fault = drive::parseFaultPlan(fault);
@@ -45,6 +48,8 @@ DriveState freshState(const std::vector<std::string>& arguments) {
   if (!mkdtemp(state.scratch.data())) engine::fail("cannot make a temporary folder");
   if (state.data.empty()) state.data = state.scratch;
   if (state.trace.empty()) state.trace = state.scratch + "/trace";
+  // The tools' tours grant through the console, which the stand-in carries out only when told to.
+  state.standin.operatorCommands = state.tools;
   if (state.server.empty()) state.standin.start(state.scratch + "/standin.db");
   state.clock = engine::DateTime::of(2025, 6, 11, 10).sinceEpoch.count();
   return state;

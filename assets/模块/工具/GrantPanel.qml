@@ -1,8 +1,9 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // 后台测试C: grants to one player, and compensation letters.
-Stack {
+ToolTab {
     components: "后台测试C"
 
     Card {
@@ -13,18 +14,18 @@ Stack {
         Grid {
             columns: 4
             spacing: Theme.gap
-            Button { name: "GM账号按钮"; label: "全部资源"; width: 233 }
-            Button { name: "发月卡按钮"; label: "月卡"; quiet: true; width: 233 }
-            Button { name: "发终身卡按钮"; label: "终身卡"; quiet: true; width: 233 }
-            Button { name: "发放神秘码按钮"; label: "神秘码"; quiet: true; width: 233 }
+            Button { name: "GM账号按钮"; label: "全部资源"; width: 223 }
+            Button { name: "发月卡按钮"; label: "月卡"; quiet: true; width: 223 }
+            Button { name: "发终身卡按钮"; label: "终身卡"; quiet: true; width: 223 }
+            Button { name: "发放神秘码按钮"; label: "神秘码"; quiet: true; width: 223 }
             Repeater {
                 model: [6, 30, 98, 198, 328, 648, 898]
-                Button { required property int modelData; name: "充值" + modelData; label: "充值" + modelData; quiet: true; width: 233 }
+                Button { required property int modelData; name: "充值" + modelData; label: "充值" + modelData; quiet: true; width: 223 }
             }
-            Button { name: "充值升级基金30"; label: "升级基金30"; quiet: true; width: 233 }
-            Button { name: "充值升级基金98"; label: "升级基金98"; quiet: true; width: 233 }
-            Button { name: "充值主线基金"; label: "主线基金"; quiet: true; width: 233 }
-            Button { name: "充值爬塔基金"; label: "爬塔基金"; quiet: true; width: 233 }
+            Button { name: "充值升级基金30"; label: "升级基金30"; quiet: true; width: 223 }
+            Button { name: "充值升级基金98"; label: "升级基金98"; quiet: true; width: 223 }
+            Button { name: "充值主线基金"; label: "主线基金"; quiet: true; width: 223 }
+            Button { name: "充值爬塔基金"; label: "爬塔基金"; quiet: true; width: 223 }
         }
         Row {
             spacing: Theme.gap
@@ -40,17 +41,17 @@ Stack {
         DropDown { name: "补偿类型" }
         Row {
             spacing: Theme.gap
-            Input { name: "Inp_补偿ID"; width: 494; hint: "奖励ID"; allowed: "0-9" }
-            Input { name: "Inp_补偿数量"; width: 494; hint: "数量"; allowed: "0-9" }
+            Input { name: "Inp_补偿ID"; width: 466; hint: "奖励ID"; allowed: "0-9" }
+            Input { name: "Inp_补偿数量"; width: 466; hint: "数量"; allowed: "0-9" }
         }
         Input { name: "Inp_补偿文字"; hint: "传书文字" }
         Grid {
             columns: 4
             spacing: Theme.gap
-            Button { name: "查看补偿ID说明按钮"; label: "查看ID"; plain: true; width: 233 }
-            Button { name: "奖励加入列表按钮"; label: "加入列表"; quiet: true; width: 233 }
-            Button { name: "清空奖励列表按钮"; label: "清空列表"; plain: true; width: 233 }
-            Button { name: "传书放补偿按钮"; label: "传书发放"; width: 233 }
+            Button { name: "查看补偿ID说明按钮"; label: "查看ID"; plain: true; width: 223 }
+            Button { name: "奖励加入列表按钮"; label: "加入列表"; quiet: true; width: 223 }
+            Button { name: "清空奖励列表按钮"; label: "清空列表"; plain: true; width: 223 }
+            Button { name: "传书放补偿按钮"; label: "传书发放"; width: 223 }
         }
     }
 

@@ -2,7 +2,7 @@ import QtQuick
 import "../../kit"
 
 // 后台查询C: four balances of one player.
-Stack {
+ToolTab {
     components: "后台查询C"
 
     Card {
@@ -25,7 +25,7 @@ Stack {
                 model: ["T培养丹", "T元宝", "T金叶子", "T岚誉点"]
                 Well {
                     required property string modelData
-                    width: 482
+                    width: 466
                     height: 96
                     Label { name: parent.modelData; anchors { fill: parent; margins: 24 } size: Theme.largeText }
                 }

@@ -5,7 +5,7 @@ import "../战斗/effects"
 import "../战斗/parts"
 
 // The developers' test components, each started and stopped by hand; nothing starts by itself.
-Stack {
+ToolTab {
     components: "测试台C"
 
     Card {
@@ -35,10 +35,10 @@ Stack {
         Grid {
             columns: 4
             spacing: Theme.gap
-            Button { name: "异步请求按钮"; label: "异步请求"; quiet: true; width: 233 }
-            Button { name: "阻塞请求按钮"; label: "阻塞请求"; quiet: true; width: 233 }
-            Button { name: "HttpPost按钮"; label: "HttpPost"; quiet: true; width: 233 }
-            Button { name: "清理按钮"; label: "清理"; plain: true; width: 233 }
+            Button { name: "异步请求按钮"; label: "异步请求"; quiet: true; width: 223 }
+            Button { name: "阻塞请求按钮"; label: "阻塞请求"; quiet: true; width: 223 }
+            Button { name: "HttpPost按钮"; label: "HttpPost"; quiet: true; width: 223 }
+            Button { name: "清理按钮"; label: "清理"; plain: true; width: 223 }
         }
         Well {
             width: parent.width
