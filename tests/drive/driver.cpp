@@ -88,6 +88,7 @@ json Driver::startGame() {
     settings.sponsorUrl = "https://sponsor.invalid";
     settings.awakeningUrl = "https://offers.invalid";
     settings.chatGroupUrl = "https://chat.invalid/join";
+    settings.developer = state_.developer;
     armFault();
     if (state_.tools) {
       // Every peer of the tools is this machine; the servers are the driver's.
@@ -191,6 +192,7 @@ std::map<std::string, Driver::Command> Driver::commands() {
       {"clock", [this](Words& words) { setClock(words.next()); }},
       {"server", [this](Words& words) { server(words.next()); }},
       {"restart", [this](Words&) { wantsRestart_ = true; }},
+      {"developer", [this](Words&) { deployment.developer = state_.developer = true; }},
       {"shot", [this](Words& words) { harness_.shot(words.rest()); }},
       {"dump", [this](Words&) { dump(); }},
       {"monkey", [this](Words& words) {

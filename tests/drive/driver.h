@@ -59,11 +59,11 @@ struct DriveState {
   nlohmann::json holdings;                                 // What the client held when it was last told to remember.
   FaultPlan fault;                                         // none when its kind is empty
   std::string account = "13000000060", password = "demo";  // Whom the player logged in as last.
-  bool tools = false;                                      // The developers' tools in place of the game.
+                                   restarted, holdings, fault, account, password, developer, tools)
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StandinProcess, pid, port, input, output, operatorCommands)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DriveState, server, data, trace, tour, scratch, standin, commands, lineNumber, clock,
-                                   restarted, holdings, fault, account, password, tools)
+                                   restarted, holdings, fault, account, password, developer, tools)
 
 // The words of a command line, taken one by one.
 class Words {

@@ -1,4 +1,4 @@
-// build/drive [--server HOST:PORT] [--data DIR] [--trace FILE] [--tools] [TOUR]
+// build/drive [--server HOST:PORT] [--data DIR] [--trace FILE] [--developer] [--tools] [TOUR]
 
 #include <csignal>
 #include <filesystem>
@@ -28,13 +28,13 @@ DriveState freshState(const std::vector<std::string>& arguments) {
   for (auto word = arguments.begin(); word != arguments.end(); ++word) {
     if (const auto option = options.find(*word); option != options.end() && word + 1 != arguments.end()) {
       *option->second = *++word;
-    } else if (*word == "--tools") {
-      state.tools = true;
+    } else if (*word == "--developer") {
+      state.developer = true;
     } else if (!word->starts_with("-") && state.tour.empty()) {
       state.tour = *word;
     } else {
       engine::fail(
-          "usage: drive [--server HOST:PORT] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] [--tools] [TOUR]");
+          "usage: drive [--server HOST:PORT] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] [--developer] [--tools] [TOUR]");
     }
   }
   if (!fault.empty()) state.fault = drive::parseFaultPlan(fault);

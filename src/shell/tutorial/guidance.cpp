@@ -45,9 +45,7 @@ void 跳过新手引导() {
 void 向服务器更新引导进度() { 更新进度返回处理(服务器请求C::提交byte(Frame(255, 57).u8(引导进度).u8(0))); }
 
 // Only a reply that never came is worth a word: the counter is ours, and the next report carries it again.
-void 更新进度返回处理(const Reply& reply) {
-  if (reply.missing()) toast("引导进度更新失败!");
-}
+void 更新进度返回处理(const Reply& reply) { 有回复(reply, "引导进度更新失败!"); }
 
 bool 到达步骤(int 步骤) {
   if (引导进度 != 步骤) return false;

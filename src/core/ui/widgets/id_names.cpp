@@ -1,6 +1,7 @@
 #include "core/ui/widgets/id_names.h"
 
 #include "equipment/arts/art_table.h"
+#include "firstgen/disciples/local_disciple_store.h"
 
 std::string ID转名字C::转换(int ID) {
   switch (ID) {
@@ -19,5 +20,5 @@ engine::Routine ID转nameC::convert() {
 
   const auto 类型 = static_cast<转化类型>(node().setting<int>("转化类型_"));
   if (类型 == 转化类型::武功) 文本.set(武功Config::查看元数据(*id).武功名字);
-  // TODO(弟子Data): for 转化类型::弟子, 文本.set(弟子数据C::get弟子元Data(*id).名字)
+  else if (类型 == 转化类型::弟子) 文本.set(弟子数据C::get弟子元Data(*id).名字);
 }

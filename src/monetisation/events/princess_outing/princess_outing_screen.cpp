@@ -1,7 +1,9 @@
 #include "monetisation/events/princess_outing/princess_outing_screen.h"
 
 #include "activities/hub/hub_screen.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
+#include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
 #include "core/util/countdown.h"
 
@@ -29,8 +31,7 @@ void 郡主出游C::向服务器读取资源信息() {
 }
 
 bool 郡主出游C::资源返回处理(Reply reply) {
-  if (reply.missing()) return 网络波动();
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 网络波动提示, 静默)) return false;
   const int 阶段 = reply.u8();
   const int 今日 = reply.i32();
   const int 累计 = reply.i32();
@@ -54,9 +55,10 @@ void 郡主出游C::刷新页面数据() const {
   text("T累计消费元宝").set(累计金额);
   text("T红包放入金叶子").set(红包已放入金叶子);
   if (今日消费金额 < 每日额外奖励消费) {
+    const 奖励展示Data 额外奖励{奖励类型, 奖励id, 奖励num};
     text("T额外奖励")
-        .set("再花费{}灵石可获得{}{}", 每日额外奖励消费 - 今日消费金额, 奖励num,
-             奖励Data::根据类型id获取name(奖励类型, 奖励id, 0));
+        .set("再花费{}灵石可获得{}{}", 每日额外奖励消费 - 今日消费金额, 奖励格::数量(额外奖励),
+             奖励Data::名字(额外奖励));
   } else {
     text("T额外奖励").set("1000培养丹已存入红包");
   }
@@ -75,13 +77,10 @@ void 郡主出游C::领红包方法() { 领红包接口(); }
 void 郡主出游C::领红包接口() { 领红包返回处理(服务器请求C::提交byte(Frame(226).u8(0))); }
 
 void 郡主出游C::领红包返回处理(Reply reply) {
-  if (reply.missing()) return toast("网络波动,领取奖励未成功,请稍后重试!");
-  if (!reply.ok()) return;
-  const auto 奖励list = 解析返回字节工具::通用奖励list返回处理(reply);
-
+  if (!回复成功(reply, 领取失败提示, 静默)) return;
+  领取奖励(reply);
   领奖励阶段 = 2;
   红包已放入金叶子 = 0;
-  UIManager::instance->通用奖励弹出(奖励list);
   刷新页面数据();
 }
 

@@ -1,7 +1,6 @@
 #include "monetisation/events/princess_shop/princess_shop_screen.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "activities/activity_registry.h"
 #include "activities/hub/hub_screen.h"
@@ -9,7 +8,6 @@
 #include "core/ui/atlas.h"
 #include "core/ui/paged_list.h"
 #include "core/util/countdown.h"
-#include "core/util/math_tools.h"
 #include "engine/log.h"
 #include "lists/source_registry.h"
 #include "shell/bag/bag_store.h"
@@ -17,14 +15,6 @@
 namespace {
 
 constexpr int 公主商店活动 = 2000;
-
-// The end of the event's schedule row, "2025-06-30 23:59:59" or a day alone; none when the row is missing.
-std::int64_t 活动结束时间戳() {
-  const auto 配置 = 活动工具C::get活动配置(公主商店活动);
-  int 年 = 0, 月 = 0, 日 = 0, 时 = 0, 分 = 0, 秒 = 0;
-  if (std::sscanf(配置.结束年月日.c_str(), "%d-%d-%d %d:%d:%d", &年, &月, &日, &时, &分, &秒) < 3) return 0;
-  return QRTM::数学工具::toStamp(engine::DateTime::of(年, 月, 日, 时, 分, 秒));
-}
 
 }  // namespace
 
@@ -34,7 +24,7 @@ void 公主商店C::created() {
 }
 
 void 公主商店C::数据填充() {
-  距离活动结束时间戳 = 活动结束时间戳();
+  距离活动结束时间戳 = 读取结束年月日(活动工具C::get活动配置(公主商店活动).结束年月日);
   读取充值商店信息接口();
   初始化面板();
 }
@@ -78,7 +68,7 @@ bool 公主商店C::读取充值商店信息接口() {
 }
 
 bool 公主商店C::读取充值商店信息返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const int 充值 = reply.i32();
   const int 积分 = reply.i32();
   const int 兑换次数 = reply.u8();
@@ -123,7 +113,7 @@ void 公主商店C::领取固定档位奖励接口() {
 }
 
 void 公主商店C::领取固定档位奖励返回处理(const Reply& reply) {
-  if (!reply.ok()) return toast("网络波动,领取奖励未成功,请稍后重试!");
+  if (!回复成功(reply, 领取失败提示)) return;
   toast("领取成功");
   档位奖励领取情况.at(返利Data->档位) = 1;
   UIManager::instance->通用奖励弹出(返利Data->奖励list);
@@ -140,8 +130,7 @@ void 公主商店C::兑换公主积分() {
 void 公主商店C::道具兑换积分接口() { 道具兑换积分返回处理(服务器请求C::提交byte(Frame(255, 220).u8(0))); }
 
 void 公主商店C::道具兑换积分返回处理(const Reply& reply) {
-  if (reply.missing()) return toast("网络波动,兑换奖励未成功,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!", 静默)) return;
   toast("兑换成功");
   游商积分 += 每次兑换积分;
   公主道具兑换积分次数 += 1;
@@ -196,8 +185,7 @@ void 公主商店C::兑换商品接口() {
 }
 
 void 公主商店C::兑换商品返回处理(const Reply& reply) {
-  if (reply.missing()) return toast("网络波动,兑换奖励未成功,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!", 静默)) return;
   toast("兑换成功");
   商品Data->剩余兑换数量 -= 兑换商品数量;
   UIManager::instance->通用奖励弹出(商品Data->所得(兑换商品数量));
@@ -214,11 +202,4 @@ void 公主商店C::fixedStep() {
   if (node().active() && !奇遇C::奇遇资源加载中) 倒计时();
 }
 
-void 公主商店C::倒计时() {
-  const auto 剩余 = Countdown::until(距离活动结束时间戳);
-  if (剩余.over()) return text("T活动结束倒计时").set("活动已结束");
-  活动剩余小时 = 剩余.hours();
-  活动剩余分钟 = 剩余.minutes();
-  活动剩余秒 = 剩余.seconds();
-  text("T活动结束倒计时").set(剩余.daysText() + "后活动结束");
-}
+void 公主商店C::倒计时() { text("T活动结束倒计时").set(活动倒计时(距离活动结束时间戳)); }
