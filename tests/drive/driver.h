@@ -59,7 +59,8 @@ struct DriveState {
   nlohmann::json holdings;                                 // What the client held when it was last told to remember.
   FaultPlan fault;                                         // none when its kind is empty
   std::string account = "13000000060", password = "demo";  // Whom the player logged in as last.
-                                   restarted, holdings, fault, account, password, developer, tools)
+  bool developer = false;                                  // F12 lists the older screens.
+  bool tools = false;                                      // The developers' tools in place of the game.
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StandinProcess, pid, port, input, output, operatorCommands)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DriveState, server, data, trace, tour, scratch, standin, commands, lineNumber, clock,

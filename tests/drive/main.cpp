@@ -30,11 +30,14 @@ DriveState freshState(const std::vector<std::string>& arguments) {
       *option->second = *++word;
     } else if (*word == "--developer") {
       state.developer = true;
+    } else if (*word == "--tools") {
+      state.tools = true;
     } else if (!word->starts_with("-") && state.tour.empty()) {
       state.tour = *word;
     } else {
       engine::fail(
-          "usage: drive [--server HOST:PORT] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] [--developer] [--tools] [TOUR]");
+          "usage: drive [--server HOST:PORT] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] [--developer] [--tools] "
+          "[TOUR]");
     }
   }
   if (!fault.empty()) state.fault = drive::parseFaultPlan(fault);
