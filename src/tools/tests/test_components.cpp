@@ -39,7 +39,8 @@ void 测试战斗C::keyPressed(std::string_view key) {
 
 std::optional<Frame> 测试战斗C::测试战斗帧() {
   const auto& 记录 = 存档控制器::Instance().存档文件_.角色信息;
-  if (记录.empty()) return std::nullopt;
+  // A save that no login has written holds a blank record.
+  if (记录.empty() || 记录.front().账号.empty()) return std::nullopt;
   const auto 账号 = engine::tryParseLong(记录.front().发送账号());
   if (!账号) return std::nullopt;
   auto frame = Frame::withoutAccount(100);
