@@ -22,7 +22,7 @@ ToolTab {
                 required property var modelData
                 spacing: Theme.gap
 
-                Label { width: 480; height: Theme.touch; text: modelData[1] }
+                Label { width: 432; height: Theme.touch; text: modelData[1] }
                 Button { name: modelData[0] + "开始"; label: "开始"; quiet: true; width: 240 }
                 Button { name: modelData[0] + "停止"; label: "停止"; plain: true; width: 240 }
             }
