@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "app/game.h"
 #include "core/net/gateway.h"
@@ -164,6 +165,17 @@ std::map<std::string, Driver::Command> Driver::commands() {
       {"shown", [this](Words& words) { finger_.find(words.rest()); }},
       {"hidden", [this](Words& words) { if (!finger_.findAll(words.rest()).empty()) fail("{} can be seen", words.rest()); }},
       {"sent", named([this](auto request, Words& words) { sent(request, words.number()); })},
+      {"peer", [this](Words& words) {
+         const auto kind = words.next();
+         kind == "stop" ? peers_.stop() : peers_.start(kind);
+       }},
+      {"heard", [this](Words& words) {
+         // The tools' threads go at their own pace: give them three seconds of real time.
+         for (int tries = 0; !peers_.heard(words.rest()); ++tries) {
+           if (tries == 300) fail("no test peer heard {}", words.rest());
+           std::this_thread::sleep_for(10ms);
+         }
+       }},
       {"last-frame", [this](Words& words) {
          const auto wanted = engine::toHex(engine::fromHex(words.rest()));
          const auto last = lastFrames_.empty() ? std::string("none") : engine::toHex(lastFrames_.back());

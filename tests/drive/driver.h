@@ -12,6 +12,7 @@
 #include "core/net/reply.h"
 #include "core/ui/modules.h"
 #include "drive/standin_process.h"
+#include "drive/tool_peers.h"
 #include "engine/codecs.h"
 #include "support/finger.h"
 
@@ -148,7 +149,8 @@ class Driver {
   Finger finger_{harness_};
   std::ofstream trace_;
   std::vector<engine::Bytes> requests_;
-  std::vector<engine::Bytes> lastFrames_;  // The last request, redacted, for last-frame.
+  std::vector<engine::Bytes> lastFrames_;
+  ToolPeers peers_;  // The last request, redacted, for last-frame.
   nlohmann::json answer_;
   std::int64_t standinSecond_ = -1;
   bool errorExpected_ = false, wantsRestart_ = false;

@@ -1,10 +1,11 @@
 // The grant screen's diagnostics: each says what went out and whether it went through.
+#include "tools/console/grant_screen.h"
+
 #include <gmock/gmock.h>
 
 #include "core/ui/ui_manager.h"
 #include "engine/scene.h"
 #include "support/game_test.h"
-#include "tools/console/grant_screen.h"
 #include "tools/tool_screens.h"
 
 namespace {
@@ -33,9 +34,10 @@ TEST_F(GrantScreen, TheRechargeLineGivesTheAmountSentAndTheOutcome) {
   EXPECT_THAT(grant("充值30", "01"), testing::HasSubstr("13000000060001充值了 30，成功"));
   EXPECT_THAT(grant("充值648", "00"), testing::HasSubstr("13000000060001充值了 648，未成功"));
   EXPECT_THAT(grant("发月卡按钮", "00"), testing::HasSubstr("13000000060001发了月卡，未成功"));
-  EXPECT_THAT(server.frames(), testing::ElementsAre(testing::StartsWith(std::string("64") + std::string(kAccount) + "091e00"),
-                                                    testing::StartsWith(std::string("64") + std::string(kAccount) + "098802"),
-                                                    testing::StartsWith(std::string("64") + std::string(kAccount) + "08")));
+  EXPECT_THAT(server.frames(),
+              testing::ElementsAre(testing::StartsWith(std::string("64") + std::string(kAccount) + "091e00"),
+                                   testing::StartsWith(std::string("64") + std::string(kAccount) + "098802"),
+                                   testing::StartsWith(std::string("64") + std::string(kAccount) + "08")));
 }
 
 }  // namespace

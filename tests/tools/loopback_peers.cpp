@@ -7,6 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "core/net/text_road.h"
+#include "tools/load/cipher.h"
+
 LoopbackTcpPeer::LoopbackTcpPeer(Answer answer) : answer_(std::move(answer)) {
   listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
@@ -67,5 +70,24 @@ LoopbackTcpPeer::Answer httpAnswer(std::string body) {
     if (text.size() < blank + 4 + std::stoul(text.substr(field + 16))) return std::nullopt;
     return engine::toBytes(
         fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(), body));
+  };
+}
+
+LoopbackTcpPeer::Answer decipheringAnswer() {
+  return [](const engine::Bytes& received) -> std::optional<engine::Bytes> {
+    try {
+      return engine::toBytes("收到:" + 测试加密::Decrypt(std::string(received.begin(), received.end())));
+    } catch (const std::exception&) {
+      return std::nullopt;  // Not whole yet.
+    }
+  };
+}
+
+LoopbackTcpPeer::Answer textRoadAnswer() {
+  return [](const engine::Bytes& received) -> std::optional<engine::Bytes> {
+    if (received.size() < 4) return std::nullopt;
+    const std::size_t length = received[0] | received[1] << 8 | received[2] << 16 | received[3] << 24;
+    if (received.size() < 4 + length) return std::nullopt;
+    return 服务器请求C::MakePackage(engine::gzip(engine::toBytes("0")));
   };
 }

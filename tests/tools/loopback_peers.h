@@ -35,3 +35,9 @@ class LoopbackTcpPeer {
 
 // Answers every POST with this body, once the request's body has come whole.
 LoopbackTcpPeer::Answer httpAnswer(std::string body);
+
+// Deciphers the test line that it is sent and answers "收到:" and the plain text.
+LoopbackTcpPeer::Answer decipheringAnswer();
+
+// A text-road peer: each line behind its length, in gzip; it answers "0".
+LoopbackTcpPeer::Answer textRoadAnswer();

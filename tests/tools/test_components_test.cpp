@@ -85,22 +85,12 @@ TEST_F(ToolsTest, TheTestBattleNamesTheSavedAccountAtBytesTwoToNineOrSendsNothin
             "00");
 }
 
-// A text-road peer: each line behind its length, in gzip; it answers "0".
-LoopbackTcpPeer::Answer textRoad() {
-  return [](const engine::Bytes& received) -> std::optional<engine::Bytes> {
-    if (received.size() < 4) return std::nullopt;
-    const std::size_t length = received[0] | received[1] << 8 | received[2] << 16 | received[3] << 24;
-    if (received.size() < 4 + length) return std::nullopt;
-    return 服务器请求C::MakePackage(engine::gzip(engine::toBytes("0")));
-  };
-}
-
 std::string lineOf(const engine::Bytes& packet) {
   return engine::utf8(QRTM::数学工具::Decompress11(engine::ByteView(packet).subspan(4)));
 }
 
 TEST_F(ToolsTest, TheRegistrationTesterSendsItsTwoLinesOnce) {
-  LoopbackTcpPeer server(textRoad());
+  LoopbackTcpPeer server(textRoadAnswer());
   deployment.textPort = server.port();
   测试发消 tester;
   tester.发送注册();
@@ -114,7 +104,7 @@ TEST_F(ToolsTest, TheRegistrationTesterSendsItsTwoLinesOnce) {
 }
 
 TEST_F(ToolsTest, TheRegistrationBurstGoesOnlyToItsServerAndEndsAtItsStop) {
-  LoopbackTcpPeer server(textRoad());
+  LoopbackTcpPeer server(textRoadAnswer());
   deployment.textPort = server.port();
   {
     工具::登录注册C burst;
@@ -129,21 +119,10 @@ TEST_F(ToolsTest, TheRegistrationBurstGoesOnlyToItsServerAndEndsAtItsStop) {
   EXPECT_EQ(server.received().size(), sent);
 }
 
-// Deciphers what it is sent and answers with it.
-LoopbackTcpPeer::Answer decipheringPeer() {
-  return [](const engine::Bytes& received) -> std::optional<engine::Bytes> {
-    try {
-      return engine::toBytes("收到:" + 测试加密::Decrypt(std::string(received.begin(), received.end())));
-    } catch (const std::exception&) {
-      return std::nullopt;
-    }
-  };
-}
-
 TEST_F(ToolsTest, TheBlockingExchangesAnswerAndErrorStayUntilTheyAreCleared) {
   工具::test测试性能 tester;
   {
-    LoopbackTcpPeer peer(decipheringPeer());
+    LoopbackTcpPeer peer(decipheringAnswer());
     toolSettings.exchangePort = peer.port();
     tester.向服务器发送请求2();
     EXPECT_EQ(tester.当前内容(), "收到:1002~999999");
