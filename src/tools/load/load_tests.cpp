@@ -123,8 +123,9 @@ std::string test测试性能::HttpPost() {
     engine::log("{}", sendData);
     engine::log("{}", answer);
     return answer;
-  } catch (const std::exception& error) {
-    engine::warn("HttpPost: {}", error.what());
+  } catch (const std::exception&) {
+    // The endpoint is a setting that stays out of the log, and the failure's message names it.
+    engine::warn("HttpPost 未能完成");
     return {};
   }
 }
