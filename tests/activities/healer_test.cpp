@@ -1,5 +1,6 @@
 #include "activities/healer/healer_screen.h"
 #include "engine/codecs.h"
+#include "shell/player/resources.h"
 #include "support/game_test.h"
 
 namespace {
@@ -60,6 +61,23 @@ TEST_F(Healer, TheStateIsReadWholeOrNotAtAll) {
   EXPECT_FALSE(蝶谷.获取蝶谷医圣信息返回处理(Reply(engine::fromHex("00"))));
   EXPECT_EQ(takeToast(), "网络波动,请稍后重试!");
   EXPECT_EQ(蝶谷.善恶值, 100);
+}
+
+// A cast or a weaving cut short keeps the catch, the counts, the currencies and the familiarity as they were.
+TEST_F(Healer, ACutCastOrWeavingChangesNothing) {
+  蝶谷医圣C 蝶谷;
+  蝶谷.位置图案Ary = {1, 2, 3, 4, 5, 1};
+  蝶谷.免费改运次数 = 2;
+  蝶谷.熟络度经验 = 48;
+  资源管理器::元宝 = 7;
+  资源管理器::金叶子 = 9;
+  EXPECT_ANY_THROW(蝶谷.抛掷返回处理(Reply(engine::fromHex("01 0606060606"))));
+  EXPECT_ANY_THROW(蝶谷.改运返回处理(Reply(engine::fromHex("01 060606060606 01000000 02000000 0300"))));
+  EXPECT_EQ(蝶谷.今日抛掷次数, 0);
+  EXPECT_EQ(蝶谷.位置图案Ary, (std::array{1, 2, 3, 4, 5, 1}));
+  EXPECT_EQ(蝶谷.免费改运次数, 2);
+  EXPECT_EQ(std::pair(蝶谷.熟络度等级, 蝶谷.熟络度经验), std::pair(0, 48));
+  EXPECT_EQ(std::pair(资源管理器::元宝, 资源管理器::金叶子), std::pair(7, 9));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "activities/activity_registry.h"
 #include "core/rewards/reward_data.h"
 #include "core/rewards/reward_wording.h"
+#include "core/ui/ui_manager.h"
 #include "engine/codecs.h"
 #include "monetisation/events/carnival/carnival_screen.h"
 #include "monetisation/events/carnival/carnival_shops.h"
@@ -68,6 +69,17 @@ TEST(CarnivalCosts, EachKindDrawsOnItsOwnStockTimesTheQuantity) {
     EXPECT_EQ(狂欢兑换C::验证所需兑换物是否满足({类型, id, 数量}, 次数), 满足)
         << static_cast<int>(类型) << " " << id << " " << 数量 << " " << 次数;
   }
+}
+
+// From 2025-06-11 10:00, the countdown reads the end of the carnival's own row of the schedule, not another event's.
+TEST_F(Carnival, TheCountdownRunsToTheEndOfItsOwnScheduleRow) {
+  活动工具C::活动配置list = {{1600, "2025-01-01", "2025-01-31 23:59:59", 0, 0},
+                             {狂欢活动C::活动ID, "2025-06-01", "2025-06-12 11:01:01", 0, 0}};
+  server.reply("01 00000000 00000000 00000000 00000000 00000000 00000000");
+  UIManager::instance->OpenUI_不关闭其他UI("狂欢活动");
+  finger.settle();
+  EXPECT_EQ(UIManager::instance->已创建页面("狂欢活动").text("T活动结束倒计时").get(), "1天1小时1分钟1秒后活动结束");
+  活动工具C::活动配置list.clear();
 }
 
 TEST(CarnivalTheme, AThemeWithoutNamesShowsThoseOfTheFirst) {

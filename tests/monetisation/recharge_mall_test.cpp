@@ -1,3 +1,5 @@
+#include "activities/activity_registry.h"
+#include "core/ui/ui_manager.h"
 #include "engine/codecs.h"
 #include "monetisation/events/recharge_mall/recharge_mall_screen.h"
 #include "support/game_test.h"
@@ -51,6 +53,18 @@ TEST_F(RechargeMall, TheStateCarriesTheCycleAndBothRooms) {
   EXPECT_ANY_THROW(商城.读取充值商店信息返回处理(Reply(engine::fromHex("01 00000000 00000000 00 0000000000 00"))));
   EXPECT_EQ(商城.累计充值元宝, 120000);
   EXPECT_EQ(商城.内室档位奖励领取情况.at(4), 1);
+}
+
+// From 2025-06-11 10:00, the countdown reads the end of the mall's own row of the schedule, not another event's.
+TEST_F(RechargeMall, TheCountdownRunsToTheEndOfItsOwnScheduleRow) {
+  活动工具C::活动配置list = {{2400, "2025-01-01", "2025-01-31 23:59:59", 0, 0},
+                             {充值商城C::活动ID, "2025-06-01", "2025-06-12 11:01:01", 0, 0}};
+  server.reply(档位表(3000));
+  server.reply("01 00000000 00000000 00 0000000000 0000000000");
+  UIManager::instance->OpenUI_不关闭其他UI("充值商店");
+  finger.settle();
+  EXPECT_EQ(UIManager::instance->已创建页面("充值商店").text("T活动结束倒计时").get(), "1天1小时1分钟1秒后活动结束");
+  活动工具C::活动配置list.clear();
 }
 
 TEST(RechargeMallBars, EachStretchFillsAtItsOwnPaceFromItsRoomsBase) {

@@ -19,7 +19,8 @@ constexpr std::array 古诗{"蝶舞花间梦", "仙影月下行", "云遮古谷�
 
 std::string 古诗文本(int 行) { return "T古诗" + std::to_string(行 + 1); }
 
-int 今天() { return QRTM::数学工具::获取当前DateTime().day(); }
+// The date on the server's clock: a read on the same day of another month is not today's.
+std::string 今天() { return QRTM::数学工具::获取年月日(); }
 
 }  // namespace
 

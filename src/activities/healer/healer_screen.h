@@ -78,8 +78,8 @@ class 蝶谷医圣C : public UI基类 {
 
   Routine 古诗文动画() const;
 
-  // The day of the month, on the server's clock, of the last state read that succeeded; a new day reads again.
-  int 读取信息日 = -1;
+  // The date, on the server's clock, of the last state read that succeeded (empty before one); a new day reads again.
+  std::string 读取信息日;
   // The shop is read once a day of the device's clock, counting only reads that succeeded.
   bool 读取过续命商店 = false;
   std::string 上次读取续命商店time;

@@ -29,7 +29,7 @@ std::optional<engine::Vec2> 箭头位置(int 步骤) {
 void 打开引导() {
   if (引导进度 >= engine::count(引导配置表)) return;
   auto& 遮罩 = *引导遮罩::instance;
-  if (const auto 位置 = 箭头位置(引导进度)) 遮罩.指向(*位置);
+  if (const auto 位置 = 箭头位置(引导进度)) 遮罩.指向(*位置, 引导配置表.at(引导进度).来向);
   遮罩.显示(引导配置表.at(引导进度).管家内容, 引导配置表.at(引导进度).管家Y);
   ++引导进度;
   向服务器更新引导进度();
