@@ -73,7 +73,7 @@ bool 闯江湖返回处理(副本信息& 副本, int 关卡, Reply reply) {
 }
 
 bool 十连挑战返回(副本信息& 副本, int 关卡, Reply reply) {
-  if (!回复成功(reply, 静默)) return false;
+  if (!回复成功(reply, 静默)) return engine::warn("挑战失败"), false;
   auto 结算 = 解析返回字节工具::读取战斗结算(reply);
   const int 场数 = reply.u8();
   const bool 掉落高人传授 = reply.u8() == 1;
@@ -88,7 +88,7 @@ bool 十连挑战返回(副本信息& 副本, int 关卡, Reply reply) {
 }
 
 bool 增加挑战次数返回(副本信息& 副本, int 关卡, Reply reply) {
-  if (!回复成功(reply, 静默)) return false;
+  if (!回复成功(reply, 静默)) return engine::warn("增加挑战次数失败"), false;
   背包config::修改物品数量(行动令, reply.i32());
   if (!副本.是普通关(关卡)) ++副本.上限增加次数.at(副本.上限序号(关卡));
   return true;

@@ -222,7 +222,7 @@ void 名山基类::点击十连挑战按钮() {
 }
 
 void 名山基类::十连挑战返回(Reply reply) {
-  if (!回复成功(reply, 静默)) return;
+  if (!回复成功(reply, 静默)) return engine::warn("挑战失败");
   auto 结算 = 解析返回字节工具::读取战斗结算(reply);
   const bool 掉落高人传授 = 读取高人传授(reply);
 

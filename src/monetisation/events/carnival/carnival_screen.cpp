@@ -80,7 +80,7 @@ void 狂欢活跃有礼C::领取奖励() {
 }
 
 bool 狂欢活跃有礼C::领取奖励返回处理(Reply reply) {
-  if (!有回复(reply, 领取失败提示) || !reply.ok()) return false;
+  if (!回复成功(reply, 领取失败提示, 静默)) return false;
   ::领取奖励(reply);
   toast("领取成功");
   任务Data->领取情况 = 1;

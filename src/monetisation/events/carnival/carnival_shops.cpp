@@ -70,7 +70,7 @@ void 狂欢兑换C::兑换商品() {
 }
 
 bool 狂欢兑换C::兑换商品返回处理(const Reply& reply) {
-  if (!有回复(reply, "网络波动,兑换奖励未成功,请稍后重试!") || !reply.ok()) return false;
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!", 静默)) return false;
   const int 数量 = 数量面板.数量();
   toast("兑换成功");
   商品Data->已兑换数量 += 数量;

@@ -82,7 +82,7 @@ bool 充值商城C::读取充值商店档位奖励接口() {
 
 // Read whole before anything is kept: a table cut short leaves the last one, and the flag, as they were.
 bool 充值商城C::读取充值商店档位奖励返回处理(Reply reply) {
-  if (!有回复(reply, "网络波动,兑换奖励未成功,请稍后重试!") || !reply.ok()) return false;
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!", 静默)) return false;
   std::array<int, 档位数> 额度{};
   std::array<奖励列表, 档位数> 奖励{};
   for (int 档位 = 0; 档位 < 档位数; ++档位) {
@@ -266,7 +266,7 @@ void 充值商城C::兑换商品() {
 }
 
 bool 充值商城C::兑换商品返回处理(const Reply& reply) {
-  if (!有回复(reply, "网络波动,兑换奖励未成功,请稍后重试!") || !reply.ok()) return false;
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!", 静默)) return false;
   const int 数量 = 数量面板.数量();
   toast("兑换成功");
   商品Data->剩余兑换数量 -= 数量;
