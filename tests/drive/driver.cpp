@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
+#include "drive/output.h"
 #include "engine/calendar.h"
 #include "engine/log.h"
 #include "engine/markup.h"
@@ -177,7 +178,7 @@ std::map<std::string, Driver::Command> Driver::commands() {
       {"clock", [this](Words& words) { setClock(words.next()); }},
       {"server", [this](Words& words) { server(words.next()); }},
       {"restart", [this](Words&) { wantsRestart_ = true; }},
-      {"shot", [this](Words& words) { harness_.shot(words.rest()); }},
+      {"shot", [this](Words& words) { harness_.shot(drive::within(state_.out, words.rest())); }},
       {"dump", [this](Words&) { dump(); }},
       {"monkey", [this](Words& words) {
          const int taps = words.number();
@@ -186,7 +187,7 @@ std::map<std::string, Driver::Command> Driver::commands() {
       {"home", [this](Words&) { goHome("the last command"); }},
       {"holdings", [this](Words& words) { holdings(words); }},
       {"expect-error", [this](Words&) { errorExpected_ = true; }},
-      {"pictures", [this](Words& words) { pictures(words.rest()); }},
+      {"pictures", [this](Words& words) { pictures(drive::within(state_.out, words.rest())); }},
   };
   // clang-format on
 }
