@@ -10,7 +10,7 @@ struct Deployment {
   int uploadPort = 0;
   std::string cipherKey;
   std::string cipherVector;
-  std::string sponsorUrl;    // Empty opens nothing.
+  std::string sponsorUrl;    // Empty: every purchase says that it is not open.
   std::string sponsorItems;  // Ids between commas, in the order of 商品.
   std::string awakeningUrl;
   std::string awakeningItems;

@@ -27,12 +27,26 @@ TEST(StarShopSources, RecordsThenWhatWasExchanged) {
   EXPECT_EQ(shown(行.at(1), "品质头像"), "40");
   EXPECT_EQ(shown(行.at(2), "品质头像"), "");
   EXPECT_EQ(shown(行.at(0), "兑换物数量"), "2");
-  EXPECT_EQ(shown(行.at(1), "兑换物数量"), "35万");
+  EXPECT_EQ(shown(行.at(1), "兑换物数量"), "123");
   EXPECT_EQ(shown(行.at(0), "T兑换积分"), ":10");
   EXPECT_EQ(shown(行.at(0), "兑换物名字"), "培养丹");
   EXPECT_TRUE(行.at(0)->灵鳞obj);
   EXPECT_FALSE(行.at(0)->灵羽obj);
   EXPECT_TRUE(load<星尘商店数据>(三行).at(0)->灵羽obj);
+}
+
+// A manual of 北冥卷 whose count is its bonus kind, 透击 (12); 350000 碧玉; 25000 碧玉.
+constexpr auto 秘诀与碧玉 =
+    "01 0300  10 0b00 0c000000 ffff 0a000000  03 0000 30570500 ffff 01000000  03 0000 a8610000 ffff 01000000"
+    "  00000000 00000000 00000000";
+
+TEST(StarShopSources, AManualIsNamedByItsKindAndCountedAsOneAndSilverInWan) {
+  const auto 行 = load<星辉商店数据>(秘诀与碧玉);
+  EXPECT_THAT(shown(行.at(0), "兑换物名字"), testing::HasSubstr("北冥卷"));
+  EXPECT_THAT(shown(行.at(0), "兑换物名字"), testing::HasSubstr("【透击秘诀】"));
+  EXPECT_EQ(shown(行.at(0), "兑换物数量"), "1");
+  EXPECT_EQ(shown(行.at(1), "兑换物数量"), "35万");
+  EXPECT_EQ(shown(行.at(2), "兑换物数量"), "25000");
 }
 
 TEST(StarShopSources, AnEmptyShopIsRegisteredAndAShortReplyKeepsTheLast) {
@@ -48,8 +62,8 @@ class StarShops : public GameTest {
  protected:
   std::string shown(const std::string& name) const { return finger.find(name).text; }
 
-  void open() {
-    const auto 回复 = engine::replaced(三行, " ", "");
+  void open(std::string_view 行 = 三行) {
+    const auto 回复 = engine::replaced(std::string(行), " ", "");
     server.reply(回复);
     server.reply(回复);
     UIManager::instance->OpenUI("侠义商店");
@@ -109,6 +123,21 @@ TEST_F(StarShops, ExchangesCreditTheQuantityAndTheServersBalance) {
   EXPECT_EQ(资源管理器::广告积分, 40);
   EXPECT_EQ(背包config::获取道具数量(247), 40);
   EXPECT_EQ(GameMainData::行<星尘商店数据>(0)->已兑换数量, 6);
+}
+
+TEST_F(StarShops, EachManualExchangedIsOneManualOfItsKind) {
+  背包config::修改物品数量(248, 100);
+  open(秘诀与碧玉);
+  finger.tap("商城列表/行#0/操作0");
+  finger.tap("兑换jiaB");
+  server.reply("01 50000000");
+  finger.tap("确定兑换按钮");
+  EXPECT_EQ(takeToast(), "兑换成功");
+  const auto 名字 = finger.findAll("通用奖励页面/奖励名字");
+  ASSERT_EQ(名字.size(), 2u);
+  for (const auto& 一个 : 名字) EXPECT_THAT(一个.text, testing::HasSubstr("【透击"));
+  for (const auto& 一个 : finger.findAll("通用奖励页面/奖励数量")) EXPECT_EQ(一个.text, "1");
+  EXPECT_EQ(背包config::获取道具数量(248), 80);
 }
 
 }  // namespace

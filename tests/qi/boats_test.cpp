@@ -28,15 +28,19 @@ class Boats : public GameTest {
   }
 };
 
-// A trip under way sends its start, its length and its slots; an idle one stops after the day's counts.
+// A trip under way sends its start, its length and its slots; an idle one stops after the day's counts, and
+// the tokens chosen before it are taken off, since the server has spent none of them.
 TEST_F(Boats, TheReadTakesTheSlotsOnlyWhileATripIsOn) {
   ASSERT_TRUE(行舟资源返回处理(reply("01 01 01 04  1027000000000000 03  f703 0000 ef03 0000  02 00 01 00")));
   EXPECT_EQ(everything(), std::tuple(1, 1, 4, 10000LL, 3, std::array{1015, 0, 1007, 0}, std::array{2, 0, 1, 0}));
   EXPECT_FLOAT_EQ(持续时间, 5400);
 
+  当前行舟状态 = 空闲;
+  使用行舟令数量 = {1, 0, 2, 0};
   ASSERT_TRUE(行舟资源返回处理(reply("01 00 00 00")));
   EXPECT_EQ(std::tuple(今日行舟状态, 当前行舟状态, 今日已使用行舟令数量), std::tuple(0, 0, 0));
   EXPECT_EQ(行舟弟子, (std::array{1015, 0, 1007, 0}));
+  EXPECT_EQ(使用行舟令数量, (std::array{0, 0, 0, 0}));
 }
 
 TEST_F(Boats, AShortOrRefusedReadChangesNothing) {

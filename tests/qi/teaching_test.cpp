@@ -1,6 +1,7 @@
 #include "battle/lineup/lineup_store.h"
 #include "disciples/disciple_store.h"
 #include "qi/teaching/teaching_store.h"
+#include "shell/bag/bag_store.h"
 #include "support/game_test.h"
 
 namespace {
@@ -34,7 +35,7 @@ class Teaching : public GameTest {
 // Slots 0, 2 and 5 hold disciples, so three records come, in that order; the seventh slot gets none.
 TEST_F(Teaching, RecordsFollowTheOccupiedSlotsInOrder) {
   server.reply("01 00");  // The read of the new values of those that rose.
-  const auto 结果 = 传授数据::高人传授返回处理(reply("01 e8030000  64000000 0a00  c8000000 1500  2c010000 1f00"));
+  const auto 结果 = 传授数据::高人传授返回处理(reply("01 e8030000  64000000 0a00  c8000000 1500  2c010000 1f00"), 0);
 
   ASSERT_TRUE(结果);
   EXPECT_EQ(结果->传授经验, 1000);
@@ -51,7 +52,7 @@ TEST_F(Teaching, RecordsFollowTheOccupiedSlotsInOrder) {
 }
 
 TEST_F(Teaching, NobodyRisingReadsNothingAndRaisesNoFlag) {
-  ASSERT_TRUE(传授数据::高人传授返回处理(reply("01 05000000  05000000 0a00  05000000 1400  05000000 1e00")));
+  ASSERT_TRUE(传授数据::高人传授返回处理(reply("01 05000000  05000000 0a00  05000000 1400  05000000 1e00"), 0));
   EXPECT_EQ(std::tuple(exp(1015), exp(1017)), std::tuple(5, 5));
   EXPECT_FALSE(阵容数据::需要重新读取面板数据);
   EXPECT_FALSE(阵容数据::需要重新读取阳七星数据);
@@ -62,19 +63,32 @@ TEST_F(Teaching, NobodyRisingReadsNothingAndRaisesNoFlag) {
 TEST_F(Teaching, TheRequestNamesTheMasterAndTheWine) {
   server.reply("00");
   server.reply("00");
-  EXPECT_FALSE(传授数据::高人传授接口(0x0102030405060708, true));
-  EXPECT_FALSE(传授数据::高人传授接口(7, false));
+  EXPECT_FALSE(传授数据::高人传授接口(0x0102030405060708, true, 2));
+  EXPECT_FALSE(传授数据::高人传授接口(7, false, 2));
   EXPECT_THAT(server.frames(), testing::ElementsAre(fmt::format("ff{}0808070605040302010100", kAccount),
                                                     fmt::format("ff{}0807000000000000000000", kAccount)));
 }
 
-// Two of three records: the disciples stay as they were.
+// The answer carries no count of 仙酿: the jars offered leave the bag with a success, and only then.
+TEST_F(Teaching, TheWineOfferedLeavesTheBagWithTheTeaching) {
+  背包config::修改物品数量(传授数据::仙酿ID, 3);
+  server.reply("01 05000000  05000000 0a00  05000000 1400  05000000 1e00");
+  server.reply("01 05000000  05000000 0a00  05000000 1400  05000000 1e00");
+  ASSERT_TRUE(传授数据::高人传授接口(7, true, 2));
+  EXPECT_EQ(背包config::获取道具数量(传授数据::仙酿ID), 1);
+  ASSERT_TRUE(传授数据::高人传授接口(8, false, 1));
+  EXPECT_EQ(背包config::获取道具数量(传授数据::仙酿ID), 1);
+}
+
+// Two of three records: the disciples and the bag stay as they were.
 TEST_F(Teaching, AShortOrRefusedAnswerChangesNobody) {
-  EXPECT_ANY_THROW(传授数据::高人传授返回处理(reply("01 e8030000  64000000 0b00  c8000000 1500")));
-  EXPECT_FALSE(传授数据::高人传授返回处理(reply("00")));
-  EXPECT_FALSE(传授数据::高人传授返回处理(Reply()));
+  背包config::修改物品数量(传授数据::仙酿ID, 3);
+  EXPECT_ANY_THROW(传授数据::高人传授返回处理(reply("01 e8030000  64000000 0b00  c8000000 1500"), 2));
+  EXPECT_FALSE(传授数据::高人传授返回处理(reply("00"), 2));
+  EXPECT_FALSE(传授数据::高人传授返回处理(Reply(), 2));
   EXPECT_EQ(std::tuple(level(1015), exp(1015), level(1016)), std::tuple(10, 0, 20));
   EXPECT_FALSE(阵容数据::需要重新读取面板数据);
+  EXPECT_EQ(背包config::获取道具数量(传授数据::仙酿ID), 3);
 }
 
 }  // namespace

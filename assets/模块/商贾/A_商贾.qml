@@ -76,10 +76,11 @@ Page {
         Actions {
             spacing: 6
 
-            Picture { size: 48; source: "pic/yuanbao" }
+            Picture { size: 48; source: "pic/jinyezi" }
             Label { size: Theme.largeText; text: "所需灵石" }
             Label { name: "购买价格"; size: Theme.largeText; color: Theme.brightGold }
         }
+        Caption { width: parent.width; centred: true; text: "优先消耗蓝灵石，不足时消耗紫灵石" }
         Actions { Button { name: "确定购买按钮"; label: "确定购买"; width: 340 } }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import "../../kit"
 
 // Something on sale: its picture, name, description, how many are left, and its price above the button that buys it.
+// The price is in 灵石 of either kind, the blue going first.
 ListRow {
     property alias leftName: left.name
     property alias priceName: price.name
@@ -17,6 +18,6 @@ ListRow {
         Label { id: left; height: title.height; size: Theme.smallText; color: Theme.good }
     }
     Caption { name: "物品描述"; x: 198; y: 76; width: 580; height: 96; wrap: true }
-    Chip { id: price; x: 804; y: 62; width: 180; height: 56; source: "pic/yuanbao"; color: Theme.well }
+    Chip { id: price; x: 804; y: 62; width: 180; height: 56; source: "pic/jinyezi"; color: Theme.well }
     Button { id: buy; label: "购买"; x: 804; y: 130; width: 180 }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/net/gateway.h"
+#include "core/ui/modules.h"
 #include "core/ui/paged_list.h"
 #include "engine/log.h"
 #include "lists/source_registry.h"
@@ -26,6 +27,13 @@ const std::pair<std::vector<int>, const char*> 前往模块[] = {
 
 constexpr int 闭关达人 = 15;
 constexpr auto 奇遇闭关 = "19";  // The hub's info number that opens seclusion.
+
+// As a feature button: a module below its opening level says at which level it opens, and stays shut.
+bool 已开放(const std::string& 模块) {
+  if (Config大功能::是否可跳转该功能(模块)) return true;
+  toast("训练师等级需达到<color=red>{}</color>", Config大功能::模块(模块).开放等级);
+  return false;
+}
 
 }  // namespace
 
@@ -61,8 +69,14 @@ void 成就C::领取成就奖励返回处理(Reply reply) {
 
 void 成就C::前往方法() const {
   const int id = 成就Data->成就ID;
-  if (id == 闭关达人) return UIManager::instance->OpenUI("奇遇", 奇遇闭关);
+  // The hub opens seclusion, whose own level is the one that counts.
+  if (id == 闭关达人) {
+    if (已开放("闭关")) UIManager::instance->OpenUI("奇遇", 奇遇闭关);
+    return;
+  }
   for (const auto& [成就们, 模块] : 前往模块) {
-    if (std::ranges::find(成就们, id) != 成就们.end()) return UIManager::instance->OpenUI(模块);
+    if (std::ranges::find(成就们, id) == 成就们.end()) continue;
+    if (已开放(模块)) UIManager::instance->OpenUI(模块);
+    return;
   }
 }

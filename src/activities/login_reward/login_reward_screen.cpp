@@ -1,18 +1,19 @@
 #include "activities/login_reward/login_reward_screen.h"
 
 #include "core/net/gateway.h"
+#include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
 #include "core/util/scene_tools.h"
 #include "shell/player/resources.h"
 
 namespace {
 
-// "甲5个、乙2个".
+// "甲5个、乙2个"; a manual is named with its bonus kind, and is one.
 std::string 奖励描述(const 奖励列表& 奖励list) {
   std::string 描述;
   for (const auto& 奖励 : 奖励list) {
     if (!描述.empty()) 描述 += "、";
-    描述 += fmt::format("{}{}个", 奖励Data::根据类型id获取name(奖励.奖励类型, 奖励.奖励id, 0), 奖励.奖励num);
+    描述 += fmt::format("{}{}个", 奖励Data::名字(奖励), 奖励格::数量(奖励));
   }
   return 描述;
 }

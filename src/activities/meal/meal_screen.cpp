@@ -6,6 +6,7 @@
 #include "activities/activity_registry.h"
 #include "activities/hub/hub_screen.h"
 #include "activities/meal/meal_store.h"
+#include "core/util/math_tools.h"
 #include "shell/player/resources.h"
 
 using namespace 吃鸡数据;
@@ -78,8 +79,9 @@ void 吃鸡C::吃中午方法() { 按时段吃(中午, 中午开始); }
 
 void 吃鸡C::吃晚上方法() { 按时段吃(晚上, 晚上开始); }
 
+// The hour is the server's at the press, so that a screen left open past a meal's window offers to make it up.
 void 吃鸡C::按时段吃(int 时段, int 开始) {
-  const int 小时 = dateTime.hour();
+  const int 小时 = QRTM::数学工具::获取当前DateTime().hour();
   if (小时 < 开始) return toast("葡萄还未成熟");
   if (小时 >= 开始 + 供应小时) {
     补吃时间段 = 时段;

@@ -3,8 +3,8 @@
 #include <tuple>
 
 #include "activities/hub/hub_screen.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
-#include "core/util/math_tools.h"
 #include "monetisation/notices/announcements_screen.h"
 #include "shell/player/resources.h"
 
@@ -24,19 +24,15 @@ void 向服务器读取吃鸡信息() {
 }
 
 bool 吃鸡信息返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   std::tie(吃中午叫花鸡情况, 吃晚上叫花鸡情况) = std::tuple{reply.u8(), reply.u8()};
-  dateTime = QRTM::数学工具::获取当前DateTime();
   return true;
 }
 
 bool 吃叫花鸡接口() { return 吃叫花鸡返回处理(服务器请求C::提交byte(Frame(205).u8(0))); }
 
 bool 吃叫花鸡返回处理(Reply reply) {
-  if (!reply.ok()) {
-    toast("网络波动,吃葡萄未成功,请稍后重试!");
-    return false;
-  }
+  if (!回复成功(reply, "网络波动,吃葡萄未成功,请稍后重试!")) return false;
   const int 时段 = reply.u8();
   const int 体力 = reply.i32();
 
@@ -52,10 +48,7 @@ bool 补吃叫花鸡接口(int 补吃时间段) {
 }
 
 bool 补吃叫花鸡返回处理(Reply reply, int 补吃时间段) {
-  if (!reply.ok()) {
-    toast("网络波动,补吃葡萄未成功,请稍后重试!");
-    return false;
-  }
+  if (!回复成功(reply, "网络波动,补吃葡萄未成功,请稍后重试!")) return false;
   const int 体力 = reply.i32();
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();

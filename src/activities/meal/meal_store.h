@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/net/reply.h"
-#include "engine/calendar.h"
 
 namespace 吃鸡数据 {
 
@@ -10,8 +9,6 @@ enum 时段 { 中午 = 1, 晚上 = 2 };
 
 inline int 吃中午叫花鸡情况 = 0;  // 1 once eaten today.
 inline int 吃晚上叫花鸡情况 = 0;
-// When the meals were last read. Which meal a press asks for goes by this hour, not by the hour of the press.
-inline engine::DateTime dateTime;
 
 // Raises the hub's loading flag meanwhile. A failure keeps what was read before.
 void 向服务器读取吃鸡信息();

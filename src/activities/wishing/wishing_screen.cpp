@@ -1,6 +1,7 @@
 #include "activities/wishing/wishing_screen.h"
 
 #include "core/details/art_detail.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/rewards/reward_data.h"
 #include "core/util/math_tools.h"
@@ -55,7 +56,10 @@ void 许愿台C::点击按钮(Button btn) {
   else if (name == "关闭抽卡提示") panel("抽卡提示板").hide();
 }
 
-void 许愿台C::fixedStep() { text("T许愿免费").set(免费倒计时文字(下次免费许愿时间戳 - 现在())); }
+// A free wish made since the last read leaves the countdown with nothing to count to, until the read tells.
+void 许愿台C::fixedStep() { text("T许愿免费").set(免费已用 ? "" : 免费倒计时文字(下次免费许愿时间戳 - 现在())); }
+
+bool 许愿台C::有免费许愿() const { return !免费已用 && 现在() >= 下次免费许愿时间戳; }
 
 // Reads.
 
@@ -64,8 +68,8 @@ void 许愿台C::读取许愿台信息接口() {
 }
 
 bool 许愿台C::读取许愿台信息接口返回处理(Reply reply) {
-  if (reply.missing()) return 网络波动();
-  if (!reply.ok()) return false;
+  if (!有回复(reply)) return false;
+  if (!回复成功(reply, 静默)) return false;
   const int 弟子 = reply.i16();
   decltype(宝箱领取情况) 情况{};
   for (int& 一个 : 情况) 一个 = reply.u8();
@@ -75,6 +79,7 @@ bool 许愿台C::读取许愿台信息接口返回处理(Reply reply) {
   许愿弟子ID = 弟子;
   宝箱领取情况 = 情况;
   下次免费许愿时间戳 = 免费时间;
+  免费已用 = false;
   当前积分 = 积分;
   return true;
 }
@@ -129,7 +134,7 @@ bool 许愿台C::验证许愿弟子是否设置() {
 
 void 许愿台C::许愿寻仙方法() {
   if (!验证许愿弟子是否设置()) return;
-  if (现在() >= 下次免费许愿时间戳 || 资源管理器::判断金叶子与元宝是否满足(单次花费)) 许愿寻仙接口();
+  if (有免费许愿() || 资源管理器::判断金叶子与元宝是否满足(单次花费)) 许愿寻仙接口();
   else toast("灵石不足!");
 }
 
@@ -139,11 +144,16 @@ void 许愿台C::十连许愿寻仙方法() {
   else toast("灵石不足!");
 }
 
-void 许愿台C::许愿寻仙接口() { 许愿寻仙接口返回处理(服务器请求C::提交byte(Frame(255, 181).u8(0))); }
+void 许愿台C::许愿寻仙接口() {
+  const bool 免费 = 有免费许愿();
+  许愿寻仙接口返回处理(服务器请求C::提交byte(Frame(255, 181).u8(0)), 免费);
+}
 
-void 许愿台C::许愿寻仙接口返回处理(Reply reply) {
-  if (reply.missing()) return void(网络波动());
-  if (!reply.ok()) return;
+// A free wish is spent here, since the reply does not say when the next one comes; the state is read again for
+// that, and until a read succeeds the next wish is paid for.
+void 许愿台C::许愿寻仙接口返回处理(Reply reply, bool 免费) {
+  if (!有回复(reply)) return;
+  if (!回复成功(reply, 静默)) return;
   const auto 抽中 = 解析返回字节工具::读取奖励(reply);
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();
@@ -153,6 +163,10 @@ void 许愿台C::许愿寻仙接口返回处理(Reply reply) {
   资源管理器::更新元宝(元宝);
   资源管理器::更新金叶子(金叶子);
   当前积分 = 积分;
+  if (免费) {
+    免费已用 = true;
+    读取许愿台信息接口();
+  }
   初始化页面();
   if (抽中.类型() == 奖励类型::弟子) 抽卡结果展示(false, 抽中.奖励id, 1);
   else 抽卡结果展示(true, 抽中.奖励id, 抽中.奖励num);
@@ -161,8 +175,8 @@ void 许愿台C::许愿寻仙接口返回处理(Reply reply) {
 void 许愿台C::十连许愿寻仙接口() { 十连许愿寻仙接口返回处理(服务器请求C::提交byte(Frame(255, 182).u8(0))); }
 
 void 许愿台C::十连许愿寻仙接口返回处理(Reply reply) {
-  if (reply.missing()) return void(网络波动());
-  if (!reply.ok()) return;
+  if (!有回复(reply)) return;
+  if (!回复成功(reply, 静默)) return;
   奖励列表 抽中;
   for (int i = 0; i < 10; ++i) 抽中.push_back(解析返回字节工具::读取奖励(reply));
   const int 元宝 = reply.i32();
@@ -188,14 +202,14 @@ void 许愿台C::抽卡结果展示(bool 魂魄, int 弟子ID, int 数量) {
   const auto 名字 = GameConfig::获取弟子元数据_名字带颜色(弟子ID);
   const auto 品质字 = GameConfig::品质转化文字(品质);
   std::string 描述, 信息;
+  // A disciple that the sect has already comes as its souls. Whatever the crediting meets, the board goes on to
+  // its way out.
   if (魂魄) {
-    新弟子数据C::增加弟子魂魄(弟子ID, 数量);
+    engine::guarded("crediting a wish", [&] { 新弟子数据C::增加弟子魂魄(弟子ID, 数量); });
     描述 = "抽到了弟子的魂魄";
     信息 = fmt::format("{}魂魄({})*{}", 名字, 品质字, 数量);
   } else {
-    if (品质 == ::品质::金色) 新弟子数据C::新增甲级弟子(弟子ID);
-    else if (品质 == ::品质::紫色) 新弟子数据C::新增乙级弟子(弟子ID);
-    else 新弟子数据C::新增丙级弟子(弟子ID);
+    engine::guarded("crediting a wish", [&] { 奖励Data::添加奖励(static_cast<int>(奖励类型::弟子), 弟子ID, 1); });
     描述 = "“宗主，久仰“角落一人微微笑道。定睛望去，那人正是——";
     信息 = fmt::format("{}({})", 名字, 品质字);
   }

@@ -41,11 +41,12 @@ class 许愿台C : public UI基类 {
   void 设置许愿弟子接口(int 弟子ID);
   void 设置许愿弟子接口返回处理(Reply reply, int 弟子ID);
   void 许愿寻仙接口();
-  void 许愿寻仙接口返回处理(Reply reply);
+  void 许愿寻仙接口返回处理(Reply reply, bool 免费);
   void 十连许愿寻仙接口();
   void 十连许愿寻仙接口返回处理(Reply reply);
 
   bool 验证许愿弟子是否设置();
+  bool 有免费许愿() const;
   void 许愿寻仙方法();
   void 十连许愿寻仙方法();
   void 领取积分宝箱奖励();
@@ -57,6 +58,7 @@ class 许愿台C : public UI基类 {
   int 目标弟子ID = 0;
   std::array<int, 6> 宝箱领取情况{};
   std::int64_t 下次免费许愿时间戳 = 0;
+  bool 免费已用 = false;  // A free wish was made since the last read.
   int 当前积分 = 0;
   bool 首次进入页面 = true;
   std::array<奖励列表, 6> 积分宝箱奖励;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 
@@ -33,27 +34,28 @@ void 追加(std::array<std::vector<int>, 4>& 名单, const std::array<std::vecto
 
 int 宗盟赛对阵::当前轮次位置() const { return std::clamp(第二天轮次, 0, 5); }
 
-void 宗盟赛对阵::查看联盟对阵表接口() { 查看联盟对阵表返回处理(提交byte(Frame(255, 70).u8(0))); }
+bool 宗盟赛对阵::查看联盟对阵表接口() { return 查看联盟对阵表返回处理(提交byte(Frame(255, 70).u8(0))); }
 
-void 宗盟赛对阵::查看联盟对阵表返回处理(Reply reply) {
-  if (reply.missing()) return toast("查看联盟对阵表失败!");
-  if (!reply.ok()) return toast("查看宗盟对阵表失败!");
+bool 宗盟赛对阵::查看联盟对阵表返回处理(Reply reply) {
+  if (!有回复(reply, "查看联盟对阵表失败!")) return false;
+  if (!回复成功(reply, "查看宗盟对阵表失败!")) return false;
   std::array<std::vector<对阵表数据>, 4> 新对阵表;
   for (auto& 一路 : 新对阵表) 一路 = reply.list(每路联盟数, 读取对阵表联盟);
 
   对阵表list = std::move(新对阵表);
+  return true;
 }
 
-void 宗盟赛对阵::查看联盟晋级表接口() { 查看联盟晋级表返回处理(提交byte(Frame(255, 71).u8(0))); }
+bool 宗盟赛对阵::查看联盟晋级表接口() { return 查看联盟晋级表返回处理(提交byte(Frame(255, 71).u8(0))); }
 
 // The table grows with the evening: each round decided adds its winners' positions. They are added to what an
 // earlier read brought, which is harmless, as they are only ever looked up.
-void 宗盟赛对阵::查看联盟晋级表返回处理(Reply reply) {
-  if (!reply.ok()) return toast("查看宗盟晋级表失败!");
+bool 宗盟赛对阵::查看联盟晋级表返回处理(Reply reply) {
+  if (!回复成功(reply, "查看宗盟晋级表失败!")) return false;
   const int 轮次 = reply.u8();
   if (轮次 == 0) {
     第二天轮次 = 0;
-    return;
+    return true;
   }
   const auto 第一轮 = 读取晋级位置(reply, 8);
   const auto 第二轮 = 轮次 >= 2 ? 读取晋级位置(reply, 4) : std::array<std::vector<int>, 4>{};
@@ -66,6 +68,7 @@ void 宗盟赛对阵::查看联盟晋级表返回处理(Reply reply) {
   追加(第二轮晋级名单, 第二轮);
   追加(第三轮晋级名单, 第三轮);
   第四轮晋级 = 路冠军;
+  return true;
 }
 
 void 宗盟赛对阵::查看四强对阵表接口() { 查看四强对阵表返回处理(提交byte(Frame(255, 72).u8(0))); }

@@ -33,8 +33,9 @@ class 宗盟赛对阵 : public 宗盟赛况 {
   static constexpr const char* 路名[] = {"东", "西", "南", "北"};
 
  protected:
-  void 查看联盟对阵表接口();
-  void 查看联盟晋级表接口();
+  // True when the read was taken, so that a read-once flag is set only then: a failure is asked again next time.
+  bool 查看联盟对阵表接口();
+  bool 查看联盟晋级表接口();
   void 查看四强对阵表接口();
   void 查看对阵表联盟详情接口(对阵表数据& 联盟);
   void 查看四强对阵表联盟详情接口(对阵表数据& 联盟);
@@ -43,8 +44,8 @@ class 宗盟赛对阵 : public 宗盟赛况 {
   int 当前轮次位置() const;
 
  private:
-  void 查看联盟对阵表返回处理(Reply reply);
-  void 查看联盟晋级表返回处理(Reply reply);
+  bool 查看联盟对阵表返回处理(Reply reply);
+  bool 查看联盟晋级表返回处理(Reply reply);
   void 查看四强对阵表返回处理(Reply reply);
   void 联盟详情返回处理(Reply reply, 对阵表数据& 联盟, bool 首轮满血, const char* 失败提示);
 };

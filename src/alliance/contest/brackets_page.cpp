@@ -44,13 +44,11 @@ void 联盟C::点击查看对阵方法() {
     初始化联盟4强对阵页面();
     return;
   }
-  if (!联盟Data::已经读取过紫禁之巅对阵表) {
-    查看联盟对阵表接口();
-    联盟Data::已经读取过紫禁之巅对阵表 = true;
-  }
+  // Each read is marked done only once it was taken, so that one that failed is made again at the next press.
+  if (!联盟Data::已经读取过紫禁之巅对阵表) 联盟Data::已经读取过紫禁之巅对阵表 = 查看联盟对阵表接口();
   if (今天周几 == 2 && 第二天轮次 >= 1 && 第二天轮次 <= 四强阶段 && !第二天晋级读取情况.at(第二天轮次 - 1)) {
-    第二天晋级读取情况.at(第二天轮次 - 1) = true;
-    查看联盟晋级表接口();
+    const int 轮次 = 第二天轮次;  // The read may move the evening on.
+    if (查看联盟晋级表接口()) 第二天晋级读取情况.at(轮次 - 1) = true;
   }
   panel("查看对阵页面").show();
   panel("16强对阵表").show();

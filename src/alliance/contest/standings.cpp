@@ -2,6 +2,7 @@
 
 #include "alliance/alliance_store.h"
 #include "battle/replay/battle_reply.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "engine/checked.h"
@@ -103,13 +104,10 @@ void 宗盟赛榜单::支持联盟成员信息返回处理(Reply reply) {
   联盟Data::支持联盟成员详情Dic[查看支持联盟详情ID] = std::move(成员们);
 }
 
-void 宗盟赛榜单::查询紫禁之巅排行榜接口() { 紫禁之巅排行榜返回处理(提交byte(Frame(255, 159).u8(0))); }
+bool 宗盟赛榜单::查询紫禁之巅排行榜接口() { return 紫禁之巅排行榜返回处理(提交byte(Frame(255, 159).u8(0))); }
 
-void 宗盟赛榜单::紫禁之巅排行榜返回处理(Reply reply) {
-  if (!reply.ok()) {
-    网络波动();
-    return;
-  }
+bool 宗盟赛榜单::紫禁之巅排行榜返回处理(Reply reply) {
+  if (!回复成功(reply)) return false;
   auto 联盟榜 = 读取榜单<紫禁之巅排行榜Data>(reply);
   auto 个人榜 = 读取榜单<紫禁之巅个人排行榜Data>(reply);
   auto 新秀榜 = 读取榜单<紫禁之巅个人排行榜Data>(reply);
@@ -117,6 +115,7 @@ void 宗盟赛榜单::紫禁之巅排行榜返回处理(Reply reply) {
   追加(联盟榜List, std::move(联盟榜));
   追加(个人榜List, std::move(个人榜));
   追加(新秀榜List, std::move(新秀榜));
+  return true;
 }
 
 bool 宗盟赛榜单::向服务器读取本阶段战斗数据() { return 阶段战斗数据返回处理(提交byte(Frame(255, 18).u8(0))); }

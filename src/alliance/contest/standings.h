@@ -55,14 +55,14 @@ class 宗盟赛榜单 : public 宗盟赛对阵 {
  protected:
   bool 预测冠军接口();
   void 获取支持联盟成员信息接口();
-  void 查询紫禁之巅排行榜接口();
+  bool 查询紫禁之巅排行榜接口();  // True when the boards were read.
   bool 向服务器读取本阶段战斗数据();
   void 战斗回放(int 序号);
 
  private:
   bool 预测冠军返回处理(const Reply& reply);
   void 支持联盟成员信息返回处理(Reply reply);
-  void 紫禁之巅排行榜返回处理(Reply reply);
+  bool 紫禁之巅排行榜返回处理(Reply reply);
   bool 阶段战斗数据返回处理(Reply reply);
   void 战斗回放返回处理(const Reply& reply, int 序号);
 };

@@ -91,7 +91,8 @@ void 联盟C::初始化支持联盟成员详情() {
 }
 
 void 联盟C::初始化本周排行榜页面() {
-  if (!std::exchange(读取过排行榜数据, true)) 查询紫禁之巅排行榜接口();
+  // Marked read only once the boards came, so that a read that failed is made again at the next press.
+  if (!读取过排行榜数据) 读取过排行榜数据 = 查询紫禁之巅排行榜接口();
   panel("排行榜页面").show();
   for (int 榜 = 0; 榜 < 3; ++榜) button(榜单tab[榜]).setLook("selected", 榜 == 0);
   list("联盟列表").切换数据源(榜单数据源[0]);

@@ -226,10 +226,12 @@ void 紫禁之巅C::查看战斗回放方法(int i) {
   if (回放缓存().contains(i)) 播放回放(Reply{回放缓存().at(i)});
 }
 
+std::map<int, engine::Bytes>& 紫禁之巅C::回放缓存() { return 回放缓存(当前查看轮次); }
+
 // The final's replays, and those of any round that is none of the others.
-std::map<int, engine::Bytes>& 紫禁之巅C::回放缓存() {
-  const bool 其他轮次 = 当前查看轮次 == 32 || 当前查看轮次 == 16 || 当前查看轮次 == 8 || 当前查看轮次 == 4;
-  return 战斗回放Dic[其他轮次 ? 当前查看轮次 : 2];
+std::map<int, engine::Bytes>& 紫禁之巅C::回放缓存(int 轮次) {
+  const bool 其他轮次 = 轮次 == 32 || 轮次 == 16 || 轮次 == 8 || 轮次 == 4;
+  return 战斗回放Dic[其他轮次 ? 轮次 : 2];
 }
 
 void 紫禁之巅C::查看战斗回放接口() {

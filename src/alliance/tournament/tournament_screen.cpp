@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/atlas.h"
 #include "core/ui/quality_icon.h"
@@ -252,9 +253,10 @@ std::vector<对阵场次Data>& 紫禁之巅C::轮次列表(int 轮次) {
 
 void 紫禁之巅C::读取对阵场次信息(int 轮次) {
   auto reply = 服务器请求C::提交byte(Frame(255, 152).u8(轮次).u8(0));
-  if (!reply.ok()) return void(网络波动());
+  if (!回复成功(reply)) return;
   auto 表 = 紫禁之巅解析::读取对阵表(reply);
   轮次列表(轮次) = std::move(表.场次);
+  回放缓存(轮次).clear();
   当前轮次押注次数 = 表.当前轮次押注次数;
 }
 

@@ -77,6 +77,7 @@ class 紫禁之巅C : public UI基类 {
   void 查看对阵者阵容(int i, int 方向);
   void 查看战斗回放方法(int i);
   std::map<int, engine::Bytes>& 回放缓存();
+  std::map<int, engine::Bytes>& 回放缓存(int 轮次);
   void 查看战斗回放接口();
   void 查看战斗回放返回处理(Reply reply);
   void 播放回放(Reply 回放);
@@ -85,7 +86,8 @@ class 紫禁之巅C : public UI基类 {
   int 当前押注方向 = 0;
   int 押注类型 = 0;
   int 当前查看回放id = 0;
-  // By round (32, 16, 8, 4, 2), then by match: the whole reply, kept only once its report has been read.
+  // By round (32, 16, 8, 4, 2), then by match: the whole reply, kept only once its report has been read, and
+  // dropped when the round's matches are read again, since a match index names another fight next week.
   std::map<int, std::map<int, engine::Bytes>> 战斗回放Dic;
 };
 

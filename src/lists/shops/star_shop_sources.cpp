@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
 
-std::string 星辰商品行::兑换物名字() const { return 奖励Data::根据类型id获取name(商品.奖励类型, 商品.奖励id, 0); }
+// A manual's count is its bonus kind, which its name shows.
+std::string 星辰商品行::兑换物名字() const { return 奖励Data::名字(商品); }
 
 // Item, equipment, art, 碧玉 and disciple have a framed icon; other goods have none.
 std::string 星辰商品行::品质头像() const {
@@ -21,7 +23,13 @@ std::string 星辰商品行::品质头像() const {
   return 前缀.empty() ? "" : 前缀 + std::to_string(商品.奖励id);
 }
 
-std::string 星辰商品行::兑换物数量() const { return 商品.奖励类型 == 3 ? "35万" : std::to_string(商品.奖励num); }
+// 碧玉 in whole 万 is shown so; a manual is one.
+std::string 星辰商品行::兑换物数量() const {
+  constexpr int 万 = 10000;
+  const int 数量 = 奖励格::数量(商品);
+  if (商品.类型() == 奖励类型::银两 && 数量 > 0 && 数量 % 万 == 0) return fmt::format("{}万", 数量 / 万);
+  return std::to_string(数量);
+}
 
 std::string 星辰商品行::T剩余兑换数量() const {
   if (兑换上限数量 == -1) return "";

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/paged_list.h"
 #include "lists/source_registry.h"
@@ -141,23 +142,27 @@ void 广告点商城C::兑换星尘商品接口() {
 
 // A refusal is the server's to explain; the panel stays.
 void 广告点商城C::兑换星辉商品返回处理(Reply reply) {
-  if (reply.missing()) return toast("网络波动,兑换奖励未成功,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!有回复(reply, "网络波动,兑换奖励未成功,请稍后重试!")) return;
+  if (!回复成功(reply, 静默)) return;
   const int 余额 = reply.i32();
   兑换完成(*星辉商品Data, 星辉商店数据::货币ID, 余额);
 }
 
 void 广告点商城C::兑换星尘商品返回处理(Reply reply) {
-  if (reply.missing()) return toast("网络波动,兑换奖励未成功,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!有回复(reply, "网络波动,兑换奖励未成功,请稍后重试!")) return;
+  if (!回复成功(reply, 静默)) return;
   const int 余额 = reply.i32();
   资源管理器::广告积分 = 余额;
   兑换完成(*星尘商品Data, 星尘商店数据::货币ID, 余额);
 }
 
+// A manual's count is its bonus kind, so each exchange brings one manual of that kind.
 void 广告点商城C::兑换完成(商品& 行, int 货币ID, int 新余额) {
   toast("兑换成功");
-  const 奖励列表 所得{{行.商品.奖励类型, 行.商品.奖励id, 行.商品.奖励num * 兑换商品数量}};
+  const auto& 商品_ = 行.商品;
+  const 奖励列表 所得 = 商品_.类型() == 奖励类型::武功秘诀
+                            ? 奖励列表(兑换商品数量, 商品_)
+                            : 奖励列表{{商品_.奖励类型, 商品_.奖励id, 商品_.奖励num * 兑换商品数量}};
   行.已兑换数量 += 兑换商品数量;
   panel("兑换面板").hide();
   UIManager::instance->通用奖励弹出(所得);

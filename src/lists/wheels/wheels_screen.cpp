@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/hub/hub_screen.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/util/math_tools.h"
 #include "lists/wheels/points_shop_table.h"
@@ -145,10 +146,11 @@ void 香香商店C::转转盘接口() {
   转转盘返回处理(服务器请求C::提交byte(Frame(175).u8(当前转盘类型).u8(转转盘次数).u8(0)));
 }
 
-// A failed spin leaves the wheels locked until the screen is shown again.
+// Once the answer is handled, whatever it was, the wheels take presses again; only a turning wheel holds them.
 void 香香商店C::转转盘返回处理(Reply reply) {
-  if (reply.missing()) return toast("网络波动,请稍后重试!");
-  if (!reply.ok()) return toast("网络波动,请稍后重试！");
+  转盘中 = false;
+  if (!有回复(reply)) return;
+  if (!回复成功(reply, "网络波动,请稍后重试！")) return;
   const int 所得 = reply.u16();
   const auto 积分 = static_cast<int>(reply.u32());
   const auto 元宝 = static_cast<int>(reply.u32());
@@ -157,8 +159,8 @@ void 香香商店C::转转盘返回处理(Reply reply) {
   const bool 培养丹盘 = 当前转盘类型 == 培养丹;
   if (一键五次) {
     panel("转盘结果页面").show();
-    转盘中 = false;
   } else {
+    转盘中 = true;
     start(转盘动画(当前转盘类型, 所得));
   }
   今日次数(当前转盘类型) += 转转盘次数;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/net/answer.h"
 #include "core/ui/paged_list.h"
 #include "core/util/math_tools.h"
 #include "data/awakening_table.h"
@@ -43,7 +44,12 @@ void 觉醒特惠C::disabled() {
   panel("整体面板").scaleTo(0, 0.01s);
 }
 
+// Without a start ever received the read failed, not the offer: the offer and its button stay as they were.
 void 觉醒特惠C::fixedStep() {
+  if (觉醒特惠D::觉醒特惠开始时间戳 == 0) {
+    网络波动();
+    return 关闭页面();
+  }
   const auto 经过 = QRTM::数学工具::获取系统时间戳() - 觉醒特惠D::觉醒特惠开始时间戳;
   if (经过 < 觉醒特惠持续时间) {
     const auto 剩余 = 觉醒特惠持续时间 - 经过;

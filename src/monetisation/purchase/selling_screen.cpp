@@ -22,9 +22,11 @@ void 售卖页面::购买觉醒特惠(int 特惠ID) {
   打开商品页(deployment.awakeningUrl, 商品号(deployment.awakeningItems, 特惠ID - 1));
 }
 
+// Without a platform there is nowhere to buy, as with any feature that cannot open.
 void 售卖页面::打开商品页(const std::string& 平台, const std::string& 商品号) {
+  if (平台.empty()) return toast("该功能暂未开放。");
+  engine::openUrl(fmt::format("{}/item/{}?custom_order_id={}", 平台, 商品号, 当前角色().发送账号()));
   赞助中 = true;
-  if (!平台.empty()) engine::openUrl(fmt::format("{}/item/{}?custom_order_id={}", 平台, 商品号, 当前角色().发送账号()));
 }
 
 void 售卖页面::paused(bool paused) {

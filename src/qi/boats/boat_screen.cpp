@@ -1,5 +1,6 @@
 #include "qi/boats/boat_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -180,7 +181,7 @@ void 行舟C::添加行舟令方法(int 位置) {
 
 void 行舟C::重置位置方法(int 位置) {
   if (当前行舟状态 >= 1) return;
-  今日已使用行舟令数量 -= 使用行舟令数量.at(位置);
+  今日已使用行舟令数量 = std::max(0, 今日已使用行舟令数量 - 使用行舟令数量.at(位置));
   行舟弟子.at(位置) = 0;
   使用行舟令数量.at(位置) = 0;
   刷新页面数据();

@@ -1,6 +1,7 @@
 #include "qi/boats/boat_store.h"
 
 #include "activities/tasks/task_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/rewards/reward_data.h"
 #include "core/ui/ui_manager.h"
@@ -22,11 +23,10 @@ void 设置持续时间(int 倍数) {
 
 bool 向服务器读取资源信息() { return 行舟资源返回处理(服务器请求C::提交byte(Frame(252).u8(0))); }
 
+// The day's count is the server's, and it has spent no token on a trip that has not set out: so while idle the
+// slots carry none, or the player could add past the limit, and a slot taken off could count below none.
 bool 行舟资源返回处理(Reply reply) {
-  if (reply.missing()) {
-    toast("网络波动,请稍后重试!");
-    return false;
-  }
+  if (!有回复(reply)) return false;
   if (!reply.ok()) return false;
   const int 今日 = reply.u8();
   const int 当前 = reply.u8();
@@ -34,7 +34,7 @@ bool 行舟资源返回处理(Reply reply) {
   std::int64_t 开始 = 行舟开始时间戳;
   int 倍数 = 持续时间倍数;
   auto 弟子 = 行舟弟子;
-  auto 令 = 使用行舟令数量;
+  std::array<int, 位置数> 令{};
   if (当前 != 空闲) {
     开始 = reply.i64();
     倍数 = reply.u8();

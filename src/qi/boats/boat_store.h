@@ -16,7 +16,8 @@ inline constexpr int 位置数 = 4;
 
 enum 行舟状态 { 空闲, 行舟中, 时间已到 };
 
-// As the server last told of them, but for the slots and their tokens while the player is choosing.
+// As the server last told of them, but for the slots and their tokens while the player is choosing; every read
+// of an idle harbour takes the tokens off again, since none is spent before the trip sets out.
 inline int 今日行舟状态 = 0;  // 1 or more: today's trip has been started.
 inline int 当前行舟状态 = 空闲;
 inline std::int64_t 行舟开始时间戳 = 0;     // in seconds of the program clock

@@ -22,17 +22,18 @@ void 高人传授C::操作数据源单行(int ID, int 操作序号) {
   UI基类::操作数据源单行(ID, 操作序号);
   const auto 高人 = GameMainData::行<高人传授数据>(ID);
   if (操作序号 == 1) {
-    if (背包config::获取道具数量(传授数据::仙酿ID) < 高人->所需女儿红()) return toast("仙酿不足");
+    const int 所需女儿红 = 高人->所需女儿红();
+    if (背包config::获取道具数量(传授数据::仙酿ID) < 所需女儿红) return toast("仙酿不足");
     高人ID = 高人->高人ID;
-    传授(true);
+    传授(true, 所需女儿红);
   } else if (操作序号 == 0) {
     高人ID = 高人->高人ID;
-    传授(false);
+    传授(false, 0);
   }
 }
 
-void 高人传授C::传授(bool 女儿红) {
-  if (const auto 结果 = 传授数据::高人传授接口(高人ID, 女儿红)) 显示传授结果(*结果);
+void 高人传授C::传授(bool 女儿红, int 所需女儿红) {
+  if (const auto 结果 = 传授数据::高人传授接口(高人ID, 女儿红, 所需女儿红)) 显示传授结果(*结果);
 }
 
 void 高人传授C::显示传授结果(const 传授数据::传授结果& 结果) const {

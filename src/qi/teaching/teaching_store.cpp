@@ -1,17 +1,20 @@
 #include "qi/teaching/teaching_store.h"
 
 #include "battle/lineup/lineup_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "disciples/disciple_store.h"
+#include "shell/bag/bag_store.h"
 
 namespace 传授数据 {
 
-std::optional<传授结果> 高人传授接口(std::int64_t 高人ID, bool 女儿红) {
-  return 高人传授返回处理(服务器请求C::提交byte(Frame(255, 8).i64(高人ID).u8(女儿红 ? 1 : 0).u8(0)));
+std::optional<传授结果> 高人传授接口(std::int64_t 高人ID, bool 女儿红, int 所需女儿红) {
+  return 高人传授返回处理(服务器请求C::提交byte(Frame(255, 8).i64(高人ID).u8(女儿红 ? 1 : 0).u8(0)),
+                          女儿红 ? 所需女儿红 : 0);
 }
 
-std::optional<传授结果> 高人传授返回处理(Reply reply) {
-  if (!reply.ok()) return std::nullopt;
+std::optional<传授结果> 高人传授返回处理(Reply reply, int 花费女儿红) {
+  if (!回复成功(reply, 静默)) return std::nullopt;
   struct 记录 {
     受教弟子 弟子;
     弟子newData* 档案;
@@ -42,6 +45,7 @@ std::optional<传授结果> 高人传授返回处理(Reply reply) {
     档案->弟子经验值 = 新经验;
     结果.弟子.push_back(弟子);
   }
+  if (花费女儿红 > 0) 背包config::消耗物品(仙酿ID, 花费女儿红);
   if (!升级的弟子ID组.empty()) 新弟子数据C::向服务器读取指定弟子组基础属性(升级的弟子ID组);
   return 结果;
 }

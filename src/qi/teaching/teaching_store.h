@@ -24,10 +24,12 @@ struct 传授结果 {
   std::vector<受教弟子> 弟子;
 };
 
-// The 仙酿 is not taken from the bag here: the server says so by the bag's next read. Nothing on a failure.
-std::optional<传授结果> 高人传授接口(std::int64_t 高人ID, bool 女儿红);
+// `所需女儿红` is the 仙酿 that the master takes when it is offered. Nothing on a failure, which is silent.
+std::optional<传授结果> 高人传授接口(std::int64_t 高人ID, bool 女儿红, int 所需女儿红);
 
-// Writes the new levels and experience into the disciple store, and marks what the lineup must read again.
-std::optional<传授结果> 高人传授返回处理(Reply reply);
+// Writes the new levels and experience into the disciple store, and marks what the lineup must read again. The
+// answer carries no count of 仙酿, so the jars spent (`花费女儿红`) leave the bag here, or the next offer would be
+// sent with jars that are gone.
+std::optional<传授结果> 高人传授返回处理(Reply reply, int 花费女儿红);
 
 }  // namespace 传授数据

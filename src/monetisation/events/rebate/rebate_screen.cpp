@@ -1,6 +1,7 @@
 #include "monetisation/events/rebate/rebate_screen.h"
 
 #include "activities/hub/hub_screen.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/util/countdown.h"
 #include "core/util/math_tools.h"
@@ -34,7 +35,7 @@ bool 赞助返利C::向服务器读取资源信息() {
 }
 
 bool 赞助返利C::信息返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const int 阶段 = reply.u8();
   const int 领取情况 = reply.u8();
   const int 存放金额 = reply.i32();
@@ -72,10 +73,7 @@ void 赞助返利C::领取返利() {
 bool 赞助返利C::领取返利方法() { return 领取返利返回处理(服务器请求C::提交byte(Frame(255, 97).u8(0))); }
 
 bool 赞助返利C::领取返利返回处理(Reply reply) {
-  if (!reply.ok()) {
-    toast("网络波动,领取奖励未成功,请稍后重试!");
-    return false;
-  }
+  if (!回复成功(reply, 领取失败提示)) return false;
   const int 元宝 = reply.i32();
 
   今日返利领取情况 = 1;
@@ -99,5 +97,7 @@ void 赞助返利C::倒计时() {
   const auto 现在 = QRTM::数学工具::获取系统时间戳();
   if (现在 - 上次到期读取 < 到期重读间隔) return;
   上次到期读取 = 现在;
-  向服务器读取资源信息();
+  // The page follows a stage that has moved on; one that has not is left as it stands.
+  const int 之前 = 活动阶段;
+  if (向服务器读取资源信息() && 活动阶段 != 之前) 刷新页面数据();
 }
