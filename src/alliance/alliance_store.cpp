@@ -1,12 +1,12 @@
 #include "alliance/alliance_store.h"
 
+#include "core/account.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
 #include "engine/calendar.h"
 #include "engine/checked.h"
 #include "engine/time.h"
-#include "shell/account/account.h"
 
 namespace 联盟Data {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "disciples/fruits/fruit_table.h"
+#include "data/disciple_fruit_table.h"
 #include "engine/properties.h"
 
 enum class 上阵情况 { 未上阵, 已上阵 };

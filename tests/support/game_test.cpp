@@ -6,13 +6,13 @@
 #include <unistd.h>
 
 #include "app/game.h"
+#include "core/account.h"
 #include "core/ui/toast.h"
 #include "core/ui/ui_manager.h"
 #include "engine/calendar.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene.h"
-#include "shell/account/account.h"
 
 GameTest::GameTest() {
   engine::random() = engine::Random(1);

@@ -2,8 +2,8 @@
 
 #include "core/rewards/reward_data.h"
 #include "core/rewards/reward_wording.h"
+#include "data/art_table.h"
 #include "data/game_config.h"
-#include "equipment/arts/art_table.h"
 
 using namespace 奖励措辞;
 

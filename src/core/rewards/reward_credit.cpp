@@ -7,7 +7,7 @@
 #include "equipment/arts/art_store.h"
 #include "equipment/gear/equipment_store.h"
 #include "equipment/manuals/manual_store.h"
-#include "monetisation/events/princess_shop/princess_shop_screen.h"
+#include "monetisation/events/princess_shop/princess_shop_store.h"
 #include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
 
@@ -55,7 +55,7 @@ void 奖励Data::添加奖励(int 类型, int id, int num) {
     case 气海: 资源管理器::气海 += num; break;
     case 体力: 资源管理器::体力元气精力恢复接口(资源管理器::恢复体力); break;
     case 宗门令牌: 联盟令牌数据::需要重新读取令牌 = true; break;
-    case 公主商店积分: 公主商店C::游商积分 += num; break;
+    case 公主商店积分: 公主商店积分数据::游商积分 += num; break;
     // TODO(狂欢活动C): 狂欢金令, 狂欢令 and 狂欢字 add num to 金令数量, 令数量 and 字数量.at(id - 1).
     default: break;  // The screens that show the other kinds read them from the server.
   }

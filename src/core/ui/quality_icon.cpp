@@ -1,12 +1,12 @@
 #include "core/ui/quality_icon.h"
 
-#include "core/details/art_detail.h"
-#include "core/details/thing_details.h"
 #include "core/ui/atlas.h"
 #include "core/ui/ui_manager.h"
+#include "data/art_table.h"
 #include "data/game_config.h"
+#include "details/art_detail.h"
+#include "details/thing_details.h"
 #include "disciples/roster/detail_screen.h"
-#include "equipment/arts/art_table.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/ui/widgets/id_names.h"
 
-#include "equipment/arts/art_table.h"
+#include "data/art_table.h"
 
 std::string ID转名字C::转换(int ID) {
   switch (ID) {

@@ -1,10 +1,10 @@
-#include "core/details/thing_details.h"
+#include "details/thing_details.h"
 
-#include "core/details/art_detail.h"
-#include "core/details/bond_strip.h"
 #include "core/ui/atlas.h"
 #include "core/ui/quality_icon.h"
 #include "data/game_config.h"
+#include "details/art_detail.h"
+#include "details/bond_strip.h"
 #include "disciples/roster/detail_screen.h"
 
 void 查看装备详情C::初始化(int ID) {
