@@ -12,9 +12,12 @@ void game::buildFirstScene() {
   scene.show();
   音乐音效管理器::初始化();
 
-  for (const auto& [make, templatePath, layer] : screens::residents) {
-    if (templatePath.empty()) scene.attach(make());
-    else engine::scene::instantiate(templatePath, UIManager::instance->获取层级父物体(layer), make()).show();
+  for (const auto& resident : screens::residents) {
+    if (resident.templatePath.empty()) scene.attach(resident.make());
+    else {
+      const auto& layer = UIManager::instance->获取层级父物体(resident.layer);
+      engine::scene::instantiate(resident.templatePath, layer, resident.make()).show();
+    }
   }
 }
 

@@ -17,6 +17,7 @@ struct Deployment {
   std::string adUserPrefix;
   std::string chatGroupUrl;  // Empty opens nothing.
   std::string mysteryCode;
+  bool developer = false;  // F12 lists the older screens.
 
   // The values of the CMake cache.
   static Deployment fromBuild();

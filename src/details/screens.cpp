@@ -1,3 +1,4 @@
+#include "core/ui/quality_icon.h"
 #include "core/ui/registry.h"
 #include "details/art_detail.h"
 #include "details/disciple_kind_detail.h"

@@ -6,9 +6,8 @@
 #include <string>
 
 #include "data/disciple_fruit_table.h"
+#include "disciples/lineup_state.h"
 #include "engine/properties.h"
-
-enum class 上阵情况 { 未上阵, 已上阵 };
 
 // The part of a disciple that the server can send anew in one piece.
 struct 弟子基础属性 {

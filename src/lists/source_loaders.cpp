@@ -17,6 +17,7 @@
 #include "lists/shops/star_shop_sources.h"
 #include "lists/task_source.h"
 #include "lists/tiers/princess_rebate_source.h"
+#include "lists/tiers/sponsorship_tier_sources.h"
 #include "lists/tower/tower_achievement_source.h"
 #include "lists/tower/tower_ranking_source.h"
 #include "shell/player/resources.h"
@@ -44,8 +45,8 @@ bool 灵气阁初始化数据() { return 加载<灵气阁数据>(); }
 bool 星辉商店初始化数据() { return 加载<星辉商店数据>(); }
 bool 星尘商店初始化数据() { return 加载<星尘商店数据>(); }
 
-// TODO(累计充值活动数据): 累计赞助活动初始化数据 loads it as source 4402 (255/125), for 累计赞助C.
-// TODO(单笔赞助活动数据): 单笔赞助活动初始化数据 loads it as source 4413 (255/243), for 单笔赞助C.
+bool 累计赞助活动初始化数据() { return 加载<累计充值活动数据>(); }
+bool 单笔赞助活动初始化数据() { return 加载<单笔赞助活动数据>(); }
 
 bool 武功残章初始化数据() { return 加载<武功残章数据>(); }
 bool 高人传授初始化数据() { return 加载<高人传授数据>(); }

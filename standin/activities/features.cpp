@@ -19,6 +19,7 @@ void addFragmentWorkshop(Routes&);
 void addLoginReward(Routes&);
 void addSkyMending(Routes&);
 void addWishing(Routes&);
+void addViewingHall(Routes&);
 
 void addActivityFeatures(Routes& routes) {
   addDailyTasks(routes);
@@ -36,6 +37,7 @@ void addActivityFeatures(Routes& routes) {
   addLoginReward(routes);
   addSkyMending(routes);
   addWishing(routes);
+  addViewingHall(routes);
 }
 
 }  // namespace standin

@@ -14,6 +14,7 @@ void addRebate(Routes&);
 void addBank(Routes&);
 void addSpendingRanking(Routes&);
 void addServerNotice(Routes&);
+void addGodOfWealth(Routes&);
 
 void addMonetisationFeatures(Routes& routes) {
   addSponsorship(routes);
@@ -26,6 +27,7 @@ void addMonetisationFeatures(Routes& routes) {
   addBank(routes);
   addSpendingRanking(routes);
   addServerNotice(routes);
+  addGodOfWealth(routes);
 }
 
 }  // namespace standin

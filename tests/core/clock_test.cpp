@@ -39,6 +39,21 @@ TEST(Countdown, Texts) {
   EXPECT_EQ(Countdown(-5).hoursText(), "0小时0分钟0秒");
 }
 
+TEST(Countdown, EventTexts) {
+  constexpr std::int64_t kNow = 63'845'451'000;  // 2024-03-07 23:30.
+  engine::calendar::set(DateTime::of(2024, 3, 7, 23, 30));
+  setServerTime(kNow);
+  EXPECT_EQ(活动倒计时(kNow + 90061), "1天1小时1分钟1秒后活动结束");
+  EXPECT_EQ(活动倒计时(kNow + 1), "0天0小时0分钟1秒后活动结束");
+  EXPECT_EQ(活动倒计时(kNow), "活动已结束");
+  EXPECT_EQ(活动倒计时(0), "活动已结束");
+
+  EXPECT_EQ(读取结束年月日("2024-03-08 23:59:59"), kNow + 88199);
+  EXPECT_EQ(读取结束年月日("2024-3-9"), kNow + 88200);
+  EXPECT_EQ(读取结束年月日(""), 0);
+  EXPECT_ANY_THROW(读取结束年月日("下周五"));
+}
+
 TEST(TimeTools, DurationTexts) {
   EXPECT_EQ(ToTimeFormat(59.99f), "00:00:59");
   EXPECT_EQ(ToTimeFormat(360062), "100:01:02");

@@ -18,7 +18,7 @@ class GuidedLevels : public GameTest {
   void open(int level, int exp) {
     GameConfig::弟子成长config["1015"] = {.一级升级经验 = 10};
     新弟子数据C::弟子列表 = {std::make_shared<弟子newData>(弟子基础属性{.唯一ID = 1015})};
-    *record = {.唯一ID = 1015, .弟子名字 = "青龙", .弟子等级 = level, .now经验 = exp, .基础攻 = 100, .攻击成长 = 3};
+    *record = {.唯一ID = 1015, .弟子名字 = "青龙", .弟子等级 = level, .now经验 = exp, .基础攻 = 100};
     弟子数据C::乙弟子容器[1015] = record;
     UIManager::instance->OpenUI("弟子");
     finger.settle();
@@ -38,7 +38,8 @@ TEST_F(GuidedLevels, FiveLevelsArriveOnceWhenTheBarHasRun) {
   finger.tap("提升5级");
   for (int i = 0; i < 3; ++i) finger.settle();
 
-  EXPECT_EQ(std::tuple(record->弟子等级, record->now经验, record->潜力num, record->基础攻), std::tuple(6, 0, 100, 115));
+  EXPECT_EQ(std::tuple(record->弟子等级, record->now经验, record->潜力num), std::tuple(6, 0, 100));
+  EXPECT_FLOAT_EQ(record->基础攻, 100 + 5 * 6.6f);  // The growth of 1015 in the table of kinds.
 }
 
 TEST_F(GuidedLevels, OnePointShortOfFiveLevelsStillBuysOne) {

@@ -87,6 +87,7 @@ json Driver::startGame() {
     settings.sponsorUrl = "https://sponsor.invalid";
     settings.awakeningUrl = "https://offers.invalid";
     settings.chatGroupUrl = "https://chat.invalid/join";
+    settings.developer = state_.developer;
     armFault();
     game::start(settings);
     finger_.settle();
@@ -178,6 +179,7 @@ std::map<std::string, Driver::Command> Driver::commands() {
       {"clock", [this](Words& words) { setClock(words.next()); }},
       {"server", [this](Words& words) { server(words.next()); }},
       {"restart", [this](Words&) { wantsRestart_ = true; }},
+      {"developer", [this](Words&) { deployment.developer = state_.developer = true; }},
       {"shot", [this](Words& words) { harness_.shot(drive::within(state_.out, words.rest())); }},
       {"dump", [this](Words&) { dump(); }},
       {"monkey", [this](Words& words) {

@@ -60,10 +60,11 @@ struct DriveState {
   nlohmann::json holdings;                                 // What the client held when it was last told to remember.
   FaultPlan fault;                                         // none when its kind is empty
   std::string account = "13000000060", password = "demo";  // Whom the player logged in as last.
+  bool developer = false;                                  // F12 lists the older screens.
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StandinProcess, pid, port, input, output)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DriveState, server, data, trace, tour, out, scratch, standin, commands, lineNumber,
-                                   clock, restarted, holdings, fault, account, password)
+                                   clock, restarted, holdings, fault, account, password, developer)
 
 // The words of a command line, taken one by one.
 class Words {

@@ -1,4 +1,4 @@
-// build/drive [--server HOST:PORT] [--out DIR] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] [TOUR]
+// build/drive [--server HOST:PORT] [--out DIR] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] [--developer] [TOUR]
 
 #include <csignal>
 #include <filesystem>
@@ -32,11 +32,14 @@ DriveState freshState(const std::vector<std::string>& arguments) {
   for (auto word = arguments.begin(); word != arguments.end(); ++word) {
     if (const auto option = options.find(*word); option != options.end() && word + 1 != arguments.end()) {
       *option->second = *++word;
+    } else if (*word == "--developer") {
+      state.developer = true;
     } else if (!word->starts_with("-") && state.tour.empty()) {
       state.tour = *word;
     } else {
       engine::fail(
-          "usage: drive [--server HOST:PORT] [--out DIR] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] [TOUR]");
+          "usage: drive [--server HOST:PORT] [--out DIR] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] "
+          "[--developer] [TOUR]");
     }
   }
   if (!fault.empty()) state.fault = drive::parseFaultPlan(fault);

@@ -33,6 +33,18 @@ TEST_F(HomeScreen, CountsTheAwakeningOfferDownAndThenEndsIt) {
   EXPECT_EQ(资源管理器::觉醒特惠出现情况, 2);
 }
 
+// A failed read of the offer leaves no start: that ends nothing, and the offer is read again at the next chance.
+TEST_F(HomeScreen, AnOfferWithNoStartReadIsNotEnded) {
+  觉醒特惠D::觉醒特惠开始时间戳 = 0;
+  资源管理器::觉醒特惠出现情况 = 1;
+  harness.wait(0.05s);
+  EXPECT_EQ(资源管理器::觉醒特惠出现情况, 1);
+  觉醒特惠D::觉醒特惠开始时间戳 = QRTM::数学工具::获取系统时间戳() - 3600;
+  harness.wait(0.05s);
+  EXPECT_TRUE(seen("觉醒特惠"));
+  EXPECT_EQ(finger.find("T觉醒特惠倒计时").text, "11:0:0");
+}
+
 TEST_F(HomeScreen, RainNeedsBothTheWeatherAndThePlayersSwitch) {
   for (const auto& [weather, wanted, rains] : {std::tuple{2, 1, true}, {2, 0, false}, {5, 1, true}, {1, 1, false}}) {
     资源管理器::天气 = weather;

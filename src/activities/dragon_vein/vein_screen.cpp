@@ -1,5 +1,6 @@
 #include "activities/dragon_vein/vein_screen.h"
 
+#include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
 #include "data/constants.h"
 #include "monetisation/ads/rewarded_ads.h"
@@ -253,7 +254,7 @@ void 龙脉C::移动结束添加奖励() {
   if (!结果.奖励list.empty()) {
     const auto& 首个 = 结果.奖励list.front();
     奖励Data::添加奖励(首个.奖励类型, 首个.奖励id, 首个.奖励num);
-    toast("获得{}x{}", 奖励Data::根据类型id获取name(首个.奖励类型, 首个.奖励id, 0), 首个.奖励num);
+    toast("获得{}x{}", 奖励Data::名字(首个), 奖励格::数量(首个));
   }
   text("T探宝步数").set("");
   if (密室内) 初始化密室崩塌显示();

@@ -2,6 +2,7 @@
 
 #include "core/rewards/reward_data.h"
 #include "core/rewards/reward_wording.h"
+#include "core/ui/quality_icon.h"
 #include "data/art_table.h"
 #include "data/game_config.h"
 
@@ -91,4 +92,19 @@ std::string 奖励格::名字(const 奖励展示Data& 奖励) {
     case 神树果实: return 亮色(品质::金色, 果实名(id));
     default: return 奖励Data::名字(奖励);
   }
+}
+
+void 奖励格::显示图标(const engine::Node& 格, const 奖励展示Data& 奖励) {
+  const auto 图标 = 品质图标(奖励);
+  格.descendant("品质图").show(图标.has_value());
+  格.descendant("徽记").show(!图标);
+  if (图标) 格.descendant("品质图").get<通用品质图显示>().初始化(图标->类型, 图标->ID);
+  else 格.image("徽记").set(徽记(奖励));
+
+  auto* 详情 = 格.find<查看物品详情>();
+  if (!详情) return;
+  详情->ID = 奖励.奖励id;
+  if (奖励.类型() == 奖励类型::装备) 详情->类型 = 查看物品详情::装备;
+  else if (奖励.类型() == 奖励类型::武功) 详情->类型 = 查看物品详情::武功;
+  else 详情->类型 = -1;
 }

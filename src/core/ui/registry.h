@@ -8,7 +8,9 @@
 //   }
 #pragma once
 
+#include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <tsl/ordered_map.h>
@@ -16,12 +18,15 @@
 #include "core/ui/modules.h"
 #include "engine/component.h"
 
+class IUIBase;
+
 namespace screens {
 
 struct Entry {
   engine::ComponentFactory make;
   std::string templatePath;
   UI层级 layer = UI层级::默认;
+  bool older = false;  // Its component is a first-generation screen, which a developer run lists under F12.
 };
 
 // Everything that UIManager can open, by name.
@@ -42,8 +47,13 @@ void module(const std::string& name) {
 // A screen that is no module. Opening it hides nothing.
 template <class T>
 void screen(const std::string& name, std::string templatePath, UI层级 layer = UI层级::默认) {
-  openable[name] = {make<T>, std::move(templatePath), layer};
+  openable[name] = {make<T>, std::move(templatePath), layer, std::is_base_of_v<IUIBase, T>};
 }
+
+// The developer run's F12 list holds the older screens in the order in which they were listed, but these first.
+inline std::vector<std::string> developerHeads;
+// What a row of that list hands its screen as it opens it: "0" for a screen of one disciple. None by default.
+inline std::map<std::string, std::string> developerInfo;
 
 // A component, or a nested screen, that templates name in `components`.
 template <class T>

@@ -2,6 +2,11 @@
 //
 //   const auto left = Countdown::until(结束时间戳);
 //   text("T倒计时").set(left.over() ? "活动已结束" : left.daysText() + "后活动结束");
+//
+// A timed event's screen says it with the two helpers at the end:
+//
+//   if (配置.活动id >= 1) 活动结束时间戳 = 读取结束年月日(配置.结束年月日);
+//   text("T活动倒计时").set(活动倒计时(活动结束时间戳));
 #pragma once
 
 #include <cstdint>
@@ -30,3 +35,11 @@ class Countdown {
  private:
   std::int64_t seconds_;
 };
+
+// "1天1小时1分钟1秒后活动结束" until the stamp of the program's clock, and "活动已结束" once it has passed.
+std::string 活动倒计时(std::int64_t 活动结束时间戳);
+
+// The end of an event's schedule row, its 结束年月日 read as a local date and time ("2025-06-30 23:59:59", or a day
+// alone for the midnight that begins it), as a stamp of the program's clock. An empty text is 0, long over; a text
+// that is no date throws.
+std::int64_t 读取结束年月日(const std::string& 结束年月日);

@@ -2,18 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "core/rewards/reward_data.h"
 #include "engine/log.h"
+#include "lists/tiers/tier_rewards.h"
 
 namespace {
 
 using 返利档 = 公主商店返利数据::运行data_;
-
-std::string 根据类型获取数量文字(奖励类型 类型, int 数量) {
-  if (数量 <= 1) return "";
-  if (类型 == 奖励类型::武功秘诀) return "秘诀";
-  return fmt::format("{}{}", 数量, 类型 == 奖励类型::武功 ? "本" : "个");
-}
 
 }  // namespace
 
@@ -23,12 +17,7 @@ int 返利档::领取情况() const {
   return 情况;
 }
 
-std::string 返利档::T奖励内容() const {
-  std::vector<std::string> 各项;
-  for (const auto& 奖励 : 奖励list)
-    各项.push_back(奖励Data::名字(奖励) + 根据类型获取数量文字(奖励.类型(), 奖励.奖励num));
-  return fmt::format("{}", fmt::join(各项, "、"));
-}
+std::string 返利档::T奖励内容() const { return 档位奖励内容(奖励list); }
 
 const engine::Properties& 返利档::properties() const {
   static const auto table = engine::propertiesOf<返利档>({

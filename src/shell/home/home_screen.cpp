@@ -225,7 +225,9 @@ void 主页面C::跑马灯运行() {
   文字.setPosition(位置);
 }
 
+// Without a start ever received the offer's read failed, not the offer: nothing is counted, and nothing ended.
 void 主页面C::觉醒特惠倒计时() {
+  if (觉醒特惠D::觉醒特惠开始时间戳 == 0) return;
   const auto 剩余 = 觉醒特惠持续时间 - (QRTM::数学工具::获取系统时间戳() - 觉醒特惠D::觉醒特惠开始时间戳);
   button("觉醒特惠").show(剩余 > 0);
   if (剩余 > 0) text("T觉醒特惠倒计时").set("{}:{}:{}", 剩余 / 3600, 剩余 % 3600 / 60, 剩余 % 60);

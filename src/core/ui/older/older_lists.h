@@ -11,9 +11,7 @@ namespace GameMainData {
 
 // A feature's screens.cpp adds its own: `旧版列表["新商店列表"] = 商店Model::转化商品列表List;`.
 //
-// TODO(弟子Model): 弟子培养列表 转化培养list, 弟子修炼列表 转化修炼list, 弟子突破列表 转化突破list,
-//   弟子易筋列表 转化易筋list, 弟子岚誉列表 转化岚誉list, 弟子招募列表 转化招募list, 弟子共修列表 转化共修list,
-//   弟子BTN 转化BTN弟子List, 新弟子列表 返回弟子页面List, 新弟子招募列表 返回招募弟子列表.
+// The old disciple lists are src/firstgen/disciples/screens.cpp's.
 // TODO(寻访管理器): 甲弟子列表, 乙弟子列表, 丙弟子列表 from 转化甲弟子列表, 转化乙弟子列表, 转化丙弟子列表.
 // TODO(丹药Model): 新丹药列表 from the instance's 转化丹药List.
 // TODO(丹药UIBase): 弟子丹药列表 hands out the static scrolls itself, which that screen keeps changing.

@@ -2,6 +2,7 @@
 
 #include "activities/hub/hub_store.h"
 #include "core/net/gateway.h"
+#include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
 #include "core/util/countdown.h"
 
@@ -54,9 +55,10 @@ void 郡主出游C::刷新页面数据() const {
   text("T累计消费元宝").set(累计金额);
   text("T红包放入金叶子").set(红包已放入金叶子);
   if (今日消费金额 < 每日额外奖励消费) {
+    const 奖励展示Data 额外奖励{奖励类型, 奖励id, 奖励num};
     text("T额外奖励")
-        .set("再花费{}灵石可获得{}{}", 每日额外奖励消费 - 今日消费金额, 奖励num,
-             奖励Data::根据类型id获取name(奖励类型, 奖励id, 0));
+        .set("再花费{}灵石可获得{}{}", 每日额外奖励消费 - 今日消费金额, 奖励格::数量(额外奖励),
+             奖励Data::名字(额外奖励));
   } else {
     text("T额外奖励").set("1000培养丹已存入红包");
   }

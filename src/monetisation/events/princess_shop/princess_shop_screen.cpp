@@ -1,7 +1,6 @@
 #include "monetisation/events/princess_shop/princess_shop_screen.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "activities/activity_registry.h"
 #include "activities/hub/hub_store.h"
@@ -10,21 +9,12 @@
 #include "core/ui/paged_list.h"
 #include "core/ui/source_registry.h"
 #include "core/util/countdown.h"
-#include "core/util/math_tools.h"
 #include "engine/log.h"
 #include "shell/bag/bag_store.h"
 
 namespace {
 
 constexpr int 公主商店活动 = 2000;
-
-// The end of the event's schedule row, "2025-06-30 23:59:59" or a day alone; none when the row is missing.
-std::int64_t 活动结束时间戳() {
-  const auto 配置 = 活动工具C::get活动配置(公主商店活动);
-  int 年 = 0, 月 = 0, 日 = 0, 时 = 0, 分 = 0, 秒 = 0;
-  if (std::sscanf(配置.结束年月日.c_str(), "%d-%d-%d %d:%d:%d", &年, &月, &日, &时, &分, &秒) < 3) return 0;
-  return QRTM::数学工具::toStamp(engine::DateTime::of(年, 月, 日, 时, 分, 秒));
-}
 
 }  // namespace
 
@@ -34,7 +24,7 @@ void 公主商店C::created() {
 }
 
 void 公主商店C::数据填充() {
-  距离活动结束时间戳 = 活动结束时间戳();
+  距离活动结束时间戳 = 读取结束年月日(活动工具C::get活动配置(公主商店活动).结束年月日);
   读取充值商店信息接口();
   初始化面板();
 }
@@ -214,11 +204,4 @@ void 公主商店C::fixedStep() {
   if (node().active() && !奇遇状态::奇遇资源加载中) 倒计时();
 }
 
-void 公主商店C::倒计时() {
-  const auto 剩余 = Countdown::until(距离活动结束时间戳);
-  if (剩余.over()) return text("T活动结束倒计时").set("活动已结束");
-  活动剩余小时 = 剩余.hours();
-  活动剩余分钟 = 剩余.minutes();
-  活动剩余秒 = 剩余.seconds();
-  text("T活动结束倒计时").set(剩余.daysText() + "后活动结束");
-}
+void 公主商店C::倒计时() { text("T活动结束倒计时").set(活动倒计时(距离活动结束时间戳)); }
