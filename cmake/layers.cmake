@@ -16,7 +16,8 @@ set(calls_up
     src/core/ui/player_facts.cpp
     # What the reward panel does when it closes: a battle, the campaign or the tutorial may go on from there.
     src/core/rewards/reward_panel.cpp
-    # A tap on the picture of a disciple, a piece of gear, an art or an item, which opens its details.
+    # A tap on the picture of a disciple, a piece of gear, an art or an item, or on a control that names one, which
+    # opens its details.
     src/core/ui/quality_icon.cpp)
 
 # The floor: the engine and these. Every other folder of src/ is a feature.
