@@ -1,8 +1,9 @@
-# embed_resources(NAME PREFIX prefix BASE folder FILES file...)
-# Makes the object library NAME, which gives whoever links it each file as ":prefix/<path below BASE>".
+# embed_resources(NAME [APART] PREFIX prefix BASE folder FILES file...)
+# Makes the object library NAME, which gives whoever links it each file as ":prefix/<path below BASE>". APART keeps it
+# out of the game's resources, for a program of its own to link.
 # The files go through a binary archive: compiling megabytes of array literals would take seconds for each edit.
 function(embed_resources name)
-  cmake_parse_arguments(ARG "" "PREFIX;BASE" "FILES" ${ARGN})
+  cmake_parse_arguments(ARG "APART" "PREFIX;BASE" "FILES" ${ARGN})
   set(entries "")
   foreach(file ${ARG_FILES})
     string(REPLACE "${ARG_BASE}/" "" alias "${file}")
@@ -23,7 +24,9 @@ function(embed_resources name)
   set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
   # Objects do not travel through other libraries on their own.
   target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
-  target_link_libraries(resources INTERFACE ${name})
+  if(NOT ARG_APART)
+    target_link_libraries(resources INTERFACE ${name})
+  endif()
 endfunction()
 
 add_library(resources INTERFACE)

@@ -15,6 +15,7 @@ struct Options {
   std::string database = ":memory:";
   std::optional<unsigned> seed;
   bool control = false;
+  bool operatorCommands = false;
 };
 
 Options parseOptions(std::span<char*> words) {
@@ -29,7 +30,8 @@ Options parseOptions(std::span<char*> words) {
     else if (name == "--db") options.database = value();
     else if (name == "--seed") options.seed = static_cast<unsigned>(standin::Arguments(value()).wideNumber());
     else if (name == "--control") options.control = true;
-    else throw std::invalid_argument("usage: standin [--port N] [--db FILE] [--seed N] [--control]");
+    else if (name == "--operator") options.operatorCommands = true;
+    else throw std::invalid_argument("usage: standin [--port N] [--db FILE] [--seed N] [--control] [--operator]");
   }
   if (options.port < 0 || options.port > 65535) throw std::invalid_argument("the port is out of range");
   return options;
@@ -42,6 +44,7 @@ int main(int argc, char** argv) try {
   if (options.seed) standin::dice::seed(*options.seed);
   配置管理器::初始化全部配置();
   standin::Server server(options.database, standin::allFeatures());
+  server.allowOperator(options.operatorCommands);
   standin::serve(server, options.port, options.control);
   return 0;
 } catch (const std::exception& error) {

@@ -17,10 +17,7 @@ bool 读取今日活动列表() {
 }
 
 bool 今日活动列表返回处理(Reply reply) {
-  if (!reply.ok()) {
-    toast("网络波动,请稍后重试！");
-    return false;
-  }
+  if (!回复成功(reply, "网络波动,请稍后重试！")) return false;
   const std::tuple 抽卡{reply.i16(), reply.u8()};
   const std::tuple 皇宫{reply.i16(), reply.i16(), reply.u8()};
   const std::tuple 礼包{reply.i16(), reply.u8()};

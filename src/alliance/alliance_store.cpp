@@ -1,6 +1,7 @@
 #include "alliance/alliance_store.h"
 
 #include "core/account.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
@@ -16,7 +17,7 @@ constexpr int 无结果 = -1;
 // Both polls are put in the same frame, and their reply is a code in its status byte.
 Reply 询问(int 子命令) {
   auto reply = 服务器请求C::提交byte(Frame(255, 子命令).u8(0));
-  if (reply.missing()) toast("读取失败!");
+  有回复(reply, "读取失败!");
   return reply;
 }
 

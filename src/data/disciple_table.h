@@ -82,8 +82,9 @@ int 获取弟子阵容女性弟子数量();
 void 添加弟子成长配置项(const std::string& id, float 初始血, float 初始攻, float 初始防, float 初始内, float 成长血,
                         float 成长攻, float 成长防, float 成长内, int 天赋武功id, int 一级升级经验, int 攻防内标签);
 
-// Asks the server, blocking, the first time; throws when that brings no row. Defined beside the disciple store, which
-// asks (disciples/growth_rows.cpp).
+// Asks the server, blocking, the first time. A row that it could not read is all 0, and is asked for again at the
+// next press or showing. Defined beside the disciple
+// store, which asks (disciples/growth_rows.cpp).
 弟子成长数据 get弟子基础成长Data(int id);
 
 // The experience that takes a disciple of this kind from 弟子等级 to the next level.

@@ -1,5 +1,6 @@
 // What a control can show of a disciple or a stack of souls by being named after it.
 #include "disciples/disciple_record.h"
+#include "engine/checked.h"
 
 const engine::Properties& 弟子newData::properties() const {
   using R = 弟子newData;
@@ -12,6 +13,11 @@ const engine::Properties& 弟子newData::properties() const {
       {"基础防", &R::基础防},
       {"基础血", &R::基础血},
       {"基础内", &R::基础内},
+      // Whole, as the server makes them in the lineup's panel values.
+      {"T基础攻", [](const R& 弟子) { return engine::toInt(弟子.基础攻); }},
+      {"T基础防", [](const R& 弟子) { return engine::toInt(弟子.基础防); }},
+      {"T基础血", [](const R& 弟子) { return engine::toInt(弟子.基础血); }},
+      {"T基础内", [](const R& 弟子) { return engine::toInt(弟子.基础内); }},
       {"弟子剩余潜力", &R::弟子剩余潜力},
       {"武学攻", &R::武学攻},
       {"武学防", &R::武学防},

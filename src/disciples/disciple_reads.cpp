@@ -45,10 +45,7 @@ void 读取突破武学加成(Reply& reply, 弟子基础属性& 弟子) {
 }
 
 NextPage 弟子列表返回处理(const 品级& 级, Reply reply) {
-  if (!reply.ok()) {
-    网络波动();
-    return NextPage::failed();
-  }
+  if (!回复成功(reply)) return NextPage::failed();
   const auto 本页 = reply.list(reply.i16(), 读取列表记录);
   const int 下一页 = reply.i32();
 
@@ -69,7 +66,7 @@ bool 读取全部页(const 品级& 级, int 读取序号) {
 }
 
 bool 二级属性列表返回处理(const 品级& 级, Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   struct 记录 {
     int 唯一ID, 资历, 武学等级, 武学经验, 天赋武功等级, 闭关等级, 天赋武功经验;
   };
@@ -94,7 +91,7 @@ bool 向服务器读取二级属性列表(const 品级& 级) {
 
 bool 向服务器读取甲弟子天池转生状态() {
   auto reply = 提交byte(Frame(255, 123).padTo(16));
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 列表 = reply.list(reply.i16(), [](Reply& r) { return std::pair{r.i16(), r.u8()}; });
 
   for (const auto& [id, 状态] : 列表) 甲级.获取(id).天池转生状态 = 状态;
@@ -143,7 +140,7 @@ bool 向服务器读取丙弟子列表(int 读取序号) {
 
 bool 向服务器读取弟子魂魄列表() {
   auto reply = 提交byte(Frame(178).u8(0));
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 列表 = reply.list(reply.u16(), [](Reply& r) { return 弟子魂魄newData{r.u16(), r.i32()}; });
 
   弟子魂魄容器.clear();
@@ -158,14 +155,14 @@ bool 向服务器读取弟子魂魄列表() {
 
 bool 向服务器读取已抽出弟子列表() {
   auto reply = 提交byte(Frame(255, 30).u8(0));
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   已抽出弟子列表 = reply.list(reply.i16(), [](Reply& r) { return std::to_string(r.i16()); });
   return true;
 }
 
 bool 向服务器读取指定弟子成长属性(int 弟子ID) {
   auto reply = 提交byte(Frame(255, 80).i16(弟子ID).u8(0));
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const int id = reply.i16();
   const float 初始攻 = reply.f32(), 初始防 = reply.f32(), 初始血 = reply.f32(), 初始内 = reply.f32();
   const float 攻成长 = reply.f32(), 防成长 = reply.f32(), 血成长 = reply.f32(), 内成长 = reply.f32();
@@ -178,7 +175,7 @@ bool 向服务器读取指定弟子成长属性(int 弟子ID) {
 
 bool 向服务器读取指定弟子基础属性(int 弟子ID) {
   auto reply = 提交byte(Frame(255, 124).i16(弟子ID).padTo(16));
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   auto 属性 = 读取基础值(reply);
   属性.已经激活大经脉num = reply.i16();
   读取突破武学加成(reply, 属性);
@@ -192,7 +189,7 @@ bool 向服务器读取指定弟子组基础属性(const std::vector<int>& 弟�
   请求.u8(std::ssize(弟子ID组));
   for (const int id : 弟子ID组) 请求.i16(id);
   auto reply = 提交byte(请求.u8(0));
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   struct 记录 {
     int 唯一ID;
     float 攻, 防, 血, 内;
@@ -215,7 +212,7 @@ bool 向服务器读取指定弟子组基础属性(const std::vector<int>& 弟�
 
 bool 向服务器读取弟子丹药信息(int 弟子ID) {
   auto reply = 提交byte(Frame(149).i16(弟子ID));
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const int id = reply.i16();
   // The reply has no count: it lists every fruit there is.
   const auto 列表 = reply.list(static_cast<int>(丹药元数据C::丹药config.size()), [](Reply& r) {
@@ -228,14 +225,14 @@ bool 向服务器读取弟子丹药信息(int 弟子ID) {
 
 bool 向服务器读取弟子觉醒信息(int 弟子ID) {
   auto reply = 提交byte(Frame(255, 165).i16(弟子ID).u8(0));
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   已拥有弟子(弟子ID).觉醒重数 = reply.u8();
   return true;
 }
 
 bool 向服务器获取传功弟子(int 传功弟子id) {
   auto reply = 提交byte(Frame(235).i16(传功弟子id).u8(0));
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   传功弟子容器.insert_or_assign(传功弟子id, std::make_shared<弟子传功Data>(传功弟子id, reply));
   return true;
 }
@@ -247,7 +244,7 @@ void 向服务器读取弟子缘分激活情况(int 弟子id) {
   if (弟子.获取过缘分激活情况) return;
 
   auto reply = 提交byte(Frame(146).u8(位置).u8(0));
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   reply.skip(1);
   decltype(弟子.缘分激活) 激活{};
   for (int& 状态 : 激活) 状态 = reply.u8();

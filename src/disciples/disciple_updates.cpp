@@ -20,7 +20,7 @@ void 新增(const 品级& 级, int ID) {
 }
 
 bool 招募返回处理(int id, Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const int 剩余魂魄 = reply.i32();
 
   toast("招募成功!");

@@ -1,10 +1,18 @@
 // The disciple table's growth rows, kept beside the disciple store, which asks the server for a missing one.
+#include <map>
+
+#include "core/net/reading.h"
 #include "data/constants.h"
 #include "data/disciple_table.h"
 #include "data/table.h"
 #include "disciples/disciple_store.h"
 
 namespace GameConfig {
+namespace {
+
+std::map<int, RereadFlag> 未读成长;
+
+}  // namespace
 
 void 添加弟子成长配置项(const std::string& id, float 初始血, float 初始攻, float 初始防, float 初始内, float 成长血,
                         float 成长攻, float 成长防, float 成长内, int 天赋武功id, int 一级升级经验, int 攻防内标签) {
@@ -24,8 +32,13 @@ void 添加弟子成长配置项(const std::string& id, float 初始血, float �
 
 弟子成长数据 get弟子基础成长Data(int id) {
   const auto key = std::to_string(id);
-  if (!弟子成长config.contains(key)) 新弟子数据C::向服务器读取指定弟子成长属性(id);
-  return table::at(弟子成长config, "弟子成长config", key);
+  if (!弟子成长config.contains(key)) {
+    // A row that could not be read is asked for again by the next page that needs it; until then it counts as 0.
+    未读成长[id].refresh([id] { return 新弟子数据C::向服务器读取指定弟子成长属性(id); });
+    if (!弟子成长config.contains(key)) return {};
+    未读成长.erase(id);
+  }
+  return 弟子成长config.at(key);
 }
 
 float 弟子升级所需经验(int 弟子ID, int 弟子等级) {

@@ -16,6 +16,7 @@
 #include "engine/private/stage.h"
 #include "engine/private/turns.h"
 #include "engine/save.h"
+#include "engine/threads.h"
 
 namespace engine {
 namespace {
@@ -30,12 +31,12 @@ QSize openingSize(const QScreen& screen) {
 
 }  // namespace
 
-int runWindow(const std::string& title, const std::function<void()>& start) {
+int runWindow(const std::string& title, const std::function<void()>& start, const std::string& dataName) {
   auto program = title;
   char* arguments[] = {program.data(), nullptr};
   int argumentCount = 1;
   const QGuiApplication application(argumentCount, arguments);
-  QGuiApplication::setApplicationName(QString::fromStdString(title));
+  QGuiApplication::setApplicationName(QString::fromStdString(dataName.empty() ? title : dataName));
   // Probing for OpenGL loads its drivers, which costs the start dearly: not when a renderer has been chosen.
   if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !QOpenGLContext().create()) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -50,7 +51,7 @@ int runWindow(const std::string& title, const std::function<void()>& start) {
   save::open(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
 
   QQuickWindow window;
-  window.setTitle(QGuiApplication::applicationName());
+  window.setTitle(QString::fromStdString(title));
   window.setMinimumSize({270, 480});
   window.resize(openingSize(*window.screen()));
   Stage stage(window);
@@ -65,7 +66,9 @@ int runWindow(const std::string& title, const std::function<void()>& start) {
   frames.setTimerType(Qt::PreciseTimer);
   frames.callOnTimeout([&] { stage.step(std::chrono::milliseconds(sinceFrame.restart())); });
   frames.start(kFrameInterval);
-  return QGuiApplication::exec();
+  const int status = QGuiApplication::exec();
+  stopToolThreads();
+  return status;
 }
 
 void quit() {

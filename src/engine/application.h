@@ -7,7 +7,8 @@
 namespace engine {
 
 // Opens the window and the save in the user's data folder, calls `start`, and runs frames until the game quits.
-int runWindow(const std::string& title, const std::function<void()>& start);
+// With a data name, the save is that program's, whatever the title.
+int runWindow(const std::string& title, const std::function<void()>& start, const std::string& dataName = "");
 
 void quit();
 

@@ -59,7 +59,9 @@ std::optional<Bytes> gunzip(ByteView packed, std::size_t limit) {
   }
 }
 
-Bytes encryptDes(ByteView plain, std::string_view key, std::string_view vector) {
+namespace {
+
+Bytes runDes(bool encrypting, ByteView input, std::string_view key, std::string_view vector) {
   constexpr std::size_t kBlock = 8;
   if (key.size() != kBlock || vector.size() != kBlock) fail("DES needs a key and a vector of eight bytes");
 
@@ -69,15 +71,27 @@ Bytes encryptDes(ByteView plain, std::string_view key, std::string_view vector) 
   const Owned<EVP_CIPHER, EVP_CIPHER_free> des(EVP_CIPHER_fetch(library.get(), "DES-CBC", nullptr));
   const Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context(EVP_CIPHER_CTX_new());
 
-  Bytes cipher(plain.size() + kBlock);
+  Bytes output(input.size() + kBlock);
   int body = 0, tail = 0;
-  if (!des || !EVP_EncryptInit(context.get(), des.get(), toBytes(key).data(), toBytes(vector).data()) ||
-      !EVP_EncryptUpdate(context.get(), cipher.data(), &body, plain.data(), plain.size()) ||
-      !EVP_EncryptFinal(context.get(), cipher.data() + body, &tail)) {
+  if (!des || !EVP_CipherInit(context.get(), des.get(), toBytes(key).data(), toBytes(vector).data(), encrypting)) {
     fail("DES is not available");
   }
-  cipher.resize(body + tail);
-  return cipher;
+  if (!EVP_CipherUpdate(context.get(), output.data(), &body, input.data(), input.size()) ||
+      !EVP_CipherFinal(context.get(), output.data() + body, &tail)) {
+    fail("the DES cipher text is damaged");
+  }
+  output.resize(body + tail);
+  return output;
+}
+
+}  // namespace
+
+Bytes encryptDes(ByteView plain, std::string_view key, std::string_view vector) {
+  return runDes(true, plain, key, vector);
+}
+
+Bytes decryptDes(ByteView cipher, std::string_view key, std::string_view vector) {
+  return runDes(false, cipher, key, vector);
 }
 
 }  // namespace engine

@@ -31,5 +31,7 @@ std::optional<Bytes> gunzip(ByteView packed, std::size_t limit);
 
 // DES in CBC mode with PKCS #7 padding. Key and vector are eight bytes each.
 Bytes encryptDes(ByteView plain, std::string_view key, std::string_view vector);
+// Throws for a cipher text that is not whole blocks, or whose padding is wrong.
+Bytes decryptDes(ByteView cipher, std::string_view key, std::string_view vector);
 
 }  // namespace engine

@@ -91,6 +91,17 @@ void Lifecycle::attach(NodeItem& item, std::shared_ptr<Component> component) {
   update(component);
 }
 
+void Lifecycle::detach(NodeItem& item, const Component& component) {
+  const auto found = std::ranges::find_if(item.components, [&](const auto& held) { return held.get() == &component; });
+  if (found == item.components.end()) return;
+  const auto held = *found;
+  const bool wasCreated = std::exchange(held->created_, false);
+  update(held);
+  if (wasCreated) guarded("destroyed", [&] { held->destroyed(); });
+  held->cancelCalls();
+  std::erase(item.components, held);
+}
+
 void Lifecycle::update(NodeItem& root) {
   for (const auto& component : componentsFrom(root)) update(component);
 }

@@ -29,6 +29,7 @@ Image Node::image() const { return as<Image>(*this, "an image"); }
 Slider Node::slider() const { return as<Slider>(*this, "a slider"); }
 Input Node::input() const { return as<Input>(*this, "an input field"); }
 ScrollView Node::scrollView() const { return as<ScrollView>(*this, "a scroll view"); }
+DropDown Node::dropDown() const { return as<DropDown>(*this, "a drop-down"); }
 Button Node::button(std::string_view name) const { return descendant(name).button(); }
 Text Node::text(std::string_view name) const { return descendant(name).text(); }
 Image Node::image(std::string_view name) const { return descendant(name).image(); }
@@ -109,6 +110,26 @@ void Input::onChange(std::function<void()> listener) const {
 bool Input::typing() {
   const auto* focused = Stage::current().window().activeFocusItem();
   return focused && focused->isVisible() && focused->flags() & QQuickItem::ItemAcceptsInputMethod;
+}
+
+bool DropDown::fits(const Node& node) { return itemOf<ChoiceItem>(node); }
+int DropDown::selected() const { return itemOf<ChoiceItem>(*this)->selected; }
+void DropDown::setSelected(int index) const { itemOf<ChoiceItem>(*this)->setSelected(index); }
+
+std::vector<std::string> DropDown::options() const {
+  std::vector<std::string> all;
+  for (const auto& option : itemOf<ChoiceItem>(*this)->options) all.push_back(option.toStdString());
+  return all;
+}
+
+void DropDown::setOptions(const std::vector<std::string>& options) const {
+  QStringList all;
+  for (const auto& option : options) all.push_back(QString::fromStdString(option));
+  item().setProperty("options", all);
+}
+
+void DropDown::onChange(std::function<void()> listener) const {
+  itemOf<ChoiceItem>(*this)->changeListeners.push_back(std::move(listener));
 }
 
 bool ScrollView::fits(const Node& node) { return itemOf<ScrollItem>(node); }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/picture.h"
@@ -91,6 +92,18 @@ class Input : public Node {
 
   // Whether any input field has the keyboard.
   static bool typing();
+};
+
+// A choice of one among a few options, which the template or the screen gives.
+class DropDown : public Node {
+ public:
+  static bool fits(const Node& node);
+
+  int selected() const;  // From 0.
+  void setSelected(int index) const;
+  std::vector<std::string> options() const;
+  void setOptions(const std::vector<std::string>& options) const;
+  void onChange(std::function<void()> listener) const;  // The player's picks only.
 };
 
 class ScrollView : public Node {

@@ -10,6 +10,7 @@
 #include "engine/private/host.h"
 #include "engine/private/stage.h"
 #include "engine/private/turns.h"
+#include "engine/threads.h"
 
 namespace engine {
 namespace {
@@ -84,7 +85,10 @@ Harness::Harness() : parts_(std::make_unique<Parts>()) {
   parts_->send(QFocusEvent(QEvent::FocusIn));
 }
 
-Harness::~Harness() { host = {}; }
+Harness::~Harness() {
+  stopToolThreads();
+  host = {};
+}
 
 void Harness::step() {
   parts_->stage.step(kFrame);

@@ -249,6 +249,7 @@ int scene::clickCount() { return clicks; }
 
 std::vector<std::shared_ptr<Component>> Node::components() const { return item().components; }
 void Node::attach(std::shared_ptr<Component> component) const { Lifecycle::attach(item(), std::move(component)); }
+void Node::detach(const Component& component) const { Lifecycle::detach(item(), component); }
 
 bool Node::call(std::string_view operation, int argument) const {
   bool called = false;

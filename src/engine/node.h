@@ -22,6 +22,7 @@ class Component;
 class Image;
 class Input;
 class NodeItem;
+class DropDown;
 class ScrollView;
 class Slider;
 class Text;
@@ -119,6 +120,7 @@ class Node {
   Slider slider() const;
   Input input() const;
   ScrollView scrollView() const;
+  DropDown dropDown() const;
 
   // The same of a descendant: `row.text("名字").set(…)`.
   Button button(std::string_view name) const;
@@ -133,6 +135,7 @@ class Node {
   // Components.
   std::vector<std::shared_ptr<Component>> components() const;
   void attach(std::shared_ptr<Component> component) const;
+  void detach(const Component& component) const;                  // Disabled and destroyed first.
   bool call(std::string_view operation, int argument = 0) const;  // False if no component here has it.
 
   template <class T>

@@ -94,6 +94,17 @@ void open(const std::string& folder) {
   }
 }
 
+bool writeText(const std::string& fileName, std::string_view text) {
+  if (!directory || fileName.empty() || fileName.find('/') != std::string::npos || fileName.starts_with('.')) {
+    return false;
+  }
+  QSaveFile file(directory->filePath(QString::fromStdString(fileName)));
+  return file.open(QIODevice::WriteOnly) &&
+         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) && file.commit();
+}
+
+std::string folder() { return directory ? directory->path().toStdString() : std::string(); }
+
 bool has(const std::string& key) { return values.contains(key); }
 
 nlohmann::json load(const std::string& key) { return values.value(key, nlohmann::json()); }

@@ -28,6 +28,10 @@ T load(const std::string& key, T fallback) {
   }
 }
 
+// Writes a text file of that name into the save's folder, created or replaced, as UTF-8. False when it cannot.
+bool writeText(const std::string& fileName, std::string_view text);
+std::string folder();  // Empty before `open`.
+
 // A secret in a form that is safe to store: AES-GCM under this installation's own key.
 std::string seal(const std::string& secret);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/net/reward.h"
 #include "core/ui/ui_manager.h"
@@ -27,7 +28,7 @@ bool 练气数据::可以跳过() const {
 bool 练气数据::向服务器读取练气信息() { return 练气信息返回处理(服务器请求C::提交byte(Frame(255, 22).u8(0))); }
 
 bool 练气数据::练气信息返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const bool 练气中 = reply.u8() == 1;
   const auto 气海 = reply.i64();
   const auto 开始 = reply.i64();
@@ -48,7 +49,7 @@ bool 练气数据::向服务器发送练气接口(int 模式) {
 }
 
 bool 练气数据::练气返回处理(const Reply& reply, int 模式) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   练气状态 = true;
   练气开始时间戳 = 获取系统时间戳();
   练气所需时间 = 练气模式表.at(模式 - 1).练气所需时间;
@@ -60,7 +61,7 @@ std::optional<收气结果> 练气数据::向服务器发送收气接口(int 甲
 }
 
 std::optional<收气结果> 练气数据::收气返回处理(Reply reply) {
-  if (!reply.ok()) return {};
+  if (!回复成功(reply, 静默)) return {};
   const int 真气个数 = reply.i32();
   const auto 银两 = reply.i64();
   const auto 气海 = reply.i64();
@@ -88,7 +89,7 @@ bool 密室练气数据::向服务器读取高级练气信息() {
 }
 
 bool 密室练气数据::高级练气信息返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const bool 练气中 = reply.u8() == 1;
   const auto 开始 = reply.i64();
   const int 今日 = reply.u8();
@@ -104,7 +105,7 @@ bool 密室练气数据::高级练气信息返回处理(Reply reply) {
 bool 密室练气数据::向服务器发送高级练气接口() { return 高级练气返回处理(服务器请求C::提交byte(Frame(255, 211).u8(0))); }
 
 bool 密室练气数据::高级练气返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();
 
@@ -120,7 +121,7 @@ bool 密室练气数据::高级练气返回处理(Reply reply) {
 bool 密室练气数据::向服务器发送高级收气接口() { return 高级收气返回处理(服务器请求C::提交byte(Frame(255, 212).u8(0))); }
 
 bool 密室练气数据::高级收气返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const auto 奖励 = reply.list(reply.i16(), 解析返回字节工具::读取奖励);
 
   高级练气状态 = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "engine/checked.h"
 #include "qi/qi_store.h"
@@ -11,7 +12,7 @@ namespace 真气数据 {
 namespace {
 
 bool 更改真气锁定状态返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 唯一ID = reply.i64();
   const int 锁定状态 = reply.u8();
 
@@ -20,7 +21,7 @@ bool 更改真气锁定状态返回处理(Reply reply) {
 }
 
 bool 真气合成返回处理(const Reply& reply, int 碎片id) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   需要读取真气列表 = true;
   消耗真气碎片(碎片id, 真气碎片data::所需数量);
   return true;
@@ -40,7 +41,7 @@ int 品质偏移(int 品质) {
 }
 
 bool 强化返回处理(Reply reply, 真气运行Data& 真气) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 气海 = reply.i64();
 
   ++真气.真气等级;
@@ -49,7 +50,7 @@ bool 强化返回处理(Reply reply, 真气运行Data& 真气) {
 }
 
 bool 进阶返回处理(Reply reply, 真气运行Data& 真气, std::int64_t 消耗ID) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 气海 = reply.i64();
 
   ++真气.真气进阶等级;
@@ -59,10 +60,7 @@ bool 进阶返回处理(Reply reply, 真气运行Data& 真气, std::int64_t 消�
 }
 
 std::optional<std::int64_t> 熔炼返回处理(Reply reply) {
-  if (!reply.ok()) {
-    网络波动();
-    return std::nullopt;
-  }
+  if (!回复成功(reply)) return std::nullopt;
   const auto 气海 = reply.i64();
 
   资源管理器::气海 += 气海;

@@ -1,6 +1,7 @@
 // The qi store's four paged reads.
 #include <algorithm>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "qi/qi_store.h"
 
@@ -14,11 +15,6 @@ Reply 读取一页(读取 内容, int 读取序号) {
   return 服务器请求C::提交byte(Frame(255, static_cast<int>(内容)).i32(读取序号).u8(0));
 }
 
-NextPage 失败() {
-  网络波动();
-  return NextPage::failed();
-}
-
 // The pages of qi, locks and advance levels end at 0; a negative index is another page.
 NextPage 下一页(Reply& reply) {
   const int 读取序号 = reply.i32();
@@ -26,7 +22,7 @@ NextPage 下一页(Reply& reply) {
 }
 
 NextPage 真气列表返回处理(Reply reply, std::vector<真气>& 已读) {
-  if (!reply.ok()) return 失败();
+  if (!回复成功(reply)) return NextPage::failed();
   for (int 剩余 = reply.i16(); 剩余 > 0; --剩余) {
     已读.push_back(std::make_shared<真气运行Data>(真气运行Data{reply.i64(), reply.u8(), reply.u8(), reply.u8()}));
   }
@@ -35,7 +31,7 @@ NextPage 真气列表返回处理(Reply reply, std::vector<真气>& 已读) {
 
 // Locks and advance levels both come as an id and one byte. An id that is not in the list is skipped.
 NextPage 写入字段(Reply& reply, int 真气运行Data::*字段, const std::vector<真气>& 列表) {
-  if (!reply.ok()) return 失败();
+  if (!回复成功(reply)) return NextPage::failed();
   for (int 剩余 = reply.i16(); 剩余 > 0; --剩余) {
     const auto 位置 = std::ranges::find(列表, reply.i64(), &真气运行Data::唯一ID);
     const int 值 = reply.u8();
@@ -54,7 +50,7 @@ NextPage 真气进阶等级返回处理(Reply reply, const std::vector<真气>& 
 
 // Unlike the others, the fragment pages end at any index below 1.
 NextPage 真气碎片列表返回处理(Reply reply, std::vector<真气碎片data>& 已读) {
-  if (!reply.ok()) return 失败();
+  if (!回复成功(reply)) return NextPage::failed();
   for (int 剩余 = reply.i16(); 剩余 > 0; --剩余) 已读.push_back({reply.i16(), reply.i32()});
   const int 读取序号 = reply.i32();
   return 读取序号 < 1 ? NextPage::none() : NextPage::at(读取序号);

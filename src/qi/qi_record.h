@@ -24,6 +24,7 @@ struct 真气加成行 {
 class 真气运行Data : public engine::Record {
  public:
   static constexpr int 未装备 = 44;
+  static constexpr int 最高进阶等级 = 3;
 
   真气运行Data() = default;
   真气运行Data(std::int64_t 唯一ID, int 元ID, int 真气等级, int 装备的阵容位置)
@@ -32,7 +33,7 @@ class 真气运行Data : public engine::Record {
   std::int64_t 唯一ID = 0;
   int 元ID = 0;
   int 真气等级 = 0;
-  int 真气进阶等级 = 0;    // 0 to 3.
+  int 真气进阶等级 = 0;    // 0 to 最高进阶等级.
   int 装备的阵容位置 = 0;  // A lineup slot, or 未装备.
   int 锁定状态 = 0;        // 1: locked.
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int 跳过练气广告 = 4, 密室广告 = 16;
 constexpr int 练气任务 = 8;
 constexpr int 真气上限个数提示 = 150;
-constexpr int 最高等级 = 10, 最高进阶等级 = 3;
+constexpr int 最高等级 = 10;
 
 // Each names a tab and its panel.
 constexpr std::array 分页名{"练气", "已有真气", "进阶真气", "真气碎片"};
@@ -28,7 +28,7 @@ void 升级真气(int 序号) {
 
 void 进阶真气(int 序号) {
   真气数据::当前升级真气data = 真气数据::根据序号获取可进阶真气(序号);
-  if (真气数据::当前升级真气data->真气进阶等级 >= 最高进阶等级) return toast("真气进阶已达到最大等级");
+  if (真气数据::当前升级真气data->真气进阶等级 >= 真气运行Data::最高进阶等级) return toast("真气进阶已达到最大等级");
   UIManager::instance->OpenUI_不关闭其他UI("真气进阶");
 }
 

@@ -100,6 +100,7 @@ Reply Server::dispatch(const Packet& packet) {
   const auto route = routeOf(packet.frame);
   Request in(packet.frame, 1);
   if (routes_.beforeLogin_.contains(route.command)) return routes_.beforeLogin_.at(route.command)(in);
+  if (isOperatorRequest(packet.frame)) return operatorRequest(packet.frame);
 
   auto found = routes_.handlers_.find(route);
   if (found == routes_.handlers_.end()) found = routes_.handlers_.find({route.command, std::nullopt});

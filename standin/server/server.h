@@ -21,6 +21,9 @@ class Server {
   // Carries out one line of the driver: "ok", "ok VALUE" or "error TEXT".
   std::string control(const std::string& line);
 
+  // Whether command 100, which names any player, is carried out: off unless the tools' tours ask for it.
+  void allowOperator(bool allowed) { operator_ = allowed; }
+
  private:
   // What becomes of the usual answer: it is sent as it is, cut to its first half, or with bytes changed.
   enum class Damage { none, cut, garble };
@@ -39,6 +42,10 @@ class Server {
   std::optional<Script> takeScript(const Bytes& frame);
   Bytes answerFromState(const Packet& packet);
 
+  // operator.cpp
+  static bool isOperatorRequest(const Bytes& frame);
+  Reply operatorRequest(const Bytes& frame);
+
   // accounts.cpp
   void addAccountRoutes();
   Reply registerAccount(Request& in);
@@ -56,6 +63,7 @@ class Server {
   std::deque<Script> scripts_;
   Id lastEntered_ = playerId(veteranAccount, openZones);
   int unknownRequests_ = 0;
+  bool operator_ = false;
 };
 
 }  // namespace standin

@@ -5,6 +5,7 @@
 #include "battle/replay/effects/effect_words.h"
 #include "battle/replay/effects/skill_effect.h"
 #include "core/ui/ui_manager.h"
+#include "data/constants.h"
 #include "disciples/disciple_store.h"
 #include "engine/log.h"
 #include "engine/save.h"
@@ -226,7 +227,6 @@ TEST_F(Replay, ASettlementWithoutAReplayHasNoRoundsAndPaysForSectLevels) {
   for (const auto* name : {"重播按钮", "关闭按钮", "星星0"}) EXPECT_FALSE(screen.descendant(name).shown()) << name;
   for (const auto* name : {"查看奖励", "失败提示语"}) EXPECT_TRUE(screen.descendant(name).shown()) << name;
 }
-
 }  // namespace
 
 namespace {
@@ -251,6 +251,31 @@ TEST_F(Replay, AMalformedSettlementBooksNothing) {
     EXPECT_EQ(弟子->弟子等级, 4);
   }
   EXPECT_EQ(takeFaults(), 3);
+}
+
+// A dodging unit shrinks and grows back at an even pace.
+TEST_F(Replay, ADodgeFlinchesLinearlyBothWays) {
+  // The left's first unit dodges a blow.
+  play(report("02 0a 64 64 00000000 00000000" + kLongWait));
+  const auto 单位层 = UIManager::instance->已创建页面(GameConfig::战斗模块字符串).descendant("单位层");
+  std::vector<float> 各帧{1};
+  for (int i = 0; i < 40; ++i) {
+    harness.step();
+    float 最小 = 1;
+    for (const auto& 单位 : 单位层.children()) 最小 = std::min(最小, std::abs(单位.scale().y));
+    各帧.push_back(最小);
+  }
+  std::vector<float> 缩, 回;
+  for (std::size_t i = 1; i < 各帧.size(); ++i) {
+    const float 变化 = 各帧[i] - 各帧[i - 1];
+    if (变化 < -1e-4f) 缩.push_back(-变化);
+    if (变化 > 1e-4f) 回.push_back(变化);
+  }
+  ASSERT_GE(缩.size(), 5u);
+  ASSERT_GE(回.size(), 8u);
+  // The first and last frame of a leg may be partial.
+  for (std::size_t i = 1; i + 1 < 缩.size(); ++i) EXPECT_NEAR(缩[i], 0.2f / 0.12f / 60, 0.002f) << "shrinking";
+  for (std::size_t i = 1; i + 1 < 回.size(); ++i) EXPECT_NEAR(回[i], 0.2f / 0.17f / 60, 0.002f) << "growing";
 }
 
 }  // namespace

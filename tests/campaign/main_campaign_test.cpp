@@ -55,6 +55,24 @@ TEST_F(MainCampaign, TenChallengesCutShortBookNothing) {
   EXPECT_TRUE(UIManager::instance->页面显示中("战斗结算"));
 }
 
+// Neither says a word to the player when it fails: the error log has it, whether the reply was refused or lost.
+TEST_F(MainCampaign, AFailedTenChallengeOrExtraAttemptIsLogged) {
+  副本信息 副本{.副本id = 1, .副本进度 = 9, .关卡得星 = std::vector(9, 3), .今日挑战次数 = std::vector(9, 0)};
+  const std::pair<bool (*)(副本信息&, int), const char*> 各请求[] = {{十连挑战接口, "挑战失败"},
+                                                                     {增加挑战次数接口, "增加挑战次数失败"}};
+  for (const auto& [请求, 日志] : 各请求) {
+    for (const bool 有回复 : {true, false}) {
+      if (有回复) server.reply("05");
+      testing::internal::CaptureStderr();
+      EXPECT_FALSE(请求(副本, 1));
+      EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(fmt::format("[warning] {}", 日志)))
+          << 日志 << (有回复 ? ", refused" : ", lost");
+      EXPECT_EQ(takeToast(), "");
+    }
+  }
+  EXPECT_EQ(副本.今日挑战次数.at(1), 0);
+}
+
 TEST_F(MainCampaign, AChallengeCutShortInItsReportChangesNothing) {
   副本信息 副本{.副本id = 1, .副本进度 = 0, .关卡得星 = std::vector(9, 0), .今日挑战次数 = std::vector(9, 0)};
   大副本进度 = 0;

@@ -32,6 +32,20 @@ TEST_F(Answer, EveryOpeningToastsItsTextOrNothing) {
   }
 }
 
+TEST_F(Answer, NoReplyAndARefusalCanSayApart) {
+  const Reply 成功{engine::Bytes{1}}, 拒绝{engine::Bytes{7}}, 无回复;
+  EXPECT_TRUE(回复成功(成功, "读取失败!", "已领取"));
+  EXPECT_EQ(takeToast(), "");
+  EXPECT_FALSE(回复成功(拒绝, "读取失败!", "已领取"));
+  EXPECT_EQ(takeToast(), "已领取");
+  EXPECT_FALSE(回复成功(无回复, "读取失败!", "已领取"));
+  EXPECT_EQ(takeToast(), "读取失败!");
+  EXPECT_FALSE(回复成功(拒绝, "读取失败!", 静默));
+  EXPECT_EQ(takeToast(), "");
+  EXPECT_FALSE(回复成功(无回复, "读取失败!", 静默));
+  EXPECT_EQ(takeToast(), "读取失败!");
+}
+
 TEST_F(Answer, AClaimCreditsItsWholeListAndARefusalNothing) {
   const int 元宝 = 资源管理器::元宝;
   server.reply(
@@ -47,6 +61,18 @@ TEST_F(Answer, AClaimCreditsItsWholeListAndARefusalNothing) {
   EXPECT_FALSE(领取奖励(Frame(255, 42).u8(0)));
   EXPECT_EQ(takeToast(), 领取失败提示);
   EXPECT_EQ(资源管理器::元宝, 元宝 + 70);
+}
+
+TEST_F(Answer, ASenderGivesTheSuccessOrSaysItsText) {
+  server.reply("0107");
+  auto reply = 成功回复(Frame(255, 42).u8(0), "开启失败!");
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->u8(), 7);
+  EXPECT_EQ(takeToast(), "");
+
+  server.reply("05");
+  EXPECT_FALSE(成功回复(Frame(255, 42).u8(0), "开启失败!"));
+  EXPECT_EQ(takeToast(), "开启失败!");
 }
 
 TEST_F(Answer, AClaimCutShortCreditsNothing) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "app/game.h"
 #include "core/net/gateway.h"
@@ -12,6 +13,7 @@
 #include "engine/markup.h"
 #include "engine/random.h"
 #include "engine/save.h"
+#include "tools/tools_start.h"
 
 using drive::pathOf;
 using drive::shownScreens;
@@ -67,6 +69,7 @@ Driver::Driver(DriveState& state) : state_(state) {
   服务器请求C::onExchange = [this](const Frame& frame, const Reply& reply) {
     watchExchange(frame, reply);
     requests_.push_back(frame.redacted());
+    lastFrames_ = {frame.redacted()};
     trace_ << engine::toHex(frame.redacted()) << ' ' << (reply.missing() ? "-" : engine::toHex(reply.bytes()))
            << std::endl;
   };
@@ -89,7 +92,14 @@ json Driver::startGame() {
     settings.chatGroupUrl = "https://chat.invalid/join";
     settings.developer = state_.developer;
     armFault();
-    game::start(settings);
+    if (state_.tools) {
+      // Every peer of the tools is this machine; the servers are the driver's.
+      auto tools = ToolSettings::fromBuild();
+      tools.server = tools.queryServer = tools.grantServer = settings.server;
+      tools::start(settings, tools);
+    } else {
+      game::start(settings);
+    }
     finger_.settle();
   });
 }
@@ -156,6 +166,22 @@ std::map<std::string, Driver::Command> Driver::commands() {
       {"shown", [this](Words& words) { finger_.find(words.rest()); }},
       {"hidden", [this](Words& words) { if (!finger_.findAll(words.rest()).empty()) fail("{} can be seen", words.rest()); }},
       {"sent", named([this](auto request, Words& words) { sent(request, words.number()); })},
+      {"peer", [this](Words& words) {
+         const auto kind = words.next();
+         kind == "stop" ? peers_.stop() : peers_.start(kind);
+       }},
+      {"heard", [this](Words& words) {
+         // The tools' threads go at their own pace: give them three seconds of real time.
+         for (int tries = 0; !peers_.heard(words.rest()); ++tries) {
+           if (tries == 300) fail("no test peer heard {}", words.rest());
+           std::this_thread::sleep_for(10ms);
+         }
+       }},
+      {"last-frame", [this](Words& words) {
+         const auto wanted = engine::toHex(engine::fromHex(words.rest()));
+         const auto last = lastFrames_.empty() ? std::string("none") : engine::toHex(lastFrames_.back());
+         if (last != wanted) fail("the last request was {}", last);
+       }},
       {"opened", [this](Words& words) {
          if (harness_.openedUrl.find(words.rest()) == std::string::npos) fail("the last page was \"{}\"", harness_.openedUrl);
        }},

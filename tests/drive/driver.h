@@ -12,6 +12,7 @@
 #include "core/net/reply.h"
 #include "core/ui/modules.h"
 #include "drive/standin_process.h"
+#include "drive/tool_peers.h"
 #include "engine/codecs.h"
 #include "support/finger.h"
 
@@ -61,10 +62,11 @@ struct DriveState {
   FaultPlan fault;                                         // none when its kind is empty
   std::string account = "13000000060", password = "demo";  // Whom the player logged in as last.
   bool developer = false;                                  // F12 lists the older screens.
+  bool tools = false;                                      // The developers' tools in place of the game.
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StandinProcess, pid, port, input, output)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StandinProcess, pid, port, input, output, operatorCommands)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DriveState, server, data, trace, tour, out, scratch, standin, commands, lineNumber,
-                                   clock, restarted, holdings, fault, account, password, developer)
+                                   clock, restarted, holdings, fault, account, password, developer, tools)
 
 // The words of a command line, taken one by one.
 class Words {
@@ -148,6 +150,8 @@ class Driver {
   Finger finger_{harness_};
   std::ofstream trace_;
   std::vector<engine::Bytes> requests_;
+  std::vector<engine::Bytes> lastFrames_;
+  ToolPeers peers_;  // The last request, redacted, for last-frame.
   nlohmann::json answer_;
   std::int64_t standinSecond_ = -1;
   bool errorExpected_ = false, wantsRestart_ = false;

@@ -1,4 +1,5 @@
-// build/drive [--server HOST:PORT] [--out DIR] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] [--developer] [TOUR]
+// build/drive [--server HOST:PORT] [--out DIR] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] [--developer]
+//             [--tools] [TOUR]
 
 #include <csignal>
 #include <filesystem>
@@ -34,12 +35,14 @@ DriveState freshState(const std::vector<std::string>& arguments) {
       *option->second = *++word;
     } else if (*word == "--developer") {
       state.developer = true;
+    } else if (*word == "--tools") {
+      state.tools = true;
     } else if (!word->starts_with("-") && state.tour.empty()) {
       state.tour = *word;
     } else {
       engine::fail(
           "usage: drive [--server HOST:PORT] [--out DIR] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] "
-          "[--developer] [TOUR]");
+          "[--developer] [--tools] [TOUR]");
     }
   }
   if (!fault.empty()) state.fault = drive::parseFaultPlan(fault);
@@ -56,6 +59,8 @@ DriveState freshState(const std::vector<std::string>& arguments) {
   std::filesystem::create_directory(state.scratch);
   if (state.data.empty()) state.data = state.scratch;
   if (state.trace.empty()) state.trace = state.scratch + "/trace";
+  // The tools' tours grant through the console, which the stand-in carries out only when told to.
+  state.standin.operatorCommands = state.tools;
   if (state.server.empty()) state.standin.start(state.scratch + "/standin.db");
   state.clock = engine::DateTime::of(2025, 6, 11, 10).sinceEpoch.count();
   return state;

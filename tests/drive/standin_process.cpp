@@ -32,6 +32,7 @@ void StandinProcess::start(const std::string& database) {
 
   const std::string program = std::filesystem::canonical("/proc/self/exe").replace_filename("standin");
   std::vector<std::string> words{program, "--control", "--seed", "1", "--port", std::to_string(port), "--db", database};
+  if (operatorCommands) words.push_back("--operator");
   std::vector<char*> arguments;
   for (auto& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);

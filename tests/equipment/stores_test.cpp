@@ -77,11 +77,16 @@ TEST_F(OwnedStores, ABrokenOrEndlessChainKeepsTheListAndTheNeedToReadAgain) {
   own(1000, 1);
   add装备(3000);
   for (const auto* secondPage : {"00", "01 0000 05000000"}) {
+    laterOccasion();
     server.reply("01 0100" + kUnwornSword + "05000000");
     server.reply(secondPage);
     EXPECT_THAT(listed(1001), ElementsAre(1));
     EXPECT_EQ(takeToast(), "网络波动,请稍后重试!");
   }
+  // Within one occasion a failed read is not tried again.
+  EXPECT_THAT(listed(1001), ElementsAre(1));
+  EXPECT_EQ(sent().size(), 4);
+  laterOccasion();
   server.reply("01 0100" + kWornFlute + "00000000");
   EXPECT_THAT(listed(1001), ElementsAre(9));
   EXPECT_THAT(listed(1001), ElementsAre(9));

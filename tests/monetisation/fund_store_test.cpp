@@ -9,6 +9,7 @@ TEST_F(Funds, TheLevelFundIsReadUntilThatSucceedsAndItsClaimsNameTheLastPaidTier
   auto& fund = 基金数据::获取(基金数据::升级);
   资源管理器::等级 = 5;
   EXPECT_FALSE(fund.是否有未领取的奖励());
+  laterOccasion();
 
   // Only the second tier is bought, and the first row has been emptied.
   server.reply(

@@ -38,6 +38,7 @@ TEST_F(QiReading, TheFirstCountReadsPagesLocksAndAdvances) {
 TEST_F(QiReading, AnyFailedPageKeepsTheOldListAndTheFlag) {
   真气列表 = {std::make_shared<真气运行Data>(9, 8, 1, 44)};
   for (std::size_t pages = 0; pages < kPages.size(); ++pages) {
+    laterOccasion();
     serve(pages);
     server.reply("00");
     EXPECT_EQ(获取真气数量(), 1);

@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "core/account.h"
+#include "core/net/reading.h"
 #include "core/ui/toast.h"
 #include "core/ui/ui_manager.h"
 #include "engine/calendar.h"
@@ -41,6 +42,11 @@ std::string GameTest::takeToast() {
   const auto text = 弹窗C::instance->node().text("Text1").get();
   弹窗C::instance->收起();
   return text;
+}
+
+void GameTest::laterOccasion() {
+  harness.step();
+  RereadFlag::newOccasion();
 }
 
 int GameTest::takeFaults() { return engine::faultCount() - std::exchange(claimedFaults_, engine::faultCount()); }

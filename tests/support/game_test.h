@@ -25,6 +25,9 @@ class GameTest : public testing::Test {
   std::string takeToast();
   int takeFaults();
 
+  // A later press or showing, at which a store may try again a read that failed.
+  void laterOccasion();
+
   engine::Harness harness;
   Finger finger{harness};
   ScriptedServer server;

@@ -68,7 +68,7 @@ HubPage {
             width: parent.width
             height: 90
 
-            Paragraph { width: parent.width; align: Text.AlignHCenter; text: "每轮可迎财神五次，投入的紫灵石将化作更多蓝灵石，\n每次投入逐次增加。" }
+            Paragraph { width: parent.width; align: Text.AlignHCenter; text: "每轮可迎财神五次，投入的紫灵石将化作更多蓝灵石，\n所需紫灵石逐次增加。" }
         }
         Panel {
             name: "不可迎财神"

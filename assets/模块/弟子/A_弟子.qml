@@ -51,10 +51,10 @@ Page {
                     y: 88
                     columns: 2
                     rowSpacing: 10
-                    Stat { name: "基础血"; label: "血量"; width: 270 }
-                    Stat { name: "基础攻"; label: "攻击" }
-                    Stat { name: "基础防"; label: "防御" }
-                    Stat { name: "基础内"; label: "法力" }
+                    Stat { name: "T基础血"; label: "血量"; width: 270 }
+                    Stat { name: "T基础攻"; label: "攻击" }
+                    Stat { name: "T基础防"; label: "防御" }
+                    Stat { name: "T基础内"; label: "法力" }
                 }
             }
             Badge { name: "T上阵情况"; anchors { right: parent.right; rightMargin: 24 } y: 20; edged: false; color: Theme.jade }

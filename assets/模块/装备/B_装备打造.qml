@@ -1,7 +1,8 @@
 import QtQuick
 import "../../kit"
 
-// The tutorial's arrows point at the button, and then at the bottom bar.
+// The tutorial's arrows point at the button, and then at the bottom bar. The steward stands in the middle of the
+// plate meanwhile, so the level and its value keep above her.
 Page {
     title: "装备强化"
     time: "dusk"
@@ -11,13 +12,13 @@ Page {
         height: 1010
 
         Rectangle { id: glow; anchors.centerIn: piece; width: 380; height: width; radius: width / 2; color: Theme.brightGold; opacity: 0.08 }
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 280; size: 240; icon: "anvil"; tint: Theme.gold }
-        Seal { id: piece; name: "品质头像"; anchors.horizontalCenter: parent.horizontalCenter; y: 100; size: 230 }
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 180; size: 170; icon: "anvil"; tint: Theme.gold }
+        Seal { id: piece; name: "品质头像"; anchors.horizontalCenter: parent.horizontalCenter; y: 30; size: 200 }
         Picture { name: "品质白字图"; x: 36; y: 36; size: 72 }
         Caption { name: "T装备于"; anchors { right: parent.right; margins: 36 } y: 44 }
-        Heading { name: "名字_进阶"; y: 520; size: Theme.titleText }
+        Heading { name: "名字_进阶"; y: 350; size: Theme.titleText }
         Well {
-            x: 60; y: 610; width: parent.width - 2 * x; height: 120
+            x: 60; y: 420; width: parent.width - 2 * x; height: 110
 
             Stat { name: "等级"; label: "等级"; size: Theme.titleText; x: 240 - width / 2; anchors.verticalCenter: parent.verticalCenter }
             Row {
@@ -30,7 +31,7 @@ Page {
             }
         }
         Actions {
-            y: 770
+            y: 736
             spacing: 16
 
             Caption { text: "消耗碧玉"; height: 60 }

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/modules.h"
 #include "core/ui/paged_list.h"
@@ -57,11 +58,8 @@ void 成就C::领取成就奖励接口() {
 }
 
 void 成就C::领取成就奖励返回处理(Reply reply) {
-  if (reply.missing()) return toast("网络波动,领取奖励未成功,请稍后重试!");
-  if (!reply.ok()) return;
-  const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
-
-  UIManager::instance->通用奖励弹出(奖励);
+  if (!回复成功(reply, 领取失败提示, 静默)) return;
+  领取奖励(reply);
   GameMainData::成就系统初始化数据();
   list().刷新页面();
   主页面C::instance->刷新界面红点(true);

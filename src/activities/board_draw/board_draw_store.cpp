@@ -35,7 +35,7 @@ void 向服务器读取棋局信息() {
 }
 
 bool 棋局信息返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const int 棋数 = reply.i16();
   std::array<奖励展示Data, 3> 奖励{};
   for (auto& 一档 : 奖励) 一档 = 读取奖励(reply);
@@ -54,7 +54,7 @@ bool 棋局信息返回处理(Reply reply) {
 bool 下一子接口() { return 下一子返回处理(服务器请求C::提交byte(Frame(232).u8(0).u8(0))); }
 
 bool 下一子返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const auto 银两 = reply.i64();
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();
@@ -74,7 +74,7 @@ bool 下一子返回处理(Reply reply) {
 bool 下十子接口() { return 下十子返回处理(服务器请求C::提交byte(Frame(233).u8(0))); }
 
 bool 下十子返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();
   const auto 记录 = reply.list(reply.u8(), 读取奖励);
@@ -93,7 +93,7 @@ bool 领取固定奖励接口(int index) {
 }
 
 bool 领取固定奖励返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const auto 奖励 = 读取奖励(reply);
 
   固定奖励领取情况.at(领取固定index - 1) = 1;

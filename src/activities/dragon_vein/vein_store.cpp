@@ -50,7 +50,7 @@ bool 向服务器读取龙脉信息() {
 }
 
 bool 龙脉信息返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const int 令箭 = reply.i32();
   const int 秘令 = reply.i16();
   const int 密室次数 = reply.u8();
@@ -78,7 +78,7 @@ bool 龙脉信息返回处理(Reply reply) {
 std::optional<探宝结果> 探宝接口() { return 探宝返回处理(服务器请求C::提交byte(Frame(218).u8(0))); }
 
 std::optional<探宝结果> 探宝返回处理(Reply reply) {
-  if (!reply.ok()) return std::nullopt;
+  if (!回复成功(reply, 静默)) return std::nullopt;
   探宝结果 结果;
   const int 令箭 = reply.u8();
   结果.步数 = reply.u8();
@@ -104,7 +104,7 @@ std::optional<探宝结果> 探宝返回处理(Reply reply) {
 std::optional<探宝结果> 密室探宝接口() { return 密室探宝返回处理(服务器请求C::提交byte(Frame(219).u8(0))); }
 
 std::optional<探宝结果> 密室探宝返回处理(Reply reply) {
-  if (!reply.ok()) return std::nullopt;
+  if (!回复成功(reply, 静默)) return std::nullopt;
   探宝结果 结果;
   const int 秘令 = reply.u8();
   结果.步数 = reply.u8();
@@ -127,7 +127,7 @@ std::optional<探宝结果> 密室探宝返回处理(Reply reply) {
 std::optional<奖励列表> 十连探宝接口() { return 十连探宝返回处理(服务器请求C::提交byte(Frame(234).u8(0))); }
 
 std::optional<奖励列表> 十连探宝返回处理(Reply reply) {
-  if (!reply.ok()) return std::nullopt;
+  if (!回复成功(reply, 静默)) return std::nullopt;
   const int 令箭 = reply.u8();
   const int 所在 = 格子(reply.u8());
   const int 外图 = 地图(reply.u8());
@@ -150,7 +150,7 @@ std::optional<今日得宝> 向服务器读取今日得宝信息() {
 }
 
 std::optional<今日得宝> 今日得宝信息返回处理(Reply reply) {
-  if (!reply.ok()) return std::nullopt;
+  if (!回复成功(reply, 静默)) return std::nullopt;
   今日得宝 得宝;
   得宝.金叶子 = reply.i32();
   得宝.银两 = reply.i64();

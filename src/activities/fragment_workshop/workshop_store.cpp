@@ -32,7 +32,7 @@ bool 向服务器发送兑换(碎片坊数据::运行data_& 兑换Data) {
 }
 
 bool 兑换返回处理(Reply reply, 碎片坊数据::运行data_& 兑换Data) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 新总额 = 读取总额(reply);
   const int 怒气 = reply.u8();
   const bool 开启 = reply.u8() == 1;
@@ -49,7 +49,7 @@ bool 兑换返回处理(Reply reply, 碎片坊数据::运行data_& 兑换Data) {
 bool 刷新碎片坊接口() { return 刷新碎片坊返回处理(服务器请求C::提交byte(Frame(255, 232).u8(0))); }
 
 bool 刷新碎片坊返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   入账(读取总额(reply));
   return true;
 }
@@ -57,7 +57,7 @@ bool 刷新碎片坊返回处理(Reply reply) {
 bool 增加杠杆接口() { return 增加杠杆返回处理(服务器请求C::提交byte(Frame(255, 228).u8(0))); }
 
 bool 增加杠杆返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 新总额 = 读取总额(reply);
   const int 杠杆 = reply.u8();
 
@@ -71,10 +71,7 @@ std::optional<猜拳结果> 确认出拳接口(int 当前选择出拳) {
 }
 
 std::optional<猜拳结果> 确认出拳返回处理(Reply reply) {
-  if (!reply.ok()) {
-    网络波动();
-    return std::nullopt;
-  }
+  if (!回复成功(reply)) return std::nullopt;
   猜拳结果 结果;
   结果.玲珑王出拳 = reply.u8();
   结果.结果 = reply.u8();

@@ -86,7 +86,7 @@ void 奇遇C::点击按钮(Button btn) {
 void 奇遇C::向服务器读取奇遇开关() { 奇遇开关返回处理(服务器请求C::提交byte(Frame(230).u8(0))); }
 
 void 奇遇C::奇遇开关返回处理(Reply reply) {
-  if (!reply.ok()) return void(网络波动());
+  if (!回复成功(reply)) return;
   const auto 开关 = reply.list(reply.i16(), &Reply::u8);
   reply.u8();  // The server's own sponsorship switch. The gate decides instead.
   for (const int id : 开关) 开放奇遇id.insert(通过id获取奇遇按钮name(id));
@@ -95,7 +95,7 @@ void 奇遇C::奇遇开关返回处理(Reply reply) {
 void 奇遇C::向服务器读取奇遇红点() { 奇遇红点返回处理(服务器请求C::提交byte(Frame(103, 71))); }
 
 void 奇遇C::奇遇红点返回处理(Reply reply) {
-  if (!reply.ok()) return void(网络波动());
+  if (!回复成功(reply)) return;
   std::tie(参拜红点, 寻宝红点, 仙岛红点, 吃葡萄红点, 闭关红点) =
       std::tuple{reply.u8(), reply.u8(), reply.u8(), reply.u8(), reply.u8()};
   刷新红点();

@@ -1,6 +1,7 @@
 #include "activities/level_rewards/level_rewards_screen.h"
 
 #include "activities/hub/hub_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "shell/player/resources.h"
 
@@ -20,7 +21,7 @@ void 升级奖励C::向服务器读取升级奖励信息() {
 }
 
 bool 升级奖励C::升级奖励信息返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   decltype(奖励领取情况) 领取情况{};
   for (int& 情况 : 领取情况) 情况 = reply.u8();
   奖励领取情况 = 领取情况;
@@ -34,13 +35,10 @@ void 升级奖励C::领取奖励方法(int 序号) {
   领取奖励接口();
 }
 
-void 升级奖励C::领取奖励接口() {
-  if (领取奖励返回处理(服务器请求C::提交byte(Frame(255, 15).u8(领取序号).u8(0)))) return;
-  toast("网络波动,领取奖励未成功,请稍后重试!");
-}
+void 升级奖励C::领取奖励接口() { 领取奖励返回处理(服务器请求C::提交byte(Frame(255, 15).u8(领取序号).u8(0))); }
 
 bool 升级奖励C::领取奖励返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 领取失败提示)) return false;
   const auto 元宝 = reply.u32();
 
   toast("领取成功!");

@@ -1,5 +1,6 @@
 #include "activities/login_reward/login_reward_screen.h"
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
@@ -27,8 +28,7 @@ bool 登录领奖活动C::读取登录活动信息接口() {
 }
 
 bool 登录领奖活动C::读取登录活动返回处理(Reply reply) {
-  if (reply.missing()) return 网络波动();
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 网络波动提示, 静默)) return false;
   const int 天数 = reply.u8();
   const int 今天 = reply.u8();
   std::vector<int> 情况;
@@ -99,19 +99,18 @@ void 登录领奖活动C::领取奖励方法(int 序号) {
 
 void 登录领奖活动C::领取奖励接口(int 序号) {
   const auto reply = 服务器请求C::提交byte(Frame(255, 116).u8(序号));
-  if (reply.missing()) return toast("网络波动,领取奖励未成功,请稍后重试!");
+  if (!有回复(reply, 领取失败提示)) return;
   领取奖励返回处理(reply);
 }
 
 bool 登录领奖活动C::领取奖励返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const int 序号 = reply.u8();
-  const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
   领取情况.at(序号);  // A day that the event lacks changes nothing.
+  领取奖励(reply);
 
   toast("领取成功!");
   标记已领取(序号);
-  UIManager::instance->通用奖励弹出(奖励);
   return true;
 }
 
@@ -123,12 +122,12 @@ void 登录领奖活动C::补领奖励方法() {
 
 void 登录领奖活动C::补领奖励接口() {
   const auto reply = 服务器请求C::提交byte(Frame(255, 117).u8(补领序号));
-  if (reply.missing()) return toast("网络波动,领取奖励未成功,请稍后重试!");
+  if (!有回复(reply, 领取失败提示)) return;
   补领奖励返回处理(reply);
 }
 
 bool 登录领奖活动C::补领奖励返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const int 序号 = reply.u8();
   const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
   const int 元宝 = reply.i32();

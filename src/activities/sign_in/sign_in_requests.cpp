@@ -1,6 +1,7 @@
 #include "activities/sign_in/sign_in_requests.h"
 
 #include "activities/sign_in/sign_in_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "monetisation/notices/announcements_screen.h"
@@ -13,11 +14,6 @@ struct 签到所得 {
   奖励列表 奖励;  // The day's, then the chest's.
   int 宝箱 = 0;   // From 1; 0 is none.
 };
-
-bool 成功(const Reply& reply) {
-  if (reply.missing()) toast("网络波动,领取奖励未成功,请稍后重试!");
-  return reply.ok();
-}
 
 签到所得 签到奖励返回处理(Reply& reply) {
   签到所得 所得{解析返回字节工具::通用奖励list返回处理(reply), reply.u8()};
@@ -39,7 +35,7 @@ bool 有可补签的日期() { return !今日前的签到情况.empty() && !(补
 bool 请求签到() { return 签到返回处理(服务器请求C::提交byte(Frame(122).u8(0))); }
 
 bool 签到返回处理(Reply reply) {
-  if (!成功(reply)) return false;
+  if (!回复成功(reply, 领取失败提示, 静默)) return false;
   const auto 所得 = 签到奖励返回处理(reply);
 
   公告C::添加充值判断积分(5);
@@ -51,7 +47,7 @@ bool 签到返回处理(Reply reply) {
 bool 请求补签() { return 补签返回处理(服务器请求C::提交byte(Frame(123).u8(0))); }
 
 bool 补签返回处理(Reply reply) {
-  if (!成功(reply)) return false;
+  if (!回复成功(reply, 领取失败提示, 静默)) return false;
   const auto 所得 = 签到奖励返回处理(reply);
 
   toast("补签成功!");
@@ -64,12 +60,10 @@ bool 补签返回处理(Reply reply) {
 bool 请求豪华签到() { return 豪华签到返回处理(服务器请求C::提交byte(Frame(255, 207).u8(0))); }
 
 bool 豪华签到返回处理(Reply reply) {
-  if (!成功(reply)) return false;
-  const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
-
+  if (!回复成功(reply, 领取失败提示, 静默)) return false;
+  领取奖励(reply);
   toast("豪华签到成功!");
   豪华签到情况 = 1;
-  UIManager::instance->通用奖励弹出(奖励);
   return true;
 }
 

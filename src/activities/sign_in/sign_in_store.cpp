@@ -36,7 +36,7 @@ bool 拉取签到服务器数据() {
 }
 
 bool 拉取签到返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const std::tuple 进度{reply.u8(), reply.u8(), reply.u8(), reply.u8(), reply.u8()};
   const std::array 宝箱{reply.u8(), reply.u8(), reply.u8(), reply.u8(), reply.u8()};
   const auto 往日 = reply.list(reply.u8(), &Reply::u8);

@@ -2,6 +2,7 @@
 
 #include "activities/activity_registry.h"
 #include "activities/hub/hub_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/util/math_tools.h"
 
@@ -54,8 +55,8 @@ void 助力女娲C::向服务器读取资源信息() {
 }
 
 void 助力女娲C::资源返回处理(Reply reply) {
-  if (reply.missing()) return toast("网络波动,请稍后重试!!");
-  if (reply.ok()) 本期消费金额 = reply.i32();
+  if (!回复成功(reply, "网络波动,请稍后重试!!", 静默)) return;
+  本期消费金额 = reply.i32();
 }
 
 void 助力女娲C::刷新页面数据() {

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "activities/tasks/task_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 
@@ -23,11 +24,6 @@ const std::array<宝箱组, 3> 各周期{{
     {47, 本月积分, 每月宝箱领取, 每月宝箱配置},
 }};
 
-bool 拒绝(std::string 原因) {
-  UIManager::instance->弹窗提示(std::move(原因));
-  return false;
-}
-
 }  // namespace
 
 bool 领取奖励接口(每日任务数据::运行data_& 任务) {
@@ -37,7 +33,7 @@ bool 领取奖励接口(每日任务数据::运行data_& 任务) {
 
 // The points come from the reply, not from the task's own.
 bool 领取奖励返回处理(Reply reply, 每日任务数据::运行data_& 任务) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   std::tie(今日积分, 本周积分, 本月积分) = std::tuple{reply.u8(), reply.i16(), reply.i16()};
   任务.领取情况 = 1;
   UIManager::instance->通用奖励弹出(配置.at(任务.任务ID).奖励);
@@ -47,9 +43,9 @@ bool 领取奖励返回处理(Reply reply, 每日任务数据::运行data_& 任�
 bool 领取积分宝箱(周期 周期_, int 宝箱序号) {
   const auto& 组 = 各周期.at(static_cast<int>(周期_));
   const auto& 宝箱 = 组.宝箱.at(宝箱序号);
-  if (组.领取.at(宝箱序号) >= 1) return 拒绝("奖励已领取");
-  if (组.积分 < 宝箱.所需积分) return 拒绝("积分未达到要求");
-  if (!服务器请求C::提交byte(Frame(255, 组.子命令).u8(宝箱序号).u8(0)).ok()) return false;
+  if (组.领取.at(宝箱序号) >= 1) return 失败("奖励已领取");
+  if (组.积分 < 宝箱.所需积分) return 失败("积分未达到要求");
+  if (!回复成功(服务器请求C::提交byte(Frame(255, 组.子命令).u8(宝箱序号).u8(0)), 静默)) return false;
 
   组.领取.at(宝箱序号) = 1;
   if (周期_ == 周期::每日) 进行了还没有完成的任务 = true;

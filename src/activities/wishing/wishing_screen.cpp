@@ -68,8 +68,7 @@ void 许愿台C::读取许愿台信息接口() {
 }
 
 bool 许愿台C::读取许愿台信息接口返回处理(Reply reply) {
-  if (!有回复(reply)) return false;
-  if (!回复成功(reply, 静默)) return false;
+  if (!回复成功(reply, 网络波动提示, 静默)) return false;
   const int 弟子 = reply.i16();
   decltype(宝箱领取情况) 情况{};
   for (int& 一个 : 情况) 一个 = reply.u8();
@@ -89,8 +88,7 @@ bool 许愿台C::读取许愿台积分奖励接口() {
 }
 
 bool 许愿台C::读取许愿台积分奖励接口返回处理(Reply reply) {
-  if (reply.missing()) return 网络波动();
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 网络波动提示, 静默)) return false;
   const int 目标 = reply.i16();
   decltype(积分宝箱奖励) 奖励;
   for (auto& 一箱 : 奖励) 一箱 = 解析返回字节工具::通用奖励list返回处理(reply);
@@ -116,8 +114,7 @@ void 许愿台C::设置许愿弟子接口(int 弟子ID) {
 
 // The choice is kept only once the server has it, so that a wish never goes out for a disciple it does not know.
 void 许愿台C::设置许愿弟子接口返回处理(Reply reply, int 弟子ID) {
-  if (reply.missing()) return void(网络波动());
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 网络波动提示, 静默)) return;
   许愿弟子ID = 弟子ID;
   toast("设置许愿灵兽成功!");
   text("T设置弟子").set(GameConfig::获取弟子元数据_名字带颜色_深色(许愿弟子ID));
@@ -152,8 +149,7 @@ void 许愿台C::许愿寻仙接口() {
 // A free wish is spent here, since the reply does not say when the next one comes; the state is read again for
 // that, and until a read succeeds the next wish is paid for.
 void 许愿台C::许愿寻仙接口返回处理(Reply reply, bool 免费) {
-  if (!有回复(reply)) return;
-  if (!回复成功(reply, 静默)) return;
+  if (!回复成功(reply, 网络波动提示, 静默)) return;
   const auto 抽中 = 解析返回字节工具::读取奖励(reply);
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();
@@ -175,8 +171,7 @@ void 许愿台C::许愿寻仙接口返回处理(Reply reply, bool 免费) {
 void 许愿台C::十连许愿寻仙接口() { 十连许愿寻仙接口返回处理(服务器请求C::提交byte(Frame(255, 182).u8(0))); }
 
 void 许愿台C::十连许愿寻仙接口返回处理(Reply reply) {
-  if (!有回复(reply)) return;
-  if (!回复成功(reply, 静默)) return;
+  if (!回复成功(reply, 网络波动提示, 静默)) return;
   奖励列表 抽中;
   for (int i = 0; i < 10; ++i) 抽中.push_back(解析返回字节工具::读取奖励(reply));
   const int 元宝 = reply.i32();
@@ -274,7 +269,7 @@ void 许愿台C::领取积分宝箱奖励接口() {
 }
 
 void 许愿台C::领取积分宝箱奖励接口返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,领取奖励未成功,请稍后重试!");
+  if (!回复成功(reply, 领取失败提示)) return;
   panel("积分宝箱奖励预览").hide();
   UIManager::instance->通用奖励弹出(积分宝箱奖励.at(当前领取宝箱序号));
   宝箱领取情况.at(当前领取宝箱序号) = 1;

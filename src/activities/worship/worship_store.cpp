@@ -14,8 +14,7 @@ namespace {
 int 上次读取日 = -1;
 
 bool 获取果实列表返回处理(Reply reply) {
-  if (reply.missing()) return 网络波动();
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 网络波动提示, 静默)) return false;
   const auto 记录 = reply.list(reply.i16(), [](Reply& r) { return std::pair{r.i16(), r.i32()}; });
   if (记录.empty()) return true;  // The fruits held stay as they are.
 
@@ -40,7 +39,7 @@ void 向服务器读取参拜信息() {
 }
 
 bool 参拜信息返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   std::tie(已参拜次数, 今日参拜情况) = std::tuple{reply.u8(), reply.u8()};
   return true;
 }
@@ -48,8 +47,7 @@ bool 参拜信息返回处理(Reply reply) {
 bool 参拜接口() { return 参拜返回处理(服务器请求C::提交byte(Frame(203).u8(0))); }
 
 bool 参拜返回处理(Reply reply) {
-  if (reply.missing()) toast("网络波动,祈雨未成功,请稍后重试!");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "网络波动,祈雨未成功,请稍后重试!", 静默)) return false;
   const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
 
   公告C::添加充值判断积分(5);
@@ -71,8 +69,7 @@ bool 服用果实接口(int 弟子ID, const std::vector<int>& 果实) {
 }
 
 bool 服用果实返回处理(const Reply& reply, const std::vector<int>& 果实) {
-  if (reply.missing()) toast("网络波动,服用果实未成功,请稍后重试!");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "网络波动,服用果实未成功,请稍后重试!", 静默)) return false;
   for (const int id : 果实) 消耗果实(id);
   return true;
 }

@@ -35,15 +35,14 @@ std::vector<积分论剑Data> 读取排行榜(Reply& reply, bool 跨服) {
 }
 
 bool 挑战人列表返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   挑战人列表 = reply.list(挑战人数, 读取挑战人);
   return true;
 }
 
 // Both shops answer an exchange alike.
 bool 兑换返回处理(Reply reply, 论剑商店Data& 商品) {
-  if (reply.missing()) toast("网络波动,兑换奖励未成功,请稍后重试!");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!", 静默)) return false;
   const 奖励展示Data 奖励{reply.u8(), reply.i16(), reply.i32()};
   const int 新商店积分 = reply.i32();
 
@@ -63,8 +62,7 @@ std::string 积分论剑Data::显示名字() const {
 void 向服务器读取论剑信息() { 论剑信息返回处理(服务器请求C::提交byte(Frame(255, 9).u8(0))); }
 
 void 论剑信息返回处理(Reply reply) {
-  if (reply.missing()) 网络波动();
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 网络波动提示, 静默)) return;
   const std::tuple 战绩{reply.i16(), reply.i16(), reply.i32(), reply.i32()};
   auto 跨服 = 读取排行榜(reply, true);
   本服排行榜 = 读取排行榜(reply, false);
@@ -83,8 +81,7 @@ bool 刷新挑战人列表接口() {
 bool 向服务器读取论剑商店信息() { return 论剑商店信息返回处理(服务器请求C::提交byte(Frame(103, 52).u8(0))); }
 
 bool 论剑商店信息返回处理(Reply reply) {
-  if (reply.missing()) 网络波动();
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 网络波动提示, 静默)) return false;
   const auto 次数 = reply.list(engine::count(论剑商店Dic) + engine::count(论剑成就Dic), &Reply::i16);
   for (int i = 0; auto* 商店 : {&论剑商店Dic, &论剑成就Dic}) {
     for (auto& [_, 商品] : *商店) 商品.已兑换次数 = 次数.at(i++);

@@ -37,8 +37,7 @@ int 宗盟赛对阵::当前轮次位置() const { return std::clamp(第二天轮
 bool 宗盟赛对阵::查看联盟对阵表接口() { return 查看联盟对阵表返回处理(提交byte(Frame(255, 70).u8(0))); }
 
 bool 宗盟赛对阵::查看联盟对阵表返回处理(Reply reply) {
-  if (!有回复(reply, "查看联盟对阵表失败!")) return false;
-  if (!回复成功(reply, "查看宗盟对阵表失败!")) return false;
+  if (!回复成功(reply, "查看联盟对阵表失败!", "查看宗盟对阵表失败!")) return false;
   std::array<std::vector<对阵表数据>, 4> 新对阵表;
   for (auto& 一路 : 新对阵表) 一路 = reply.list(每路联盟数, 读取对阵表联盟);
 
@@ -74,7 +73,7 @@ bool 宗盟赛对阵::查看联盟晋级表返回处理(Reply reply) {
 void 宗盟赛对阵::查看四强对阵表接口() { 查看四强对阵表返回处理(提交byte(Frame(255, 72).u8(0))); }
 
 void 宗盟赛对阵::查看四强对阵表返回处理(Reply reply) {
-  if (!reply.ok()) return toast("查看四强对阵表失败!");
+  if (!回复成功(reply, "查看四强对阵表失败!")) return;
   auto 四强 = reply.list(4, 读取对阵表联盟);
   const int 决赛1 = reply.u8();
   const int 决赛2 = reply.u8();
@@ -95,7 +94,7 @@ void 宗盟赛对阵::查看四强对阵表联盟详情接口(对阵表数据& �
 
 // Before the first round nobody has fought yet, whatever the sixteen's reply says of their health.
 void 宗盟赛对阵::联盟详情返回处理(Reply reply, 对阵表数据& 联盟, bool 首轮满血, const char* 失败提示) {
-  if (!reply.ok()) return UIManager::instance->弹窗提示(失败提示);
+  if (!回复成功(reply, 失败提示)) return;
   std::vector<std::string> 名字;
   std::vector<int> 血量;
   for (int 剩余 = reply.u8(); 剩余 > 0; --剩余) {

@@ -9,6 +9,7 @@ namespace {
 constexpr const char* 路tab[] = {"查看东对阵", "查看西对阵", "查看南对阵", "查看北对阵"};
 constexpr const char* 晋级面板[] = {"第一轮晋级", "第二轮晋级", "第三轮晋级"};
 constexpr int 四强阶段 = 4;
+constexpr int 路数 = std::ssize(路tab);
 
 std::string 显示名字(const 对阵表数据& 联盟) {
   return 联盟.联盟名字.empty() ? std::string("空缺") : engine::literal(联盟.联盟名字);
@@ -54,7 +55,7 @@ void 联盟C::点击查看对阵方法() {
   panel("16强对阵表").show();
   panel("4强对阵表").hide();
   当前查看对阵路 = 0;
-  for (int 路 = 0; 路 < 4; ++路) {
+  for (int 路 = 0; 路 < 路数; ++路) {
     const auto tab = button(路tab[路]);
     tab.setLook("selected", 路 == 0);
     tab.child("本路标记").show(路 == 紫禁之巅选择的赛道 - 1);
@@ -65,12 +66,12 @@ void 联盟C::点击查看对阵方法() {
 void 联盟C::查看对阵路方法(int 路) {
   if (路 == 当前查看对阵路) return;
   当前查看对阵路 = 路;
-  for (int 其他 = 0; 其他 < 4; ++其他) button(路tab[其他]).setLook("selected", 其他 == 路);
+  for (int 其他 = 0; 其他 < 路数; ++其他) button(路tab[其他]).setLook("selected", 其他 == 路);
   初始化联盟16强对阵页面();
 }
 
 void 联盟C::初始化联盟16强对阵页面() {
-  const int 路 = 当前查看对阵路 >= 0 && 当前查看对阵路 <= 3 ? 当前查看对阵路 : 3;
+  const int 路 = 当前查看对阵路 >= 0 && 当前查看对阵路 < 路数 ? 当前查看对阵路 : 路数 - 1;
   text("T路第一").set("{}路第一", 路名[路]);
   text("T第一联盟").set("");
   const auto& 联盟们 = 对阵表list.at(路);
@@ -87,7 +88,7 @@ void 联盟C::初始化联盟16强对阵页面() {
     for (const char* 名 : 晋级面板) 标记(名).hide();
     标记("淘汰").hide();
 
-    for (int 轮 = 1; 轮 <= 3; ++轮) {
+    for (int 轮 = 1; 轮 <= std::ssize(晋级面板); ++轮) {
       if (名单中有(*晋级名单.at(轮 - 1), i) && 有名) 标记(晋级面板[轮 - 1]).show();
       else if (第二天轮次 >= 轮 && 有名) 标记("淘汰").show();
     }

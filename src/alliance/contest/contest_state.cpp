@@ -1,5 +1,6 @@
 #include "alliance/contest/contest_state.h"
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
@@ -19,7 +20,8 @@ constexpr int 报名截止时 = 19;
   // The tournament's screen sends the same request and reads a five-byte answer; a server that speaks that layout
   // gives the page nothing it can read, which is a failed read like any other rather than a fault every few seconds.
   constexpr int 报名部分长度 = 14;
-  if (!reply.ok() || reply.size() < 报名部分长度) {
+  if (!回复成功(reply)) return 信息结果::失败;
+  if (reply.size() < 报名部分长度) {
     网络波动();
     return 信息结果::失败;
   }
@@ -55,7 +57,7 @@ bool 宗盟赛况::报名紫禁之巅返回处理(Reply reply) {
   constexpr int 重复报名 = 101, 没有论剑排名 = 102;
   if (reply.status() == 重复报名) return toast("不可重复报名!"), false;
   if (reply.status() == 没有论剑排名) return toast("宗主当前没有论剑排名，无法报名!"), false;
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 目标 = reply.i64();
 
   紫禁之巅报名情况 = 1;
@@ -68,8 +70,8 @@ bool 宗盟赛况::报名紫禁之巅返回处理(Reply reply) {
 void 宗盟赛况::提交紫禁之巅阵容接口() { 提交紫禁之巅阵容返回处理(提交byte(Frame(255, 19).u8(0))); }
 
 void 宗盟赛况::提交紫禁之巅阵容返回处理(const Reply& reply) {
-  if (!reply.ok()) 网络波动();
-  else toast("提交成功!");
+  if (!回复成功(reply)) return;
+  toast("提交成功!");
 }
 
 void 宗盟赛况::向服务器读取首次筛选结果() { 首次筛选结果返回处理(提交byte(Frame(255, 20).u8(0))); }
@@ -78,8 +80,7 @@ void 宗盟赛况::向服务器读取第一天第二轮筛选结果() { 首次�
 
 // Both screenings answer alike; the second's flag comes only once it has been held.
 void 宗盟赛况::首次筛选结果返回处理(Reply reply) {
-  if (reply.missing()) return toast("获取失败!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "获取失败!", 静默)) return;
   const int 首轮 = reply.u8();
   const bool 有第二轮 = reply.size() > 2;
   const int 第二轮 = 有第二轮 ? reply.u8() : 紫禁之巅首日第二轮晋级情况;
@@ -91,8 +92,7 @@ void 宗盟赛况::首次筛选结果返回处理(Reply reply) {
 void 宗盟赛况::向服务器读取紫禁之巅最终结果() { 紫禁之巅最终结果返回处理(提交byte(Frame(255, 79).u8(0))); }
 
 void 宗盟赛况::紫禁之巅最终结果返回处理(Reply reply) {
-  if (reply.missing()) return toast("网络波动,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 网络波动提示, 静默)) return;
   const int 所在联盟 = reply.u8();
   const int 预测联盟 = reply.u8();
 

@@ -81,7 +81,7 @@ const engine::Properties& 紫禁之巅战斗数据Data::properties() const {
 bool 宗盟赛榜单::预测冠军接口() { return 预测冠军返回处理(提交byte(Frame(255, 74).i32(预测的联盟id).u8(0))); }
 
 bool 宗盟赛榜单::预测冠军返回处理(const Reply& reply) {
-  if (!reply.ok()) return toast("预测冠军失败!"), false;
+  if (!回复成功(reply, "预测冠军失败!")) return false;
   const auto 行 = GameMainData::行<联盟16强数据>(预测联盟序号);
   联盟Data::竞猜联盟ID = 预测的联盟id;
   ++行->支持人数;
@@ -93,7 +93,7 @@ void 宗盟赛榜单::获取支持联盟成员信息接口() {
 }
 
 void 宗盟赛榜单::支持联盟成员信息返回处理(Reply reply) {
-  if (!reply.ok()) return toast("获取信息失败!");
+  if (!回复成功(reply, "获取信息失败!")) return;
   std::vector<支持联盟成员Data> 成员们;
   for (int 剩余 = reply.u8(); 剩余 > 0; --剩余) {
     auto& 成员 = 成员们.emplace_back();
@@ -121,8 +121,7 @@ bool 宗盟赛榜单::紫禁之巅排行榜返回处理(Reply reply) {
 bool 宗盟赛榜单::向服务器读取本阶段战斗数据() { return 阶段战斗数据返回处理(提交byte(Frame(255, 18).u8(0))); }
 
 bool 宗盟赛榜单::阶段战斗数据返回处理(Reply reply) {
-  if (reply.missing()) return toast("获取失败!"), false;
-  if (!reply.ok()) return toast("资源获取失败!"), false;
+  if (!回复成功(reply, "获取失败!", "资源获取失败!")) return false;
   std::vector<std::shared_ptr<紫禁之巅战斗数据Data>> 战斗们;
   for (int 剩余 = reply.u8(); 剩余 > 0; --剩余) {
     auto 战斗 = std::make_shared<紫禁之巅战斗数据Data>();
@@ -148,7 +147,7 @@ void 宗盟赛榜单::战斗回放(int 序号) { 战斗回放返回处理(提交
 
 // The reply settles the battle again, without a report to replay.
 void 宗盟赛榜单::战斗回放返回处理(const Reply& reply, int 序号) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   const auto& 战斗 = *本阶段战斗数据List.at(序号);
   战斗结算管理器C::接收战斗结算({
       .战斗结果 = 战斗.战斗结果,

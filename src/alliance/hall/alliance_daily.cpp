@@ -58,7 +58,7 @@ std::int64_t 联盟日常::下周一零点(engine::DateTime 现在) {
 bool 联盟日常::向服务器读取参拜盟主信息() { return 参拜盟主信息返回处理(提交byte(Frame(162).u8(0))); }
 
 bool 联盟日常::参拜盟主信息返回处理(Reply reply) {
-  if (!reply.ok()) return 失败("资源获取失败!");
+  if (!回复成功(reply, "资源获取失败!")) return false;
   auto 盟主名字 = reply.text8();
   const int 弟子ID = reply.i16();
   auto 联盟名字 = reply.text8();
@@ -72,8 +72,7 @@ bool 联盟日常::参拜盟主信息返回处理(Reply reply) {
 bool 联盟日常::参拜盟主接口(int& 获得灵石) { return 参拜盟主返回处理(提交byte(Frame(163).u8(0)), 获得灵石); }
 
 bool 联盟日常::参拜盟主返回处理(Reply reply, int& 获得灵石) {
-  if (reply.missing()) return 失败("参拜盟主失败!");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "参拜盟主失败!", 静默)) return false;
   获得灵石 = reply.i32();
 
   资源管理器::更新元宝(资源管理器::元宝 + 获得灵石);
@@ -84,8 +83,7 @@ bool 联盟日常::参拜盟主返回处理(Reply reply, int& 获得灵石) {
 bool 联盟日常::向服务器点睛(int 点睛类型) { return 点睛返回处理(提交byte(Frame(164).u8(点睛类型).u8(0))); }
 
 bool 联盟日常::点睛返回处理(Reply reply) {
-  if (reply.missing()) return 失败("联盟事务失败!");
-  if (!reply.ok()) return 失败("宗盟事务失败!");
+  if (!回复成功(reply, "联盟事务失败!", "宗盟事务失败!")) return false;
   const int 等级 = reply.i16();
   const int 经验 = reply.i32();
   const int 侠义值 = reply.i32();
@@ -105,7 +103,7 @@ bool 联盟日常::点睛返回处理(Reply reply) {
 bool 联盟日常::读取猜拳信息接口(int& 待报结果) { return 读取猜拳信息返回处理(提交byte(Frame(165).u8(0)), 待报结果); }
 
 bool 联盟日常::读取猜拳信息返回处理(Reply reply, int& 待报结果) {
-  if (!reply.ok()) return 失败("资源获取失败!");
+  if (!回复成功(reply, "资源获取失败!")) return false;
   const std::int64_t 结束时间 = reply.i64();
   const std::int64_t 出拳时间 = reply.i64();
   const int 结果 = reply.u8();
@@ -127,8 +125,7 @@ bool 联盟日常::读取猜拳信息返回处理(Reply reply, int& 待报结果
 bool 联盟日常::向服务器出拳(int 出拳) { return 猜拳返回处理(提交byte(Frame(166).u8(出拳).u8(0))); }
 
 bool 联盟日常::猜拳返回处理(Reply reply) {
-  if (reply.missing()) return 失败("猜拳失败!");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "猜拳失败!", 静默)) return false;
   const int 结果 = reply.u8();
 
   ++今日猜拳次数;

@@ -1,6 +1,7 @@
 #include "alliance/hall/membership.h"
 
 #include "alliance/alliance_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
@@ -12,7 +13,7 @@ namespace {
 using namespace 联盟Data;
 using 服务器请求C::提交byte;
 
-bool 读取失败() { return 失败("资源获取失败!"); }
+constexpr std::string_view 读取失败 = "资源获取失败!";
 
 auto 读取联盟行(Reply& reply) {
   auto 联盟 = std::make_shared<联盟列表newData>();
@@ -70,10 +71,7 @@ void 所在联盟::资源返回处理(Reply reply) {
     联盟ID = 0;
     return UIManager::instance->弹窗提示(reply.status() == 已解散 ? "宗盟已解散!" : "宗主已被宗盟除名!");
   }
-  if (!reply.ok()) {
-    网络波动();
-    return;
-  }
+  if (!回复成功(reply)) return;
 
   auto 最新 = *this;
   最新.联盟ID = reply.i32();
@@ -98,7 +96,7 @@ void 所在联盟::资源返回处理(Reply reply) {
 bool 所在联盟::查询审批结果() { return 查询审批结果返回处理(提交byte(Frame(171).u8(0))); }
 
 bool 所在联盟::查询审批结果返回处理(Reply reply) {
-  if (!reply.ok()) return 读取失败();
+  if (!回复成功(reply, 读取失败)) return false;
   auto 最新 = *this;
   最新.联盟ID = reply.i32();
   engine::log("联盟ID == {}", 最新.联盟ID);
@@ -121,8 +119,7 @@ bool 所在联盟::向服务器创建联盟(const std::string& 名字) {
 }
 
 bool 所在联盟::创建联盟返回处理(Reply reply, const std::string& 名字) {
-  if (reply.missing()) return 失败("创建失败!");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "创建失败!", 静默)) return false;
   const int 参拜次数 = reply.skip(4).u8();
   const int 点睛 = reply.u8();
   const int 元宝 = reply.i32();
@@ -139,7 +136,7 @@ bool 所在联盟::创建联盟返回处理(Reply reply, const std::string& 名�
 bool 所在联盟::向服务器读取联盟列表_new() { return 联盟列表new返回处理(提交byte(Frame(255, 127).u8(0))); }
 
 bool 所在联盟::联盟列表new返回处理(Reply reply) {
-  if (!reply.ok()) return 读取失败();
+  if (!回复成功(reply, 读取失败)) return false;
   联盟列表newList = reply.list(reply.u8(), 读取联盟行);
   读取过联盟列表 = true;
   return true;
@@ -148,7 +145,7 @@ bool 所在联盟::联盟列表new返回处理(Reply reply) {
 bool 所在联盟::向服务器读取联盟列表() { return 联盟列表返回处理(提交byte(Frame(167).u8(0))); }
 
 bool 所在联盟::联盟列表返回处理(Reply reply) {
-  if (!reply.ok()) return 读取失败();
+  if (!回复成功(reply, 读取失败)) return false;
   联盟列表List = QRTM::数学工具::打乱list(reply.list(reply.u16(), 读取旧联盟行));
   return true;
 }
@@ -156,8 +153,7 @@ bool 所在联盟::联盟列表返回处理(Reply reply) {
 bool 所在联盟::向服务器申请联盟(int 联盟id) { return 申请联盟返回处理(提交byte(Frame(169).i32(联盟id).u8(0)), 联盟id); }
 
 bool 所在联盟::申请联盟返回处理(const Reply& reply, int 联盟id) {
-  if (reply.missing()) return 失败("申请宗盟失败!");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "申请宗盟失败!", 静默)) return false;
   toast("申请宗盟成功!");
   当前申请的联盟list.push_back(联盟id);
   return true;
@@ -166,7 +162,7 @@ bool 所在联盟::申请联盟返回处理(const Reply& reply, int 联盟id) {
 bool 所在联盟::向服务器读取联盟成员列表() { return 联盟成员列表返回处理(提交byte(Frame(255, 34).u8(0))); }
 
 bool 所在联盟::联盟成员列表返回处理(Reply reply) {
-  if (!reply.ok()) return 失败("宗盟成员列表返回失败!");
+  if (!回复成功(reply, "宗盟成员列表返回失败!")) return false;
   auto 成员 = reply.list(reply.i16(), 读取成员);
   是否可弹劾 = reply.u8();
   联盟成员List = std::move(成员);
@@ -176,7 +172,7 @@ bool 所在联盟::联盟成员列表返回处理(Reply reply) {
 bool 所在联盟::向服务器退出联盟() { return 退出联盟返回处理(提交byte(Frame(255, 35).u8(0))); }
 
 bool 所在联盟::退出联盟返回处理(const Reply& reply) {
-  if (!reply.ok()) return 失败("退出宗盟失败!");
+  if (!回复成功(reply, "退出宗盟失败!")) return false;
   联盟ID = 0;
   return true;
 }
@@ -184,7 +180,7 @@ bool 所在联盟::退出联盟返回处理(const Reply& reply) {
 bool 所在联盟::向服务器弹劾盟主() { return 弹劾返回处理(提交byte(Frame(255, 39).u8(0))); }
 
 bool 所在联盟::弹劾返回处理(Reply reply) {
-  if (!reply.ok()) return 失败("弹劾失败!");
+  if (!回复成功(reply, "弹劾失败!")) return false;
   联盟盟主ID = reply.i64();
   return true;
 }
@@ -192,7 +188,7 @@ bool 所在联盟::弹劾返回处理(Reply reply) {
 void 所在联盟::向服务器读取联盟申请列表() { 联盟申请列表返回处理(提交byte(Frame(168).u8(0))); }
 
 void 所在联盟::联盟申请列表返回处理(Reply reply) {
-  if (!reply.ok()) return static_cast<void>(读取失败());
+  if (!回复成功(reply, 读取失败)) return;
   申请人List = reply.list(reply.u16(), 读取申请人);
   // An applicant's id is their login account, which stays out of the log.
   for (const auto& 申请 : 申请人List)
@@ -205,9 +201,9 @@ bool 所在联盟::审批联盟申请(std::int64_t 申请人id, 审批同意拒�
 
 bool 所在联盟::联盟审批返回处理(const Reply& reply, std::int64_t 申请人id, 审批同意拒绝 决定) {
   constexpr int 已入别盟 = 101;
-  if (reply.missing()) return 失败("审批失败!");
+  if (!有回复(reply, "审批失败!")) return false;
   if (reply.status() == 已入别盟) toast("申请人已加入其他宗盟!");
-  else if (!reply.ok()) return false;
+  else if (!回复成功(reply, 静默)) return false;
   else if (决定 == 审批同意拒绝::同意) ++联盟人数;
   std::erase_if(申请人List, [&](const auto& 申请) { return 申请->申请人id == 申请人id; });
   return true;
@@ -218,7 +214,7 @@ bool 所在联盟::向服务器除名成员(std::int64_t 成员id) {
 }
 
 bool 所在联盟::除名成员返回处理(const Reply& reply, std::int64_t 成员id) {
-  if (!reply.ok()) return 失败("除名成员失败!");
+  if (!回复成功(reply, "除名成员失败!")) return false;
   联盟除名成员(成员id);
   --联盟人数;
   return true;
@@ -229,7 +225,7 @@ bool 所在联盟::向服务器修改公告(const std::string& 公告) {
 }
 
 bool 所在联盟::修改联盟公告返回处理(const Reply& reply, const std::string& 公告) {
-  if (!reply.ok()) return 失败("修改宗盟公告失败!");
+  if (!回复成功(reply, "修改宗盟公告失败!")) return false;
   联盟公告 = 公告;
   return true;
 }
@@ -237,7 +233,7 @@ bool 所在联盟::修改联盟公告返回处理(const Reply& reply, const std:
 bool 所在联盟::向服务器解散联盟() { return 解散联盟返回处理(提交byte(Frame(255, 37).u8(0))); }
 
 bool 所在联盟::解散联盟返回处理(const Reply& reply) {
-  if (!reply.ok()) return 失败("解散宗盟失败!");
+  if (!回复成功(reply, "解散宗盟失败!")) return false;
   联盟ID = 0;
   return true;
 }

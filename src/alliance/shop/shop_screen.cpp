@@ -110,8 +110,7 @@ void 联盟商店C::兑换商品() {
   if (付.余额 < 总价) return toast("{}", 付.不足);
 
   const auto reply = 服务器请求C::提交byte(Frame(255, 191).i16(商品Data->序号).i16(兑换商品数量).u8(0));
-  if (reply.missing()) return toast("兑换商品失败");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "兑换商品失败", 静默)) return;
 
   toast("兑换成功");
   const 奖励列表 所得{{商品Data->商品类型, 商品Data->商品ID, 兑换商品数量}};

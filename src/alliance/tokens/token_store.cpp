@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/lineup/lineup_store.h"
+#include "core/net/answer.h"
 #include "core/ui/ui_manager.h"
 #include "data/disciple_table.h"
 #include "data/quality.h"
@@ -80,10 +81,7 @@ namespace 联盟令牌数据 {
 namespace {
 
 NextPage 令牌列表返回处理(Reply reply, owned::List<联盟令牌Data>& 已读) {
-  if (!reply.ok()) {
-    UIManager::instance->弹窗提示(reply.missing() ? "读取联盟令牌失败" : "读取令牌失败");
-    return NextPage::failed();
-  }
+  if (!回复成功(reply, "读取联盟令牌失败", "读取令牌失败")) return NextPage::failed();
   const int 下一页 = owned::readPage(reply, 已读);
   return 下一页 == 0 ? NextPage::none() : NextPage::at(下一页);
 }

@@ -5,6 +5,7 @@
 #include "alliance/tournament/tournament_screen.h"
 #include "battle/replay/battle_reply.h"
 #include "battle/viewer/viewed_lineup.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/atlas.h"
 #include "core/ui/quality_icon.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int 每轮押注次数 = 3;
 constexpr int 碧玉押注门槛 = 100000, 灵石押注门槛 = 100;
 constexpr int 碧玉 = 1, 灵石 = 2;
 
@@ -43,14 +43,8 @@ engine::Picture 按钮图(int 序号) { return 图集C::按钮开关.at(序号 =
 }  // namespace
 
 std::vector<对阵场次Data>* 紫禁之巅C::押注轮次列表() {
-  switch (当前阶段) {
-    case 2: return &对阵场次32进16;
-    case 3: return &对阵场次16进8;
-    case 5: return &对阵场次8进4;
-    case 7: return &对阵场次4进2;
-    case 9: return &对阵场次决赛;
-    default: return nullptr;
-  }
+  const auto 轮 = std::ranges::find(紫禁之巅轮次表, 当前阶段, &紫禁之巅轮次::押注阶段);
+  return 轮 == 紫禁之巅轮次表.end() ? nullptr : &轮次列表(轮->轮次);
 }
 
 void 紫禁之巅C::刷新奖励红点方法() {
@@ -67,7 +61,7 @@ bool 紫禁之巅C::读取奖励领取情况接口() {
 }
 
 bool 紫禁之巅C::读取奖励领取情况返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 领取 = 紫禁之巅解析::读取奖励领取情况(reply);
   奖励领取资格 = 领取.资格;
   奖励领取情况 = 领取.情况;
@@ -94,7 +88,7 @@ void 紫禁之巅C::点击押注方法(int i, int 方向) {
 }
 
 void 紫禁之巅C::押注(int 类型) {
-  if (当前轮次押注次数 > 2) return toast("当前轮次押注次数已用完");
+  if (当前轮次押注次数 >= 每轮押注次数) return toast("当前轮次押注次数已用完");
   if (类型 == 碧玉 && 资源管理器::银两 < 碧玉押注门槛) return toast("碧玉不足");
   if (类型 == 灵石 && !资源管理器::判断金叶子与元宝是否满足(灵石押注门槛)) return toast("灵石不足");
   if (!押注轮次列表()) return toast("当前时间段已无法押注");
@@ -108,7 +102,7 @@ void 紫禁之巅C::押注接口() {
 }
 
 void 紫禁之巅C::押注返回处理(Reply reply) {
-  if (!reply.ok()) return void(网络波动());
+  if (!回复成功(reply)) return;
   const auto 结果 = 紫禁之巅解析::读取押注结果(reply);
   auto* 列表 = 押注轮次列表();
   if (!列表) return;
@@ -137,12 +131,10 @@ void 紫禁之巅C::领取押注奖励接口() {
 }
 
 void 紫禁之巅C::领取押注奖励返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,领取奖励未成功,请稍后重试!");
-  const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
+  if (!回复成功(reply, 领取失败提示)) return;
   auto& 场次 = 轮次列表(当前查看轮次).at(当前押注id);
-
+  ::领取奖励(reply);
   场次.押注领取情况 = 1;
-  UIManager::instance->通用奖励弹出(奖励);
   初始化轮次面板(当前查看轮次);
 }
 
@@ -167,11 +159,10 @@ void 紫禁之巅C::领取奖励接口(int 档位) {
 }
 
 void 紫禁之巅C::领取奖励返回处理(Reply reply, int 档位) {
-  if (!reply.ok()) return void(网络波动());
-  const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
-
-  奖励领取情况.at(档位序号(档位)) = 1;
-  UIManager::instance->通用奖励弹出(奖励);
+  if (!回复成功(reply)) return;
+  auto& 已领取 = 奖励领取情况.at(档位序号(档位));
+  ::领取奖励(reply);
+  已领取 = 1;
   点击查看奖励按钮();
 }
 
@@ -187,7 +178,7 @@ void 紫禁之巅C::点击参拜领奖按钮() {
 bool 紫禁之巅C::读取参拜信息接口() { return 读取参拜信息返回处理(服务器请求C::提交byte(Frame(103, 74).padTo(12))); }
 
 bool 紫禁之巅C::读取参拜信息返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 信息 = 紫禁之巅解析::读取参拜信息(reply);
   参拜训练师名字 = 信息.名字;
   if (信息.名字.empty()) return true;
@@ -207,11 +198,9 @@ void 紫禁之巅C::参拜() {
 void 紫禁之巅C::参拜冠军接口() { 参拜冠军返回处理(服务器请求C::提交byte(Frame(103, 75).padTo(12))); }
 
 void 紫禁之巅C::参拜冠军返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,参拜未成功,请稍后重试!");
-  const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
-
+  if (!回复成功(reply, "网络波动,参拜未成功,请稍后重试!")) return;
+  ::领取奖励(reply);
   今日参拜情况 = 1;
-  UIManager::instance->通用奖励弹出(奖励);
   text("T参拜文字").set("已参见");
 }
 
@@ -239,8 +228,7 @@ void 紫禁之巅C::查看战斗回放接口() {
 }
 
 void 紫禁之巅C::查看战斗回放返回处理(Reply reply) {
-  if (reply.missing()) return toast("网络波动,请稍后重试!");
-  if (!reply.ok()) return toast("网络波动,请稍后重试");
+  if (!回复成功(reply, 网络波动提示, "网络波动,请稍后重试")) return;
   // Read the report once before keeping it: a reply cut short would otherwise fail every later replay.
   Reply 试读{reply.bytes()};
   解析返回字节工具::读取战报(试读);

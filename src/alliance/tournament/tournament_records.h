@@ -37,6 +37,15 @@ struct 对阵场次Data {
   std::int64_t 玩家ID(int 方向) const { return 方向 == 1 ? 左玩家ID : 右玩家ID; }
 };
 
+// The rounds, by their number of sides (2 for the final), and the stage in which each takes bets. From that stage on
+// a round's brackets may be looked at; the first round's always may.
+struct 紫禁之巅轮次 {
+  int 轮次, 押注阶段;
+};
+inline constexpr std::array<紫禁之巅轮次, 5> 紫禁之巅轮次表{{{32, 2}, {16, 3}, {8, 5}, {4, 7}, {2, 9}}};
+
+inline constexpr int 每轮押注次数 = 3;
+
 namespace 紫禁之巅解析 {
 
 struct 赛事信息 {

@@ -63,15 +63,10 @@ constexpr 赛道 赛道表[] = {
 
 int 今天周几() { return QRTM::数学工具::获取当前周几(); }
 
-// The bracket that the calendar's day belongs to; from Friday on, the final.
+// The round fought on the calendar's day, the day on which its replays show; from Friday on, the final.
 int 今日轮次() {
-  switch (今天周几()) {
-    case 周一: return 32;
-    case 周二: return 16;
-    case 周三: return 8;
-    case 周四: return 4;
-    default: return 2;
-  }
+  const auto* 轮 = std::ranges::find(轮次页面表, 今天周几(), &轮次页面::回放周几);
+  return (轮 == std::end(轮次页面表) ? std::end(轮次页面表)[-1] : *轮).轮次;
 }
 
 }  // namespace
@@ -100,11 +95,11 @@ void 紫禁之巅C::点击按钮(Button btn) {
   else if (name == "关闭第一天比赛页面") panel("第一天比赛页面").hide(), 刷新奖励红点方法();
   else if (name == "关闭对阵场次页面") panel("对阵场次页面").hide(), 刷新奖励红点方法();
   else if (name == "关闭无人报名页面") panel("无人报名页面").hide();
-  else if (name == "32进16分页") 打开轮次分页(32, -1);
-  else if (name == "16进8分页") 打开轮次分页(16, 2);
-  else if (name == "8进4分页") 打开轮次分页(8, 4);
-  else if (name == "4进2分页") 打开轮次分页(4, 6);
-  else if (name == "决赛分页") 打开轮次分页(2, 8);
+  else if (name == "32进16分页") 打开轮次分页(32);
+  else if (name == "16进8分页") 打开轮次分页(16);
+  else if (name == "8进4分页") 打开轮次分页(8);
+  else if (name == "4进2分页") 打开轮次分页(4);
+  else if (name == "决赛分页") 打开轮次分页(2);
   else if (name == "玄石押注按钮") 押注(1);
   else if (name == "灵石押注按钮") 押注(2);
   else if (name == "退出押注页面") panel("押注页面").hide();
@@ -130,7 +125,7 @@ void 紫禁之巅C::fixedStep() {
 
 void 紫禁之巅C::读取紫金之巅信息() {
   auto reply = 服务器请求C::提交byte(Frame(255, 16).u8(0));
-  if (!reply.ok()) return void(网络波动());
+  if (!回复成功(reply)) return;
   const auto 信息 = 紫禁之巅解析::读取赛事信息(reply);
   报名情况 = 信息.报名情况;
   当前阶段 = 信息.当前阶段;
@@ -182,10 +177,9 @@ void 紫禁之巅C::报名方法() {
 bool 紫禁之巅C::报名紫禁之巅接口() {
   constexpr int 重复报名 = 101, 没有天梯排名 = 102;
   const auto reply = 服务器请求C::提交byte(Frame(255, 17).u8(选择的赛道).u8(0));
-  if (reply.status() == 重复报名) toast("不可重复报名!");
-  else if (reply.status() == 没有天梯排名) toast("训练师当前没有天梯排名，无法报名!");
-  else if (!reply.ok()) toast("网络波动,报名未成功,请稍后重试!");
-  if (!reply.ok()) return false;
+  if (reply.status() == 重复报名) return 失败("不可重复报名!");
+  if (reply.status() == 没有天梯排名) return 失败("训练师当前没有天梯排名，无法报名!");
+  if (!回复成功(reply, "网络波动,报名未成功,请稍后重试!")) return false;
   报名情况 = 1;
   第一阶段选择的加成 = 选择的赛道;
   return true;
@@ -234,9 +228,11 @@ void 紫禁之巅C::初始化对阵场次页面() {
   image(页面(轮次).箭头).show();
 }
 
-// A round's tab opens only once the stage has passed the one before it.
-void 紫禁之巅C::打开轮次分页(int 轮次, int 最晚未开阶段) {
-  if (当前阶段 <= 最晚未开阶段) return toast("当前轮次战斗结束后再来查看");
+// A round's tab opens once the round takes bets (紫禁之巅轮次表).
+void 紫禁之巅C::打开轮次分页(int 轮次) {
+  const auto 轮 = std::ranges::find(紫禁之巅轮次表, 轮次, &紫禁之巅轮次::轮次);
+  const bool 可看 = 轮 == 紫禁之巅轮次表.begin() || (轮 != 紫禁之巅轮次表.end() && 当前阶段 >= 轮->押注阶段);
+  if (!可看) return toast("当前轮次战斗结束后再来查看");
   读取对阵场次信息(轮次);
   初始化轮次面板(轮次);
 }
@@ -335,7 +331,7 @@ void 紫禁之巅C::填充对阵场次(const Node& 行, int i, const 对阵场�
     左胜率.set(有人押注 ? fmt::format("热度:{}%", 左热度) : "");
     右胜率.set(有人押注 ? fmt::format("热度:{}%", 100 - 左热度) : "");
     const bool 未押注 = 场次.押注方向 < 1;
-    const bool 可押注 = 未押注 && 当前轮次押注次数 <= 2;
+    const bool 可押注 = 未押注 && 当前轮次押注次数 < 每轮押注次数;
     押注左.show(可押注);
     押注右.show(可押注);
     已押注左.show(!未押注 && 场次.押注方向 == 1);

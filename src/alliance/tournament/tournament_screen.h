@@ -46,7 +46,7 @@ class 紫禁之巅C : public UI基类 {
   void 根据阶段初始化比赛页面();
   void 倒计时文字显示(int 小时, int 分钟, int 秒) const;
   void 初始化对阵场次页面();
-  void 打开轮次分页(int 轮次, int 最晚未开阶段);
+  void 打开轮次分页(int 轮次);
   void 读取对阵场次信息(int 轮次);
   void 初始化轮次面板(int 轮次);
   void 填充对阵场次(const Node& 行, int i, const 对阵场次Data& 场次, int 回放周几);

@@ -93,8 +93,7 @@ void 可加固页面::加固令牌() {
 bool 可加固页面::加固令牌接口() { return 加固令牌返回处理(提交byte(令牌请求(194, 令牌Data->唯一ID).u8(0))); }
 
 bool 可加固页面::加固令牌返回处理(const Reply& reply) {
-  if (reply.missing()) return 失败("加固令牌失败");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "加固令牌失败", 静默)) return false;
   toast("升级成功");
   联盟商店Data::当前贡献点 -= 根据令牌加固等级获取所需贡献(令牌Data->加固等级);
   ++令牌Data->加固等级;
@@ -157,8 +156,7 @@ void 令符强化C::选择令符属性接口() {
 }
 
 bool 令符强化C::选择令符属性返回处理(const Reply& reply) {
-  if (reply.missing()) return 失败("选择令符属性失败");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "选择令符属性失败", 静默)) return false;
   toast("选择令符属性成功");
   令牌Data->令牌强化属性 = 选择的令符属性;
   return true;
@@ -173,8 +171,7 @@ void 令符强化C::强化令符() {
 bool 令符强化C::强化令符接口() { return 强化令符返回处理(提交byte(令牌请求(235, 令牌Data->唯一ID).u8(0))); }
 
 bool 令符强化C::强化令符返回处理(const Reply& reply) {
-  if (reply.missing()) return 失败("强化令符失败");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "强化令符失败", 静默)) return false;
   toast("强化令符成功");
   背包config::消耗物品(宗门石, 根据令符等级获取所需功勋(令牌Data->令牌强化等级));
   ++令牌Data->令牌强化等级;
@@ -189,8 +186,7 @@ void 令符强化C::还原令符() {
 bool 令符强化C::还原令符接口() { return 还原令符返回处理(提交byte(令牌请求(236, 令牌Data->唯一ID).u8(0))); }
 
 bool 令符强化C::还原令符返回处理(Reply reply) {
-  if (reply.missing()) return 失败("还原令符失败");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "还原令符失败", 静默)) return false;
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();
   const int 宗门石数量 = reply.i32();

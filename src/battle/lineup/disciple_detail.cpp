@@ -2,6 +2,7 @@
 
 #include "alliance/tokens/token_store.h"
 #include "battle/lineup/bond_lines.h"
+#include "core/net/answer.h"
 #include "core/ui/atlas.h"
 #include "core/ui/quality_icon.h"
 #include "data/awakening_table.h"
@@ -169,9 +170,8 @@ void 通用弟子详情C::装武功秘诀(int 序号) {
   if (!秘诀) return;
   const auto 武功 = 武功数据C::根据唯一ID获得一个武功data(装备武功data().武功槽位id.at(查看武功槽位));
   const auto reply = 向服务器发送装武功秘诀(*武功, 装备秘诀槽位, 秘诀->唯一ID);
-  if (reply.ok()) enabled();
-  else if (reply.missing()) toast("仙法秘诀装备失败!");
-  else toast("仙法穿戴失败!");
+  if (!回复成功(reply, "仙法秘诀装备失败!", "仙法穿戴失败!")) return;
+  enabled();
 }
 
 void 通用弟子详情C::查看真气页面() {

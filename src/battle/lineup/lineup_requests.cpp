@@ -2,6 +2,7 @@
 
 #include "alliance/tokens/token_store.h"
 #include "battle/lineup/slot_requests.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/gear/equipment_store.h"
@@ -17,7 +18,7 @@ using 服务器请求C::提交byte;
 
 constexpr int 互换状态 = 2;
 
-结果 失败(const Reply& reply) { return reply.missing() ? 结果::无回复 : 结果::被拒绝; }
+结果 未办成(const Reply& reply) { return reply.missing() ? 结果::无回复 : 结果::被拒绝; }
 
 // The lists say which slot wears each item, and that has changed on the server.
 void 穿戴物需重读() {
@@ -50,14 +51,14 @@ void 互换(int 甲, int 乙) {
 }
 
 结果 阵容换位返回处理(const Reply& reply, int 甲, int 乙) {
-  if (!reply.ok()) return 失败(reply);
+  if (!回复成功(reply, 静默)) return 未办成(reply);
   互换(甲, 乙);
   return 结果::成功;
 }
 
 结果 上阵弟子返回处理(Reply reply, int 位置, bool 接受互换) {
   if (接受互换 && reply.status() == 互换状态) return 互换返回处理(reply);
-  if (!reply.ok()) return 失败(reply);
+  if (!回复成功(reply, 静默)) return 未办成(reply);
   const int 弟子ID = reply.u16();
   const auto 武功 = reply.list(可换武功数, &Reply::i64);
 
@@ -71,7 +72,7 @@ void 互换(int 甲, int 乙) {
 }
 
 结果 下阵弟子返回处理(const Reply& reply, int 位置) {
-  if (!reply.ok()) return 失败(reply);
+  if (!回复成功(reply, 静默)) return 未办成(reply);
   阵容ID数组.at(位置) = 0;
   阵容装备武功Ary.at(位置) = {};
   阵容真气Ary.at(位置) = {};
@@ -81,7 +82,7 @@ void 互换(int 甲, int 乙) {
 }
 
 结果 布阵返回处理(const Reply& reply) {
-  if (!reply.ok()) return 失败(reply);
+  if (!回复成功(reply, 静默)) return 未办成(reply);
   阵容信息返回处理(reply);
   穿戴物需重读();
   变阵处理();
@@ -89,26 +90,26 @@ void 互换(int 甲, int 乙) {
 }
 
 结果 阳七星上阵弟子返回处理(Reply reply) {
-  if (!reply.ok()) return 失败(reply);
+  if (!回复成功(reply, 静默)) return 未办成(reply);
   写入阳七星(reply, false);
   return 结果::成功;
 }
 
 结果 阴七星上阵弟子返回处理(Reply reply) {
-  if (!reply.ok()) return 失败(reply);
+  if (!回复成功(reply, 静默)) return 未办成(reply);
   写入阴七星(reply);
   return 结果::成功;
 }
 
 结果 解锁阳七星返回处理(Reply reply) {
-  if (!reply.ok()) return 失败(reply);
+  if (!回复成功(reply, 静默)) return 未办成(reply);
   阳七星ID数组.at(reply.u8()) = 七星空位;
   背包config::消耗物品(七星令, 1);
   return 结果::成功;
 }
 
 结果 解锁阴七星返回处理(Reply reply) {
-  if (!reply.ok()) return 失败(reply);
+  if (!回复成功(reply, 静默)) return 未办成(reply);
   const int 位置 = reply.u8();
   const int 剩余 = reply.i32();
 
@@ -118,7 +119,7 @@ void 互换(int 甲, int 乙) {
 }
 
 结果 强化阳七星返回处理(Reply reply) {
-  if (!reply.ok()) return 失败(reply);
+  if (!回复成功(reply, 静默)) return 未办成(reply);
   写入阳七星(reply, true);
   背包config::消耗物品(七星令, 1);
   变阵处理();
@@ -126,7 +127,7 @@ void 互换(int 甲, int 乙) {
 }
 
 结果 经验位返回处理(Reply reply) {
-  if (!reply.ok()) return 失败(reply);
+  if (!回复成功(reply, 静默)) return 未办成(reply);
   const auto 序号 = reply.list(std::ssize(经验位阵容序号), &Reply::u8);
   资源管理器::广告积分 = reply.i32();
   std::ranges::copy(序号, 经验位阵容序号.begin());

@@ -25,7 +25,7 @@ auto 逐位读取(Reply& reply, Read read) {
 }
 
 bool 阵容弟子面板数据返回处理(Reply reply) {
-  if (!reply.ok()) return 失败("阵容灵兽面板数据获取失败!");
+  if (!回复成功(reply, "阵容灵兽面板数据获取失败!")) return false;
   constexpr int 记录数 = 6;  // One fewer than there are slots.
   std::vector<std::pair<int, 弟子面板属性>> 列表;
   for (int i = 0; i < 记录数; ++i)
@@ -39,19 +39,19 @@ bool 阵容弟子面板数据返回处理(Reply reply) {
 }
 
 bool 阳七星信息返回处理(Reply reply) {
-  if (!reply.ok()) return 失败("阳七星信息获取失败!");
+  if (!回复成功(reply, "阳七星信息获取失败!")) return false;
   写入阳七星(reply, true);
   return true;
 }
 
 bool 阴七星信息返回处理(Reply reply) {
-  if (!reply.ok()) return 失败("阴七星信息获取失败!");
+  if (!回复成功(reply, "阴七星信息获取失败!")) return false;
   写入阴七星(reply);
   return true;
 }
 
 bool 获取经验位信息返回处理(Reply reply) {
-  if (!reply.ok()) return 失败("获取经验位信息失败!");
+  if (!回复成功(reply, "获取经验位信息失败!")) return false;
   const int 解锁情况 = reply.u8();
   经验位阵容序号 = 逐位读取<6>(reply, &Reply::u8);
   经验位功能解锁情况 = 解锁情况;
@@ -72,8 +72,7 @@ int 经验位弟子(int 序号) {
 }  // namespace
 
 bool 阵容信息返回处理(Reply reply) {
-  if (reply.missing()) return 失败("阵容信息获取失败!");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "阵容信息获取失败!", 静默)) return false;
   const auto 弟子 = 逐位读取(reply, &Reply::i16);
   const auto 穿戴 = 逐位读取(reply, 读取穿戴);
 

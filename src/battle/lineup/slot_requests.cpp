@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "alliance/tokens/token_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/gear/equipment_store.h"
@@ -26,7 +27,7 @@ void 标记(const auto& 物品, int 位置) {
 // In each of these the former item is unmarked before the chosen one is marked, since the two may be the same.
 
 bool 穿装备返回处理(const Reply& reply, int 位置, 装备品种 品种, 装备newData& 装备) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   if (装备.已穿戴()) 所穿装备(装备.装备的阵容位置, 品种) = 0;
   标记装备(std::exchange(所穿装备(位置, 品种), 装备.唯一ID), 未穿戴);
   装备.装备的阵容位置 = 位置;
@@ -35,14 +36,14 @@ bool 穿装备返回处理(const Reply& reply, int 位置, 装备品种 品种, 
 }
 
 bool 卸下装备返回处理(const Reply& reply, int 位置, 装备品种 品种) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   标记装备(std::exchange(所穿装备(位置, 品种), 0), 未穿戴);
   变阵处理();
   return true;
 }
 
 bool 穿武功返回处理(const Reply& reply, int 位置, int 槽位, 武功运行Data& 武功) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   // By its id, because the list of arts may not say in which place of its slot an art sits.
   for (auto& 穿戴 : 阵容装备武功Ary) std::ranges::replace(穿戴.武功槽位id, 武功.唯一ID, 0);
   标记武功(std::exchange(所穿武功(位置, 槽位), 武功.唯一ID), 未穿戴);
@@ -53,7 +54,7 @@ bool 穿武功返回处理(const Reply& reply, int 位置, int 槽位, 武功运
 }
 
 bool 卸下武功返回处理(const Reply& reply, int 位置, int 槽位) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const auto 武功 = 武功数据C::根据唯一ID获得一个武功data(std::exchange(所穿武功(位置, 槽位), 0));
   武功->装备的阵容位置 = 未穿戴;
   武功->装备的槽位 = 0;
@@ -62,7 +63,7 @@ bool 卸下武功返回处理(const Reply& reply, int 位置, int 槽位) {
 }
 
 bool 获取当前阵容真气返回处理(Reply reply, int 位置) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   阵容真气Data 真气{.已读取 = true};
   for (auto& id : 真气.真气id) id = reply.i64();
   阵容真气Ary.at(位置) = 真气;
@@ -70,7 +71,7 @@ bool 获取当前阵容真气返回处理(Reply reply, int 位置) {
 }
 
 bool 穿真气返回处理(const Reply& reply, int 位置, int 槽位, 真气运行Data& 真气) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   标记(真气数据::根据ID获取真气(std::exchange(所穿真气(位置, 槽位), 真气.唯一ID)), 未穿戴);
   真气.装备的阵容位置 = 位置;
   变阵处理();
@@ -78,14 +79,14 @@ bool 穿真气返回处理(const Reply& reply, int 位置, int 槽位, 真气运
 }
 
 bool 卸下真气返回处理(const Reply& reply, int 位置, int 槽位) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   标记(真气数据::根据ID获取真气(std::exchange(所穿真气(位置, 槽位), 0)), 未穿戴);
   变阵处理();
   return true;
 }
 
 bool 穿令牌返回处理(const Reply& reply, int 位置, std::int64_t 令牌id) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   标记(联盟令牌数据::通过唯一ID获取令牌(阵容装备武功Ary.at(位置).令牌唯一ID), 未穿戴);
   标记(联盟令牌数据::通过唯一ID获取令牌(令牌id), 位置);
   for (auto& 穿戴 : 阵容装备武功Ary) {
@@ -97,14 +98,14 @@ bool 穿令牌返回处理(const Reply& reply, int 位置, std::int64_t 令牌id
 }
 
 bool 卸下令牌返回处理(const Reply& reply, int 位置) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   标记(联盟令牌数据::通过唯一ID获取令牌(std::exchange(阵容装备武功Ary.at(位置).令牌唯一ID, 0)), 未穿戴);
   变阵处理();
   return true;
 }
 
 Reply 装武功秘诀返回处理(Reply reply, 武功运行Data& 武功, int 秘诀槽位, std::int64_t 秘诀id) {
-  if (!reply.ok()) return reply;
+  if (!回复成功(reply, 静默)) return reply;
   武功.秘诀唯一ID.at(秘诀槽位) = 秘诀id;
   if (const auto 秘诀 = 秘诀管理器::根据唯一ID获得一个秘诀data(秘诀id)) 秘诀->装备武功唯一ID = 武功.唯一ID;
   return reply;

@@ -2,6 +2,7 @@
 
 #include "battle/replay/battle_screen.h"
 #include "battle/replay/settlement_screen.h"
+#include "core/net/answer.h"
 #include "data/constants.h"
 #include "engine/log.h"
 
@@ -73,15 +74,18 @@ void 播放战报(战斗结果 战报, const std::string& 左名字, const std::
 }
 
 void 通用战斗结果返回处理(Reply& reply) {
-  if (reply.ok()) 战斗结算管理器C::接收战斗结算(读取战斗结算(reply));
+  if (!回复成功(reply, 静默)) return;
+  战斗结算管理器C::接收战斗结算(读取战斗结算(reply));
 }
 
 void 战斗战报返回处理(Reply& reply, const std::string& 左名字, const std::string& 右名字) {
-  if (reply.ok()) 播放战报(读取战报(reply), 左名字, 右名字);
+  if (!回复成功(reply, 静默)) return;
+  播放战报(读取战报(reply), 左名字, 右名字);
 }
 
 void 战斗返回处理(Reply& reply, const std::string& 左名字, const std::string& 右名字) {
-  if (reply.ok()) 接收战斗(读取战斗(reply), 左名字, 右名字);
+  if (!回复成功(reply, 静默)) return;
+  接收战斗(读取战斗(reply), 左名字, 右名字);
 }
 
 战斗返回 读取战斗(Reply& reply) {

@@ -1,6 +1,6 @@
 // The two blocks of a battle reply, and the holder of the current battle. A feature's handler reads:
 //
-//   if (!reply.ok()) return 网络波动();
+//   if (!回复成功(reply)) return false;
 //   解析返回字节工具::战斗返回处理(reply);  // Stores the settlement and opens the battle screen.
 //   … its own tail …
 //   战斗结算管理器C::战斗类型 = 战斗结算管理器C::关卡;

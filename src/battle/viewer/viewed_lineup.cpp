@@ -63,8 +63,7 @@ void 向服务器读取门派阵容详情信息(bool 查看论剑阵容, int 论
 
 void 门派阵容详情信息返回处理(Reply reply) {
   清空();  // The last sect's lineup must never stand under this one's name.
-  if (reply.missing()) 网络波动();
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 网络波动提示, 静默)) return;
 
   auto 槽位 = reply.list(出战槽位数, 读取槽位);
   const auto 阳 = 读取一组<7>(reply, &Reply::i16);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "data/constants.h"
@@ -25,26 +26,21 @@ void 计入(int& 完成次数, int 目标) {
   if (完成次数 < 目标) ++完成次数;
 }
 
-bool 拒绝(const std::string& 提示) {
-  UIManager::instance->弹窗提示(提示);
-  return false;
-}
-
 }  // namespace
 
 void 副本宝箱::获取宝箱列表接口() {
   auto reply = 服务器请求C::提交byte(Frame(103, 31).padTo(13));
-  if (reply.ok()) 宝箱奖励list = 读取三选一(reply);
-  else if (reply.status() == 没有开启的宝箱) 宝箱奖励list.clear();
-  else toast("获取宝箱奖励失败!");
+  if (reply.status() == 没有开启的宝箱) return 宝箱奖励list.clear();
+  if (!回复成功(reply, "获取宝箱奖励失败!")) return;
+  宝箱奖励list = 读取三选一(reply);
 }
 
 void 副本宝箱::开启宝箱接口() {
-  if (auto reply = 副本请求(Frame(103, 32).u8(0), "开启宝箱失败!")) 宝箱奖励list = 读取三选一(*reply);
+  if (auto reply = 成功回复(Frame(103, 32).u8(0), "开启宝箱失败!")) 宝箱奖励list = 读取三选一(*reply);
 }
 
 bool 副本宝箱::选择宝箱奖励接口(int index) {
-  auto reply = 副本请求(Frame(103, 33).u8(index).u8(0), "选择宝箱奖励失败!");
+  auto reply = 成功回复(Frame(103, 33).u8(index).u8(0), "选择宝箱奖励失败!");
   if (!reply) return false;
   const auto 所选 = 读取奖励(*reply);
   宝箱奖励list = reply->u8() == 1 ? 读取三选一(*reply) : 奖励列表{};
@@ -54,14 +50,14 @@ bool 副本宝箱::选择宝箱奖励接口(int index) {
 }
 
 bool 副本事件::获取事件列表接口() {
-  auto reply = 副本请求(Frame(103, 17).padTo(13), "获取事件列表失败!");
+  auto reply = 成功回复(Frame(103, 17).padTo(13), "获取事件列表失败!");
   if (!reply) return false;
   特殊事件List = reply->list(reply->i16(), [](Reply& in) { return 特殊事件Data{in.i64(), in.u8()}; });
   return true;
 }
 
 std::optional<Reply> 副本事件::事件请求(int 子命令, const std::string& 失败提示) const {
-  return 副本请求(Frame(103, 子命令).i64(查看事件.事件唯一ID).u8(0), 失败提示);
+  return 成功回复(Frame(103, 子命令).i64(查看事件.事件唯一ID).u8(0), 失败提示);
 }
 
 bool 副本事件::获取事件信息接口(std::int64_t 唯一ID) {
@@ -82,7 +78,7 @@ bool 副本事件::获取事件信息接口(std::int64_t 唯一ID) {
 }
 
 bool 副本事件::乞丐赠与方法() {
-  if (背包config::获取道具数量(查看事件.需求物品ID) < 查看事件.需求物品数量) return 拒绝("所需物品不足!");
+  if (背包config::获取道具数量(查看事件.需求物品ID) < 查看事件.需求物品数量) return 失败("所需物品不足!");
   auto reply = 事件请求(21, "赠与失败!");
   if (!reply) return false;
   const auto 回礼 = 通用奖励list返回处理(*reply);
@@ -96,8 +92,8 @@ bool 副本事件::乞丐赠与方法() {
 
 bool 副本事件::购买神秘商品方法(int 购买神秘商品序号) {
   auto& 商品 = 查看事件.商品list.at(购买神秘商品序号);
-  if (商品.已购买次数 >= 1) return 拒绝("剩余购买次数不足!");
-  if (!资源管理器::判断金叶子与元宝是否满足(商品.出售商品价格)) return 拒绝(GameConfig::元宝不足提示);
+  if (商品.已购买次数 >= 1) return 失败("剩余购买次数不足!");
+  if (!资源管理器::判断金叶子与元宝是否满足(商品.出售商品价格)) return 失败(GameConfig::元宝不足提示);
   // The request names only the event: the server picks the offer.
   auto reply = 事件请求(22, "购买失败!");
   if (!reply) return false;
@@ -126,7 +122,7 @@ bool 副本事件::挑战高手完成接口() {
 bool 副本事件::开启大宝接口() {
   auto reply = 事件请求(39, "开启失败!");
   if (!reply) return false;
-  UIManager::instance->通用奖励弹出(通用奖励list返回处理(*reply));
+  领取奖励(*reply);
   完成事件清理();
   return true;
 }

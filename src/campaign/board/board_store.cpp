@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/rewards/reward_data.h"
 #include "core/ui/screen.h"
@@ -18,10 +19,8 @@ using enum 格子事件;
 constexpr int 宝箱未领 = 110, 未解锁 = 111, 体力不足 = 112;
 constexpr int 经验位数 = 6, 十连次数 = 10, 十连每步字节 = 38;
 
-bool 探索成功(const Reply& reply, const std::string& 无回应提示) {
-  if (reply.missing()) toast("{}", 无回应提示);
-  else if (reply.status() == 体力不足) toast("体力不足!");
-  return reply.ok();
+bool 探索成功(const Reply& reply, std::string_view 无回应提示) {
+  return 回复成功(reply, 无回应提示, reply.status() == 体力不足 ? "体力不足!" : 静默);
 }
 
 探索走格子Data 读取落点(Reply& reply) {
@@ -89,13 +88,6 @@ std::vector<探索走格子Data> 十连探索返回处理(Reply reply) {
 
 }  // namespace
 
-std::optional<Reply> 副本请求(const Frame& 请求, const std::string& 失败提示) {
-  auto reply = 服务器请求C::提交byte(请求);
-  if (reply.ok()) return reply;
-  toast("{}", 失败提示);
-  return {};
-}
-
 void 战斗事件处理(Reply 战斗返回串) {
   战斗返回处理(战斗返回串);
   战斗结算管理器C::战斗类型 = 战斗结算管理器C::关卡;
@@ -104,8 +96,7 @@ void 战斗事件处理(Reply 战斗返回串) {
 
 bool 主副本Data::向服务器读取资源信息() {
   auto reply = 服务器请求C::提交byte(Frame(103, 13).u8(0));
-  if (reply.missing()) toast("网络波动,读取副本信息未成功,请稍后重试!");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "网络波动,读取副本信息未成功,请稍后重试!", 静默)) return false;
 
   auto 新 = *this;
   bool 传送待用 = false;
@@ -129,10 +120,10 @@ bool 主副本Data::向服务器读取资源信息() {
 
 void 主副本Data::开启副本接口(int 选择副本ID) {
   auto reply = 服务器请求C::提交byte(Frame(103, 14).i16(选择副本ID).u8(0));
-  if (reply.missing()) toast("开启副本失败!");
-  else if (reply.status() == 未解锁) toast("副本未解锁，请先通关上个副本!");
-  else if (reply.status() == 宝箱未领) toast("请领取完宝箱后前往!");
-  if (!reply.ok()) return;
+  if (!有回复(reply, "开启副本失败!")) return;
+  if (reply.status() == 未解锁) return toast("副本未解锁，请先通关上个副本!");
+  if (reply.status() == 宝箱未领) return toast("请领取完宝箱后前往!");
+  if (!回复成功(reply, 静默)) return;
 
   auto 新 = *this;
   新.当前所在副本ID = 选择副本ID;
@@ -170,7 +161,7 @@ std::vector<探索走格子Data> 主副本Data::十连探索接口() {
 }
 
 std::vector<探索走格子Data> 主副本Data::传送接口(int 格子) {
-  const auto reply = 副本请求(Frame(103, 34).u8(格子).padTo(13), "传送失败!");
+  const auto reply = 成功回复(Frame(103, 34).u8(格子).padTo(13), "传送失败!");
   if (!reply) return {};
   return 记下落点({探索返回处理(*reply)});
 }
@@ -186,13 +177,13 @@ bool 主副本Data::传送转化接口() const {
     toast("非月卡用户无法转化");
     return false;
   }
-  if (!副本请求(Frame(103, 35).padTo(13), "传送转化失败!")) return false;
+  if (!成功回复(Frame(103, 35).padTo(13), "传送转化失败!")) return false;
   背包config::物品放入背包(传送令, 1);
   return true;
 }
 
 bool 主副本Data::挑战boss接口() {
-  const auto reply = 副本请求(Frame(103, 37).i16(当前所在副本ID).u8(0), "挑战守护者失败!");
+  const auto reply = 成功回复(Frame(103, 37).i16(当前所在副本ID).u8(0), "挑战守护者失败!");
   if (!reply) return false;
   战斗事件处理(*reply);
   ++今日已挑战BOSS次数;

@@ -67,8 +67,5 @@ struct 主副本Data {
   std::vector<探索走格子Data> 记下落点(std::vector<探索走格子Data> 各步);
 };
 
-// Sends the request; toasts `失败提示` and gives nothing unless it succeeds.
-std::optional<Reply> 副本请求(const Frame& 请求, const std::string& 失败提示);
-
 // Plays the battle on which the reply's cursor stands. It cannot be skipped.
 void 战斗事件处理(Reply 战斗返回串);

@@ -5,6 +5,7 @@
 
 #include "activities/tasks/task_store.h"
 #include "battle/replay/battle_reply.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
@@ -26,10 +27,7 @@ Reply 提交(int 子命令, const 副本信息& 副本, int 序号) {
   return 服务器请求C::提交byte(Frame(103, 子命令).i16(副本.副本id).u8(序号).u8(0));
 }
 
-bool 读取成功(const Reply& reply) {
-  if (reply.missing()) toast("网络波动,读取副本信息未成功,请稍后重试!");
-  return reply.ok();
-}
+constexpr std::string_view 读取未成功 = "网络波动,读取副本信息未成功,请稍后重试!";
 
 void 更新大副本状态(const 副本信息& 副本) {
   大副本信息Dic[副本.副本id] = {副本.总得星(), 副本.宝箱可领取(0) || 副本.宝箱可领取(1) || 副本.宝箱可领取(2)};
@@ -59,12 +57,12 @@ void 记一次挑战() {
 }
 
 bool 闯江湖返回处理(副本信息& 副本, int 关卡, Reply reply) {
-  if (reply.missing()) toast("网络波动,读取挑战关卡未成功,请稍后重试!");
-  else if (reply.status() == 101) toast("体力不足");
-  else if (reply.status() == 104) toast("宗主,点太快会伤及屏幕哦");
-  else if (reply.status() == 110) toast("关卡未解锁,无法挑战");
-  else if (reply.status() == 111) toast("关卡剩余挑战次数不足");
-  if (!reply.ok()) return false;
+  if (!有回复(reply, "网络波动,读取挑战关卡未成功,请稍后重试!")) return false;
+  if (reply.status() == 101) return 失败("体力不足");
+  if (reply.status() == 104) return 失败("宗主,点太快会伤及屏幕哦");
+  if (reply.status() == 110) return 失败("关卡未解锁,无法挑战");
+  if (reply.status() == 111) return 失败("关卡剩余挑战次数不足");
+  if (!回复成功(reply, 静默)) return false;
 
   解析返回字节工具::战斗返回处理(reply);
   记一次挑战();
@@ -75,10 +73,7 @@ bool 闯江湖返回处理(副本信息& 副本, int 关卡, Reply reply) {
 }
 
 bool 十连挑战返回(副本信息& 副本, int 关卡, Reply reply) {
-  if (!reply.ok()) {
-    engine::warn("挑战失败");
-    return false;
-  }
+  if (!回复成功(reply, 静默)) return engine::warn("挑战失败"), false;
   auto 结算 = 解析返回字节工具::读取战斗结算(reply);
   const int 场数 = reply.u8();
   const bool 掉落高人传授 = reply.u8() == 1;
@@ -93,22 +88,19 @@ bool 十连挑战返回(副本信息& 副本, int 关卡, Reply reply) {
 }
 
 bool 增加挑战次数返回(副本信息& 副本, int 关卡, Reply reply) {
-  if (!reply.ok()) {
-    engine::warn("增加挑战次数失败");
-    return false;
-  }
+  if (!回复成功(reply, 静默)) return engine::warn("增加挑战次数失败"), false;
   背包config::修改物品数量(行动令, reply.i32());
   if (!副本.是普通关(关卡)) ++副本.上限增加次数.at(副本.上限序号(关卡));
   return true;
 }
 
 bool 领取副本宝箱返回处理(副本信息& 副本, int 星级, Reply reply) {
-  if (reply.missing()) toast("网络波动,领取奖励未成功,请稍后重试!");
-  else if (reply.status() == 112) toast("宝箱已经领取过了");
-  else if (reply.status() == 113) toast("宝箱所需星不足");
-  if (!reply.ok()) return false;
+  if (!有回复(reply, 领取失败提示)) return false;
+  if (reply.status() == 112) return 失败("宝箱已经领取过了");
+  if (reply.status() == 113) return 失败("宝箱所需星不足");
+  if (!回复成功(reply, 静默)) return false;
 
-  UIManager::instance->通用奖励弹出(解析返回字节工具::通用奖励list返回处理(reply));
+  领取奖励(reply);
   副本.宝箱领取情况.at(星级) = true;
   更新大副本状态(副本);
   return true;
@@ -136,7 +128,7 @@ void 丢弃隔日的副本信息() {
 void 读取副本大进度接口() { 读取副本大进度返回处理(服务器请求C::提交byte(Frame(103, 40).u8(0))); }
 
 void 读取副本大进度返回处理(Reply reply) {
-  if (!读取成功(reply)) return;
+  if (!回复成功(reply, 读取未成功, 静默)) return;
   const int 进度 = reply.i16();
   const int 剧情触发 = reply.u8();
   std::map<int, 大副本信息> 各章;
@@ -153,7 +145,7 @@ bool 读取副本关卡信息接口(int 副本ID) {
 }
 
 bool 读取副本关卡信息返回处理(int 副本ID, Reply reply) {
-  if (!读取成功(reply)) return false;
+  if (!回复成功(reply, 读取未成功, 静默)) return false;
   副本信息 副本{.副本id = 副本ID, .副本进度 = reply.u8()};
   for (bool& 已领取 : 副本.宝箱领取情况) 已领取 = reply.u8() == 1;
 

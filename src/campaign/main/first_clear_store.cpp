@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 
@@ -22,16 +23,15 @@ constexpr int 已经领取 = 114, 无人通关 = 115;
   return *首通;
 }
 
-bool 拒绝(int 原因) {
-  if (原因 == 已经领取) toast("该奖励已经领取过了");
-  else if (原因 == 无人通关) toast("还没有玩家通关，暂时无法领取哦");
-  else toast("网络波动,领取奖励未成功,请稍后重试!");
-  return false;
+std::string_view 拒绝提示(int 原因) {
+  if (原因 == 已经领取) return "该奖励已经领取过了";
+  if (原因 == 无人通关) return "还没有玩家通关，暂时无法领取哦";
+  return 领取失败提示;
 }
 
 bool 领取区服首通奖励返回处理(首通奖励展示Data& 首通, Reply reply) {
-  if (!reply.ok()) return 拒绝(reply.status());
-  UIManager::instance->通用奖励弹出(解析返回字节工具::通用奖励list返回处理(reply));
+  if (!回复成功(reply, 拒绝提示(reply.status()))) return false;
+  领取奖励(reply);
   首通.领取情况 = true;
   return true;
 }
@@ -45,13 +45,13 @@ bool 领取区服首通奖励接口(首通奖励展示Data& 首通) {
 void 获取首通奖励列表接口() { 获取首通奖励列表返回处理(服务器请求C::提交byte(Frame(103, 44).u8(0))); }
 
 void 获取首通奖励列表返回处理(Reply reply) {
-  if (reply.missing()) toast("网络波动,读取信息未成功,请稍后重试!");
-  if (reply.ok()) 首通奖励展示List = reply.list(reply.u8(), 读取首通);
+  if (!回复成功(reply, "网络波动,读取信息未成功,请稍后重试!", 静默)) return;
+  首通奖励展示List = reply.list(reply.u8(), 读取首通);
 }
 
 bool 领取区服首通奖励(int 副本ID) {
   auto& 首通 = 通关副本ID获取区服首通data(副本ID);
-  if (!首通.可领取()) return 拒绝(首通.领取情况 ? 已经领取 : 无人通关);
+  if (!首通.可领取()) return 失败(拒绝提示(首通.领取情况 ? 已经领取 : 无人通关));
   return 领取区服首通奖励接口(首通);
 }
 

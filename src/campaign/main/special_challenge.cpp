@@ -3,6 +3,7 @@
 #include "battle/replay/battle_reply.h"
 #include "campaign/main/campaign_store.h"
 #include "campaign/main/unlock_animation.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "shell/tutorial/guidance.h"
 
@@ -19,8 +20,8 @@ void 特殊挑战C::点击按钮(Button btn) {
 void 特殊挑战C::挑战接口() { 挑战返回处理(服务器请求C::提交byte(Frame(103, 69).i32(0))); }
 
 void 特殊挑战C::挑战返回处理(Reply reply) {
-  if (reply.missing() || reply.status() == 110) toast("网络波动,挑战未成功,请稍后重试!");
-  if (!reply.ok()) return;
+  constexpr std::string_view 挑战未成功 = "网络波动,挑战未成功,请稍后重试!";
+  if (!回复成功(reply, 挑战未成功, reply.status() == 110 ? 挑战未成功 : 静默)) return;
   解析返回字节工具::战斗返回处理(reply);
   战斗结算管理器C::战斗类型 = 战斗结算管理器C::关卡;
   战斗结算管理器C::设置跳过按钮开关(false);

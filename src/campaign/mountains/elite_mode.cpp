@@ -4,6 +4,7 @@
 #include "activities/tasks/task_store.h"
 #include "battle/replay/battle_reply.h"
 #include "campaign/mountains/ladder_screen.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/quality_icon.h"
 #include "data/item_table.h"
@@ -42,7 +43,7 @@ void 名山C::进入精英模式() {
 
 void 名山C::读取精英副本信息接口() {
   auto reply = 服务器请求C::提交byte(Frame(255, 135).u8(0));
-  if (!reply.ok()) return engine::warn("读取失败");
+  if (!回复成功(reply, 静默)) return engine::warn("读取失败");
   精英名山数据 = 读取精英进度(精英名山数据, reply);
 }
 
@@ -113,7 +114,7 @@ void 名山C::点击十连精英挑战按钮() {
 
 // The reply has only the rewards, so the settlement is made up here.
 void 名山C::十连精英挑战返回(Reply reply) {
-  if (!reply.ok()) {
+  if (!回复成功(reply, 静默)) {
     if (!reply.missing()) 刷新精力();
     return engine::warn("挑战失败");
   }
@@ -134,7 +135,7 @@ void 名山C::确认重置精英次数() {
 }
 
 void 名山C::重置精英次数返回(Reply reply) {
-  if (!reply.ok()) return engine::warn("{}", reply.missing() ? "重置失败" : "挑战失败");
+  if (!回复成功(reply, 静默)) return engine::warn("{}", reply.missing() ? "重置失败" : "挑战失败");
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();
   engine::log("重置成功");
@@ -153,10 +154,10 @@ void 名山C::点击领取精英宝箱奖励(int 星级) {
 }
 
 void 名山C::领取精英宝箱返回(int 星级, Reply reply) {
-  if (reply.missing()) engine::warn("领取失败");
-  if (!reply.ok()) return;
-  const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
-  所选精英记录().星级宝箱.at(星级 - 1) = true;
-  UIManager::instance->通用奖励弹出(奖励);
+  if (reply.missing()) return engine::warn("领取失败");
+  if (!回复成功(reply, 静默)) return;
+  bool& 已领 = 所选精英记录().星级宝箱.at(星级 - 1);
+  领取奖励(reply);
+  已领 = true;
   刷新精英页面内容();
 }

@@ -5,6 +5,7 @@
 #include <ranges>
 #include <utility>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "shell/player/resources.h"
 
@@ -105,9 +106,7 @@ void 新版名山C::名山挑战返回(int 位置, int 得星) {
 }
 
 void 新版名山C::领取九宫格宝箱接口(int 位置) {
-  auto reply = 服务器请求C::提交byte(Frame(102, 9).u8(当前选择名山index).u8(位置).u8(0));
-  if (!reply.ok()) return toast("领取失败");
-  UIManager::instance->通用奖励弹出(解析返回字节工具::通用奖励list返回处理(reply));
+  if (!领取奖励(Frame(102, 9).u8(当前选择名山index).u8(位置).u8(0), "领取失败")) return;
   九宫.九宫格宝箱领取情况 = true;
   刷新页面内容();
 }

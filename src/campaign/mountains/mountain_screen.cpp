@@ -6,6 +6,7 @@
 #include "activities/tasks/task_store.h"
 #include "battle/lineup/lineup_store.h"
 #include "battle/replay/battle_reply.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/atlas.h"
 #include "core/ui/quality_icon.h"
@@ -66,8 +67,9 @@ void 名山基类::点击按钮(Button btn) {
 }
 
 void 名山基类::接口_名山初始化信息() {
-  if (auto reply = 请求进度(); reply.ok()) 接口返回_名山初始化信息(reply);
-  else toast("云境初始化失败");
+  auto reply = 请求进度();
+  if (!回复成功(reply, "云境初始化失败")) return;
+  接口返回_名山初始化信息(reply);
 }
 
 void 名山基类::选择最新名山() {
@@ -174,11 +176,9 @@ void 名山基类::点击战按钮() {
 }
 
 bool 名山基类::挑战被接受(const Reply& reply, const std::string& 不足提示) {
-  if (reply.ok() || reply.missing()) return reply.ok();
-  if (reply.status() == 104) toast("训练师,点太快会伤及屏幕哦");
-  else if (reply.status() == 101) toast("{}", 不足提示);
-  else toast("云境挑战失败");
-  return false;
+  if (reply.status() == 104) return 失败("训练师,点太快会伤及屏幕哦");
+  if (reply.status() == 101) return 失败(不足提示);
+  return 回复成功(reply, 静默, "云境挑战失败");
 }
 
 std::optional<int> 名山基类::播放战斗(解析返回字节工具::战斗返回 战斗) {
@@ -222,7 +222,7 @@ void 名山基类::点击十连挑战按钮() {
 }
 
 void 名山基类::十连挑战返回(Reply reply) {
-  if (!reply.ok()) return engine::warn("挑战失败");
+  if (!回复成功(reply, 静默)) return engine::warn("挑战失败");
   auto 结算 = 解析返回字节工具::读取战斗结算(reply);
   const bool 掉落高人传授 = 读取高人传授(reply);
 
@@ -242,10 +242,10 @@ void 名山基类::点击领取首通奖励按钮() {
 }
 
 bool 名山基类::领取首通奖励返回(Reply reply) {
-  if (!reply.ok()) return false;
-  const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
-  所选记录().名山首通奖励 = true;
-  UIManager::instance->通用奖励弹出(奖励);
+  if (!回复成功(reply, 静默)) return false;
+  auto& 记录 = 所选记录();
+  领取奖励(reply);
+  记录.名山首通奖励 = true;
   刷新页面内容();
   return true;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/replay/battle_screen.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/atlas.h"
 
@@ -72,7 +73,7 @@ void 爬塔基类::开启血战接口(int 难度) {
 }
 
 void 爬塔基类::开启血战返回处理(Reply reply) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   auto 新进度 = 进度;
   新进度.读取开局(reply, false);
   血战奖励list = 解析返回字节工具::通用奖励list返回处理(reply);
@@ -99,7 +100,7 @@ void 爬塔基类::血战战斗方法(int 倍数) {
     toast("昨日血战已结束");
     return 数据填充();
   }
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   auto 战斗 = 解析返回字节工具::读取战斗(reply);
   const auto 下一关_ = 战斗.结算.胜利() ? std::optional{下一关::读取(reply)} : std::nullopt;
   解析返回字节工具::接收战斗(std::move(战斗));
@@ -162,10 +163,10 @@ void 爬塔基类::选择加强属性接口(int 选择属性序号, int 所需�
 }
 
 void 爬塔基类::选择加强属性接口返回处理(Reply reply, int 所需星) {
-  if (reply.missing()) return;
   // A refusal can mean that this choice was already carried out and its reply lost on the way: the server says
   // what is still waiting, and the page goes when nothing is.
-  if (!reply.ok()) {
+  if (!有回复(reply, 静默)) return;
+  if (!回复成功(reply, 静默)) {
     向服务器读取血战信息();
     if (!进度.有批量加强()) panel("加强属性页面").hide();
     return 刷新血战中页面数据();
@@ -189,7 +190,7 @@ void 爬塔基类::选择加强属性接口返回处理(Reply reply, int 所需�
 void 爬塔基类::血战撤退接口() { 血战撤退返回处理(提交byte(请求头(撤退).padTo(11))); }
 
 void 爬塔基类::血战撤退返回处理(const Reply& reply) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   进度.清空本轮();
   panel("撤退提示").hide();
   数据填充();

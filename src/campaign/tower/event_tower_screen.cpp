@@ -4,6 +4,7 @@
 
 #include "activities/activity_registry.h"
 #include "campaign/tower/tower_table.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/paged_list.h"
 #include "core/ui/source_registry.h"
@@ -57,7 +58,7 @@ void 活动血战C::点击按钮(Button btn) {
 }
 
 void 活动血战C::血战信息返回处理(Reply reply) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   接收血战信息(reply, false);
   历史最高闯关数 = 进度.往日最高闯关数;
 }
@@ -101,7 +102,7 @@ void 活动血战C::跳过关卡开启血战返回处理(Reply reply) {
 }
 
 void 活动血战C::增加血战次数接口() {
-  if (!提交byte(Frame(255, 214).u8(0)).ok()) return toast("网络波动,增加挑战次数未成功,请稍后重试!");
+  if (!回复成功(提交byte(Frame(255, 214).u8(0)), "网络波动,增加挑战次数未成功,请稍后重试!")) return;
   ++进度.守卫次数上限;
   panel("增加次数页面").hide();
   刷新页面数据();
@@ -117,7 +118,7 @@ void 活动血战C::初始化本周排行榜页面() {
 
 void 活动血战C::查询排行榜(const std::string& 榜, int 子命令) const {
   auto reply = 提交byte(Frame(255, 子命令).u8(0));
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   const auto 各名次 = reply.list(reply.u8(), 读取名次);
 
   const auto 父物体 = panel(榜 + "父物体");
@@ -143,11 +144,8 @@ void 活动血战C::操作数据源单行(int ID, int 操作序号) {
   if (成就->领取情况 == 1) return toast("奖励已经领取过啦");
   if (!成就->领取开关()) return toast("该成就还未达成");
 
-  auto reply = 提交byte(Frame(255, 242).i16(成就->目标层数()).u8(0));
-  if (!reply.ok()) return toast("网络波动,领取奖励未成功,请稍后重试!");
-  const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
+  if (!领取奖励(Frame(255, 242).i16(成就->目标层数()).u8(0))) return;
   成就->领取情况 = 1;
-  UIManager::instance->通用奖励弹出(奖励);
   list("成就奖励列表").刷新页面();
 }
 

@@ -52,8 +52,7 @@ void 锁妖塔商店C::兑换商品() {
 }
 
 void 锁妖塔商店C::兑换商品返回处理(const Reply& reply) {
-  if (reply.missing()) return toast("网络波动,兑换奖励未成功,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!", 静默)) return;
   toast("兑换成功");
   商品Data->已兑换数量 += 兑换商品数量;
   锁妖塔积分 -= 商品Data->兑换积分 * 兑换商品数量;

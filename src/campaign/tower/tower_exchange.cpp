@@ -1,5 +1,6 @@
 #include "campaign/tower/tower_exchange.h"
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
@@ -18,10 +19,7 @@ void 血战兑换页::切换(分页 页) {
 
 void 血战兑换页::查询列表(分页 页) {
   auto reply = 服务器请求C::提交byte(Frame(103, 页 == 兑换 ? 26 : 27).u8(0));
-  if (!reply.ok()) {
-    网络波动();
-    return;
-  }
+  if (!回复成功(reply)) return;
   auto 列表 = reply.list(reply.i16(), [](Reply& in) { return 兑换商店物品{{in.u8(), in.i16(), in.i16()}, in.i32()}; });
   for (auto& 物品 : 列表) 物品.已兑换次数 = reply.i16();
   各页列表.at(页) = std::move(列表);
@@ -54,7 +52,8 @@ void 血战兑换页::显示列表(分页 页) {
 // The frame does not say which tab the row is from.
 void 血战兑换页::兑换奖励方法(int 序号) {
   auto& 物品 = 各页列表.at(当前兑换所在页面).at(序号);
-  if (!服务器请求C::提交byte(Frame(103, 28).u8(序号).u8(0)).ok()) return toast("网络波动,兑换奖励未成功,请稍后重试!");
+  const auto reply = 服务器请求C::提交byte(Frame(103, 28).u8(序号).u8(0));
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!")) return;
   toast("兑换成功");
   奖励Data::添加奖励(物品.商品.奖励类型, 物品.商品.奖励id, 物品.商品.奖励num);
   ++物品.已兑换次数;

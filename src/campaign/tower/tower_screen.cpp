@@ -7,6 +7,7 @@
 #include "battle/lineup/lineup_store.h"
 #include "battle/viewer/viewed_lineup.h"
 #include "campaign/tower/tower_table.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/paged_list.h"
 #include "core/ui/quality_icon.h"
@@ -61,7 +62,8 @@ void 血战C::跳过关卡开启血战接口() {
 Frame 血战C::请求头(请求 种类) const { return Frame(155 + 种类); }
 
 void 血战C::血战信息返回处理(Reply reply) {
-  if (reply.ok()) 接收血战信息(reply, true);
+  if (!回复成功(reply, 静默)) return;
+  接收血战信息(reply, true);
 }
 
 int 血战C::昨日最高闯关数() const { return std::min(进度.往日最高闯关数, 可跳过上限); }
@@ -104,7 +106,7 @@ void 血战C::询问跳过(int 关数) const {
 }
 
 void 血战C::跳过关卡开启血战返回处理(Reply reply) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   auto 新进度 = 进度;
   新进度.读取开局(reply, true);
   血战奖励list = 解析返回字节工具::通用奖励list返回处理(reply);

@@ -5,16 +5,17 @@
 #include "data/manual_bonus.h"
 #include "data/qi_table.h"
 #include "data/worship_fruit_table.h"
+#include "engine/checked.h"
 #include "engine/markup.h"
 
 using engine::colored;
 
 namespace 奖励措辞 {
-namespace {
 
-int 狂欢主题() { return 活动工具C::get活动配置(2400).ID1; }
-
-}  // namespace
+int 狂欢主题() {
+  const int 主题 = 活动工具C::get活动配置(2400).ID1;
+  return 主题 >= 0 && 主题 < engine::count(活动工具C::狂欢活动金令名字) ? 主题 : 0;
+}
 
 std::string 亮色(品质 品质_, std::string_view 文字) { return colored(GameConfig::通过品质获取颜色参数(品质_), 文字); }
 std::string 深色(品质 品质_, std::string_view 文字) {

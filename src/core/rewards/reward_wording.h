@@ -26,6 +26,8 @@ struct 真气名 {
 std::string 秘诀标签(int id, int 加成类型, std::string_view 后缀);
 
 // The carnival's tokens and characters are named by its current theme.
+// The carnival's theme. One that this version has no names for shows theme 0's.
+int 狂欢主题();
 std::string 狂欢金令名();
 std::string 狂欢令名();
 std::string 狂欢集字(int id);

@@ -38,6 +38,8 @@ void BoundControls::执行绑定(const engine::Node& child) {
     Slider容器.emplace(name, child.slider());
   } else if (tag == "UIinput") {
     输入框容器.emplace(name, child.input());
+  } else if (tag == "UIDropdown" && child.is<engine::DropDown>()) {
+    下拉容器.emplace(name, child.dropDown());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <tsl/ordered_map.h>
 
 #include "engine/component.h"
+#include "engine/controls.h"
 #include "engine/properties.h"
 
 class 通用品质图显示;
@@ -19,6 +20,7 @@ class BoundControls : public engine::Component {
   engine::Slider slider(const std::string& name) const { return filed(Slider容器, name); }
   engine::Input input(const std::string& name) const { return filed(输入框容器, name); }
   engine::Node panel(const std::string& name) const { return filed(面板容器, name); }
+  engine::DropDown dropDown(const std::string& name) const { return filed(下拉容器, name); }
   通用品质图显示& icon(const std::string& name) const;
 
   // Every filed button comes here.
@@ -42,6 +44,7 @@ class BoundControls : public engine::Component {
   容器<engine::Image> 图容器;
   容器<engine::Slider> Slider容器;
   容器<engine::Input> 输入框容器;
+  容器<engine::DropDown> 下拉容器;
   容器<engine::Node> 面板容器, 品质图容器;
 
  private:

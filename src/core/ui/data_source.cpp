@@ -15,7 +15,7 @@ bool 数据源基类::从服务器获取对应数据源数据() {
 }
 
 bool 数据源基类::信息返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   auto 原有 = std::exchange(运行list, {});
   try {
     设置返回数据_(reply);

@@ -1,5 +1,6 @@
 #include "core/ui/ui_manager.h"
 
+#include "core/net/reading.h"
 #include "core/ui/older/older_screen.h"
 #include "core/ui/registry.h"
 #include "core/ui/screen.h"
@@ -54,6 +55,7 @@ bool UIManager::可以打开(const std::string& UIname) {
 }
 
 void UIManager::生成UI(const std::string& UIname, std::optional<int> infor) {
+  RereadFlag::newOccasion();
   auto 页面 = 已创建页面(UIname);
   if (!页面) {
     const auto& entry = screens::openable.at(UIname);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "disciples/stale_lineup.h"
@@ -19,10 +20,7 @@ std::shared_ptr<神器Data> 读取神器(Reply& reply) {
 }
 
 bool 升级残片返回处理(神器Data& 神器, int 位置, int 碎片数, const Reply& reply) {
-  if (!reply.ok()) {
-    toast("网络波动,神器升级未成功,请稍后重试!");
-    return false;
-  }
+  if (!回复成功(reply, "网络波动,神器升级未成功,请稍后重试!")) return false;
   toast("升级成功!");
   背包config::消耗物品(神器.元数据().对应碎片的道具ID, 碎片数);
   const int 原等级 = 神器.神器等级();
@@ -36,9 +34,8 @@ bool 升级残片接口(神器Data& 神器, int 位置, int 碎片数) {
 }
 
 std::optional<神器组> 神器信息返回处理(Reply reply) {
-  if (reply.ok()) return reply.list(engine::count(GameConfig::神器config), 读取神器);
-  toast("网络波动,读取神器列表未成功,请稍后重试!");
-  return {};
+  if (!回复成功(reply, "网络波动,读取神器列表未成功,请稍后重试!")) return {};
+  return reply.list(engine::count(GameConfig::神器config), 读取神器);
 }
 
 }  // namespace

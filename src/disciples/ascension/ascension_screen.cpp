@@ -69,7 +69,7 @@ bool 弟子飞升C::向服务器读取弟子飞升信息() {
 }
 
 bool 弟子飞升C::弟子飞升信息返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   弟子_->飞升重数 = reply.u8();
   return true;
 }
@@ -77,7 +77,7 @@ bool 弟子飞升C::弟子飞升信息返回处理(Reply reply) {
 bool 弟子飞升C::弟子飞升接口() { return 飞升返回处理(提交byte(Frame(255, 184).i16(弟子_->唯一ID).u8(0))); }
 
 bool 弟子飞升C::飞升返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   toast("飞升成功!");
   背包config::消耗物品(舍利子, 舍利子需求.at(弟子_->飞升重数));
   ++弟子_->飞升重数;

@@ -26,7 +26,7 @@ void 弟子觉醒::记下重数(int 重数) {
 bool 弟子觉醒::向服务器读取弟子觉醒信息() { return 弟子觉醒信息返回处理(提交byte(Frame(255, 165).i16(弟子ID).u8(0))); }
 
 bool 弟子觉醒::弟子觉醒信息返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const int 重数 = reply.u8();
   弟子觉醒令num = reply.i32();
   记下重数(重数);
@@ -44,7 +44,7 @@ bool 弟子觉醒::激活词条方法(int 词条) {
 bool 弟子觉醒::弟子觉醒接口() { return 觉醒返回处理(提交byte(Frame(255, 166).i16(弟子ID).u8(0))); }
 
 bool 弟子觉醒::觉醒返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   toast("激活成功!");
   弟子觉醒令num -= 觉醒令需求.at(弟子觉醒重数);
   记下重数(弟子觉醒重数 + 1);
@@ -58,7 +58,7 @@ bool 弟子觉醒::向服务器读取觉醒信息(int 弟子ID, std::map<int, in
 }
 
 bool 弟子觉醒::觉醒信息返回处理(Reply reply, std::map<int, int>& 弟子觉醒情况) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 记录 = reply.list(reply.i16(), [](Reply& in) { return std::pair{in.i16(), in.u8()}; });
   弟子觉醒情况 = std::map<int, int>(记录.begin(), 记录.end());
   return true;

@@ -17,10 +17,7 @@ constexpr int 金色万能魂魄 = 70, 紫色万能魂魄 = 84;
 bool 是金色(int 弟子ID) { return GameConfig::get弟子元Data(弟子ID).品质 == 品质::金色; }
 
 bool 突破返回处理(Reply reply) {
-  if (!reply.ok()) {
-    toast("网络波动,灵兽进化未成功,请稍后重试!");
-    return false;
-  }
+  if (!回复成功(reply, "网络波动,灵兽进化未成功,请稍后重试!")) return false;
   const int id = reply.i16(), 潜力 = reply.i32(), 突破数 = reply.u8(), 魂魄 = reply.i32();
 
   auto& 弟子 = 新弟子数据C::已拥有弟子(id);

@@ -1,5 +1,6 @@
 #include "disciples/capture/capture_store.h"
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "disciples/disciple_store.h"
@@ -51,7 +52,7 @@ int 所需抽卡令(卡池 池, bool 十连) {
 bool 读取资源接口() { return 读取资源返回处理(服务器请求C::提交byte(Frame(103, 12).u8(0))); }
 
 bool 读取资源返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   // Each featured gold is followed by two featured purples, which nothing shows.
   const int 怪兽 = reply.i16();
   const int 装备 = reply.skip(4).i16();
@@ -68,7 +69,7 @@ bool 读取资源返回处理(Reply reply) {
 bool 读取卡池信息接口() { return 读取卡池信息返回处理(服务器请求C::提交byte(Frame(103, 62).u8(0))); }
 
 bool 读取卡池信息返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 一档 = [&] { return reply.list(reply.u8(), &Reply::i16); };
   std::tie(常驻S卡池, 常驻A卡池, 常驻B卡池) = std::tuple{一档(), 一档(), 一档()};
   读取过卡池信息 = true;
@@ -81,11 +82,8 @@ bool 抽卡接口(卡池 池, bool 十连) {
 }
 
 bool 抽卡返回处理(卡池 池, Reply reply) {
-  if (!reply.ok()) {
-    if (池 == 卡池::常驻 && reply.status() == 蓝心不足) toast("剩余蓝心不足!");
-    else toast("网络波动,捕捉未成功,请稍后重试!");
-    return false;
-  }
+  if (池 == 卡池::常驻 && reply.status() == 蓝心不足) return 失败("剩余蓝心不足!");
+  if (!回复成功(reply, "网络波动,捕捉未成功,请稍后重试!")) return false;
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();
   const int 剩余抽卡令 = reply.i32();
@@ -115,7 +113,7 @@ bool 购买抽卡令(int 道具ID, int 数量) {
 }
 
 bool 商贾购买返回处理(Reply reply, int 道具ID, int 数量) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const int 金叶子 = reply.i32();
   const int 元宝 = reply.i32();
 

@@ -35,7 +35,7 @@ bool 获取弟子声望信息接口(弟子newData& 弟子) {
 }
 
 bool 获取弟子声望信息返回处理(弟子newData& 弟子, Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   声望字段(弟子) = 读取声望(reply);
   弟子.读取过声望信息 = true;
   return true;
@@ -46,7 +46,7 @@ bool 升级弟子声望接口(弟子newData& 弟子) {
 }
 
 bool 升级弟子声望返回处理(弟子newData& 弟子, Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 新声望 = 读取声望(reply);
 
   扣除升级所需材料(弟子);

@@ -83,7 +83,7 @@ void 灵珠UIC::分解灵珠接口() {
 }
 
 void 灵珠UIC::灵珠返回处理(Reply reply, const std::string& 操作, int 消耗ID, int 消耗数量) {
-  if (!reply.ok()) return toast("网络波动,请稍后重试");
+  if (!回复成功(reply, "网络波动,请稍后重试")) return;
   const auto 奖励 = 解析返回字节工具::读取奖励(reply);
 
   toast("{}成功", 操作);

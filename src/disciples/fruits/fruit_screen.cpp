@@ -81,7 +81,7 @@ void 服丹C::服丹接口(const std::string& 服用丹药id) {
 }
 
 void 服丹C::服丹返回处理(const Reply& reply, const std::string& 服用丹药id) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   if (弟子_->已上阵()) 阵容数据::需要重新读取面板数据 = true;
   // Counts that could not be read stay empty, so that they are asked for again.
   if (!弟子_->服丹字典.empty()) ++弟子_->服丹字典[服用丹药id];

@@ -50,7 +50,7 @@ bool 弟子续命C::弟子续命接口() {
 }
 
 bool 弟子续命C::续命返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   toast("增命成功!");
   背包config::消耗物品(蝶谷仙草, 所需仙草());
   ++续命弟子Data->命力等级;

@@ -38,10 +38,7 @@ void 结算(弟子newData& 弟子, Reply& reply, 步数 步) {
 }
 
 bool 冲穴返回处理(弟子newData& 弟子, Reply reply, 步数 步) {
-  if (!reply.ok()) {
-    toast("网络波动,冲穴未成功,请稍后重试!");
-    return false;
-  }
+  if (!回复成功(reply, "网络波动,冲穴未成功,请稍后重试!")) return false;
   const int 重 = reply.u8(), 脉 = reply.u8();
   结算(弟子, reply, 步);
 
@@ -55,10 +52,7 @@ bool 冲穴返回处理(弟子newData& 弟子, Reply reply, 步数 步) {
 }
 
 bool 冲周天返回处理(弟子newData& 弟子, Reply reply, 步数 步) {
-  if (!reply.ok()) {
-    toast("网络波动,冲周天未成功,请稍后重试!");
-    return false;
-  }
+  if (!回复成功(reply, "网络波动,冲周天未成功,请稍后重试!")) return false;
   const int 周天 = reply.u8();
   结算(弟子, reply, 步);
 
@@ -68,7 +62,7 @@ bool 冲周天返回处理(弟子newData& 弟子, Reply reply, 步数 步) {
 }
 
 void 甲弟子经脉信息返回处理(弟子newData& 弟子, Reply reply) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   const int 重 = reply.u8(), 脉 = reply.u8(), 穴 = reply.u8();
   const auto 加成 = 读取加成(reply, 步数::一键);
   弟子.当前周天num = reply.u8();

@@ -37,8 +37,7 @@ void 天池转生C::转生预览接口(int 弟子ID) { 转生预览返回处理(
 
 // The choice moves only with the preview, so that the one reborn is always the one on show.
 void 天池转生C::转生预览返回处理(int 弟子ID, Reply reply) {
-  if (reply.missing()) 网络波动();
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 网络波动提示, 静默)) return;
   const auto 预览 = 读取返还(reply);
   选择转生弟子ID = 弟子ID;
   打开预览页面(预览);
@@ -64,8 +63,7 @@ void 天池转生C::转生接口() {
 }
 
 void 天池转生C::转生接口返回处理(Reply reply) {
-  if (reply.missing()) return toast("网络波动,转生未成功,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "网络波动,转生未成功,请稍后重试!", 静默)) return;
   const int id = reply.i16();
   const auto 所得 = 读取返还(reply);
   // A disciple that is not ours is refused before anything is shown or credited.

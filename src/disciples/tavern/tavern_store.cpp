@@ -2,6 +2,7 @@
 
 #include "activities/tasks/task_store.h"
 #include "battle/lineup/lineup_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
@@ -46,8 +47,7 @@ void 酒::恢复免费次数() {
 bool 向服务器读取资源信息() { return 酒楼资源返回处理(服务器请求C::提交byte(Frame(137).u8(0))); }
 
 bool 酒楼资源返回处理(Reply reply) {
-  if (reply.missing()) toast("资源获取失败!");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "资源获取失败!", 静默)) return false;
   const int 已用小酌 = reply.u8();
   const std::tuple 时间戳{reply.i64(), reply.i64()};
   可抽甲列表 = reply.list(reply.i16(), &Reply::i16);
@@ -67,8 +67,7 @@ std::optional<结果> 饮酒(酒& 酒_) {
 }
 
 std::optional<结果> 饮酒返回处理(酒& 酒_, Reply reply) {
-  if (reply.missing()) toast("{}失败!", 酒_.名字);
-  if (!reply.ok()) return {};
+  if (!回复成功(reply, fmt::format("{}失败!", 酒_.名字), 静默)) return {};
   const auto 所得 = 读取结果(酒_, reply);
   const int 元宝 = reply.at(7).i32();
   const int 金叶子 = reply.i32();
@@ -95,10 +94,7 @@ bool 转化万能魂魄发送服务器请求(int 弟子ID) {
 }
 
 bool 转化万能魂魄返回处理(Reply reply) {
-  if (!reply.ok()) {
-    toast("转化失败!");
-    return false;
-  }
+  if (!回复成功(reply, "转化失败!")) return false;
   const int 弟子ID = reply.i16();
   const int 魂魄数 = reply.i32();
   const int 万能魂魄数 = reply.i32();

@@ -1,6 +1,7 @@
 #include "disciples/training/cultivation.h"
 
 #include "activities/tasks/task_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "disciples/disciple_store.h"
@@ -14,7 +15,7 @@ using 服务器请求C::提交byte;
 constexpr int 每次消耗 = 5;
 constexpr int 培养任务 = 5;
 
-void 提示未成功() { toast("网络波动,培养未成功,请稍后重试!"); }
+constexpr std::string_view 未成功提示 = "网络波动,培养未成功,请稍后重试!";
 
 // Unlike a fresh roll, a waiting one has one figure for both values.
 std::optional<结果> 培养信息返回处理(Reply& reply) {
@@ -26,10 +27,7 @@ std::optional<结果> 培养信息返回处理(Reply& reply) {
 }
 
 std::optional<结果> 培养返回处理(Reply reply) {
-  if (!reply.ok()) {
-    提示未成功();
-    return {};
-  }
+  if (!回复成功(reply, 未成功提示)) return {};
   结果 新结果{reply.at(3).u8(), reply.u8()};
   新结果.下降 = reply.i16();
   新结果.上升 = 新结果.下降 + reply.i16();
@@ -39,7 +37,7 @@ std::optional<结果> 培养返回处理(Reply reply) {
 
 // True once the server has answered: the roll is over either way.
 bool 放弃返回处理(const Reply& reply) {
-  if (!reply.ok()) 网络波动();
+  回复成功(reply);
   return !reply.missing();
 }
 
@@ -49,7 +47,7 @@ std::optional<结果> 向服务器发送培养(const 弟子newData& 弟子, int 
 }
 
 void 同意返回处理(int 弟子ID, Reply& reply) {
-  if (!reply.ok()) return 提示未成功();
+  if (!回复成功(reply, 未成功提示)) return;
   const auto [攻, 防, 血, 内, 潜力] = std::array{reply.at(3).i32(), reply.i32(), reply.i32(), reply.i32(), reply.i32()};
   新弟子数据C::弟子修改属性相关(弟子ID, 攻, 防, 血, 内, 潜力);
 }
@@ -58,7 +56,7 @@ void 同意返回处理(int 弟子ID, Reply& reply) {
 
 bool 向服务器读取培养信息(const 弟子newData& 弟子, std::optional<结果>& 待定) {
   auto reply = 提交byte(Frame(141).i16(弟子.唯一ID).u8(0));
-  if (reply.missing()) return 网络波动();
+  if (!有回复(reply)) return false;
   待定 = 培养信息返回处理(reply);
   return true;
 }

@@ -12,7 +12,7 @@ namespace 弟子武学 {
 namespace {
 
 bool 修炼返回处理(弟子newData& 弟子, int 魂魄id, Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const int 等级 = reply.u16();
   const int 经验 = reply.u16();
   const auto 血攻防内 = reply.list(4, [](Reply& in) { return static_cast<float>(in.u32()); });

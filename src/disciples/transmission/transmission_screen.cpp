@@ -40,7 +40,7 @@ void 弟子传功C::确认传功() {
 void 弟子传功C::向服务器发送传功() { 传功返回处理(服务器请求C::提交byte(Frame(255, 52).i16(弟子_->唯一ID).padTo(15))); }
 
 void 弟子传功C::传功返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,还原未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,还原未成功,请稍后重试!")) return;
   const auto 返还 = 解析返回字节工具::通用奖励list返回处理(reply);
   const int 剩余返还草 = reply.i32();
 

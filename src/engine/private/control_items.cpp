@@ -158,6 +158,35 @@ void InputItem::setText(QString wanted) {
   if (std::exchange(text, wanted) != wanted) Q_EMIT textChanged();
 }
 
+ChoiceItem::ChoiceItem() {
+  listeners.emplace(Touch::Click, [this](const TouchEvent&) { setOpen(!open); });
+  takeTouches();
+}
+
+void ChoiceItem::setSelected(int index) {
+  if (std::exchange(selected, std::max(0, index)) != selected) Q_EMIT changed();
+}
+
+void ChoiceItem::pick(int index) {
+  const int before = selected;
+  setSelected(index);
+  setOpen(false);
+  if (selected != before) report();
+}
+
+void ChoiceItem::setOpen(bool on) {
+  if (std::exchange(open, on) != on) Q_EMIT changed();
+}
+
+ChoiceOptionItem::ChoiceOptionItem() {
+  listeners.emplace(Touch::Click, [this](const TouchEvent&) {
+    for (auto* above = parentNode(); above; above = above->parentNode()) {
+      if (auto* choice = qobject_cast<ChoiceItem*>(above)) return choice->pick(position);
+    }
+  });
+  takeTouches();
+}
+
 qreal ScrollItem::offset() const { return view->property(horizontal ? "contentX" : "contentY").toReal(); }
 
 void ScrollItem::setOffset(qreal offset) {

@@ -134,6 +134,41 @@ class InputItem : public ChangingItem {
   bool masked_ = false;
 };
 
+// A drop-down. A press opens and closes its list; a press on one of its options picks it and closes the list.
+class ChoiceItem : public ChangingItem {
+  Q_OBJECT
+  Q_PROPERTY(QStringList options MEMBER options NOTIFY changed)
+  Q_PROPERTY(int selected MEMBER selected WRITE setSelected NOTIFY changed)
+  Q_PROPERTY(bool open MEMBER open NOTIFY changed)
+
+ public:
+  ChoiceItem();
+  std::string kind() const override { return "button"; }
+  std::string drawnText() const override {
+    return selected >= 0 && selected < options.size() ? options.at(selected).toStdString() : std::string();
+  }
+  void setSelected(int index);
+  void pick(int index);  // As the player does.
+  void setOpen(bool on);
+
+  QStringList options;
+  int selected = 0;
+  bool open = false;
+
+ Q_SIGNALS:
+  void changed();
+};
+
+// One option of a drop-down's list, which the kit makes.
+class ChoiceOptionItem : public NodeItem {
+  Q_OBJECT
+  Q_PROPERTY(int position MEMBER position)
+
+ public:
+  ChoiceOptionItem();
+  int position = 0;
+};
+
 class ScrollItem : public ChangingItem {
   Q_OBJECT
   Q_PROPERTY(QQuickItem* view MEMBER view)  // A Flickable.

@@ -10,6 +10,8 @@ class Lifecycle {
   // Makes the components that a fresh tree names (and `own`, on its root), then creates them all.
   static void create(NodeItem& root, std::shared_ptr<Component> own);
   static void attach(NodeItem& item, std::shared_ptr<Component> component);
+  // Disables and destroys it, and takes it off its node.
+  static void detach(NodeItem& item, const Component& component);
 
   // Enables and disables the components at and below the item, to match what is shown.
   static void update(NodeItem& root);

@@ -26,6 +26,8 @@ void registerTypes() {
   qmlRegisterType<SliderItem>("Engine", 1, 0, "SliderNode");
   qmlRegisterType<InputItem>("Engine", 1, 0, "InputNode");
   qmlRegisterType<ScrollItem>("Engine", 1, 0, "ScrollNode");
+  qmlRegisterType<ChoiceItem>("Engine", 1, 0, "ChoiceNode");
+  qmlRegisterType<ChoiceOptionItem>("Engine", 1, 0, "ChoiceOptionNode");
 }
 
 // A warning that points into a template is a fault of ours; the rest is Qt talking about the machine.

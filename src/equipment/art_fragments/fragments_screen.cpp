@@ -2,6 +2,7 @@
 
 #include "battle/lineup/lineup_store.h"
 #include "battle/replay/battle_reply.h"
+#include "core/net/answer.h"
 #include "core/ui/paged_list.h"
 #include "core/ui/source_registry.h"
 #include "engine/markup.h"
@@ -79,7 +80,7 @@ void 武功残章C::重读残章列表() const {
 void 武功残章C::合成武功接口() { 合成武功返回处理(服务器请求C::提交byte(Frame(255, 54).i16(残章ID()).u8(0))); }
 
 void 武功残章C::合成武功返回处理(const Reply& reply) {
-  if (!reply.ok()) return toast("网络波动,残章拼合未成功,请稍后重试");
+  if (!回复成功(reply, "网络波动,残章拼合未成功,请稍后重试")) return;
   UIManager::instance->通用奖励弹出({{奖励类型::武功, 残章ID(), 1}});
   重读残章列表();
 }
@@ -97,10 +98,7 @@ bool 武功残章C::读取抢夺残章对手接口() {
 }
 
 bool 武功残章C::抢夺残章对手返回处理(Reply reply) {
-  if (!reply.ok()) {
-    toast("网络波动,读取对手未成功,请稍后重试");
-    return false;
-  }
+  if (!回复成功(reply, "网络波动,读取对手未成功,请稍后重试")) return false;
   for (int 序号 = 1; const auto& 对手 : 读取残章对手(reply)) {
     const auto 前缀 = fmt::format("对手{}", 序号++);
     text(前缀 + "名字").set(engine::literal(对手.门派名字));
@@ -116,8 +114,7 @@ void 武功残章C::抢夺残章方法(int 对手序号) {
 }
 
 void 武功残章C::抢夺残章返回处理(Reply reply) {
-  if (reply.missing()) toast("网络波动,抢夺残章未成功,请稍后重试");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "网络波动,抢夺残章未成功,请稍后重试", 静默)) return;
   解析返回字节工具::战斗返回处理(reply);
   战斗结算管理器C::战斗类型 = 战斗结算管理器C::抢夺残章;
   const bool 抢到 = reply.u8() == 1;

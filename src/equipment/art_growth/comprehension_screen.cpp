@@ -3,6 +3,7 @@
 #include "activities/tasks/task_store.h"
 #include "battle/lineup/disciple_detail.h"
 #include "battle/lineup/lineup_store.h"
+#include "core/net/answer.h"
 #include "core/ui/paged_list.h"
 #include "core/ui/quality_icon.h"
 #include "details/art_detail.h"
@@ -26,7 +27,7 @@ bool 重读武功() {
   return 武功数据C::需要重新读取武功list.refresh([] { return 武功数据C::向服务器读取武功列表(); });
 }
 
-void 参悟未成功() { toast("网络波动,参悟未成功,请稍后重试!"); }
+constexpr std::string_view 参悟未成功提示 = "网络波动,参悟未成功,请稍后重试!";
 
 }  // namespace
 
@@ -138,7 +139,7 @@ void 参悟C::向服务器发送参悟() {
 }
 
 void 参悟C::参悟返回处理(Reply reply) {
-  if (!reply.ok()) return 参悟未成功();
+  if (!回复成功(reply, 参悟未成功提示)) return;
   const auto 唯一ID = reply.i64();
   const int 等级 = reply.i16();
   const int 剩余经验 = reply.i32();
@@ -159,7 +160,7 @@ void 参悟C::向服务器发送天赋武功参悟() {
 }
 
 void 参悟C::天赋武功参悟返回处理(Reply reply) {
-  if (!reply.ok()) return 参悟未成功();
+  if (!回复成功(reply, 参悟未成功提示)) return;
   const int 等级 = reply.i16();
   const int 剩余经验 = reply.i32();
   const int 经验 = reply.i32();
@@ -208,8 +209,8 @@ void 参悟C::关闭转化面板() const {
 }
 
 void 参悟C::转化返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,请稍后重试!");
-  UIManager::instance->通用奖励弹出(解析返回字节工具::通用奖励list返回处理(reply));
+  if (!回复成功(reply)) return;
+  领取奖励(reply);
   关闭转化面板();
 
   武功数据C::需要重新读取武功list = true;

@@ -1,5 +1,6 @@
 #include "equipment/art_growth/decomposition_screen.h"
 
+#include "core/net/answer.h"
 #include "equipment/arts/art_store.h"
 #include "shell/player/resources.h"
 
@@ -30,7 +31,7 @@ void 武功分解C::向服务器发送分解() {
 
 void 武功分解C::分解返回处理(Reply reply) {
   if (reply.status() == 装备了秘诀) return toast("装备了秘诀的仙法无法分解!");
-  if (!reply.ok()) return toast("网络波动,分解未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,分解未成功,请稍后重试!")) return;
   const int 经验 = reply.i32();
   const int 心得 = reply.i32();
 

@@ -1,6 +1,7 @@
 #include "equipment/art_growth/refinement_screen.h"
 
 #include "battle/lineup/lineup_store.h"
+#include "core/net/answer.h"
 #include "core/ui/quality_icon.h"
 #include "details/art_detail.h"
 #include "equipment/art_growth/bonus_panels.h"
@@ -69,7 +70,7 @@ void 精研C::精研() {
 void 精研C::向服务器发送精研() { 精研返回处理(服务器请求C::提交byte(Frame(192).i64(data->唯一ID).u8(0))); }
 
 void 精研C::精研返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,仙法精研未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,仙法精研未成功,请稍后重试!")) return;
   const int 等级 = reply.u16();
   const int 剩余心得 = reply.i32();
 

@@ -27,25 +27,22 @@ constexpr 心得道具 心得道具表[] = {
     {心得类型::防血, 50, 268, 274},
 };
 
-bool 读取失败() {
-  toast("网络波动,读取仙法列表未成功,请稍后重试");
-  return false;
-}
+constexpr std::string_view 读取失败提示 = "网络波动,读取仙法列表未成功,请稍后重试";
 
 NextPage 武功列表返回处理(Reply reply, 武功列表& 已读) {
-  if (!reply.ok()) return NextPage::failed();
+  if (!回复成功(reply, 静默)) return NextPage::failed();
   const int 下一页 = owned::readPage(reply, 已读);
   return 下一页 > 0 ? NextPage::at(下一页) : NextPage::none();
 }
 
 bool 已抽出武功列表返回处理(Reply reply) {
-  if (!reply.ok()) return 读取失败();
+  if (!回复成功(reply, 读取失败提示)) return false;
   已获得武功列表 = owned::readKinds(reply);
   return true;
 }
 
 bool 指定武功数值属性返回处理(Reply reply) {
-  if (!reply.ok()) return 读取失败();
+  if (!回复成功(reply, 读取失败提示)) return false;
   const int id = reply.i16();
   const 武功Config::武功数值数据 数值{
       reply.u8(), reply.i32(), reply.i32(),  // Base
@@ -58,7 +55,7 @@ bool 指定武功数值属性返回处理(Reply reply) {
 }
 
 void 指定武功秘诀返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,读取仙法秘诀未成功,请稍后重试");
+  if (!回复成功(reply, "网络波动,读取仙法秘诀未成功,请稍后重试")) return;
   const auto 武功 = 通过唯一ID返回武功运行Data(reply.i64());
   const std::array 秘诀{reply.i64(), reply.i64(), reply.i64()};
 
@@ -92,7 +89,7 @@ bool CompareTo武功(const std::shared_ptr<武功运行Data>& a, const std::shar
 
 bool 向服务器读取武功列表(int 读取序号) {
   const auto 请求 = [](int 页) { return Frame(188).i32(页).u8(0); };
-  if (!owned::readAll(拥有武功List, 读取序号, 请求, 武功列表返回处理)) return 读取失败();
+  if (!owned::readAll(拥有武功List, 读取序号, 请求, 武功列表返回处理)) return 失败(读取失败提示);
   武功排序方法();
   return true;
 }

@@ -77,7 +77,7 @@ void 掌握武林C::数据填充() {
 bool 掌握武林C::向服务器读取武林意志信息() { return 武林意志信息返回处理(服务器请求C::提交byte(Frame(255, 31).u8(0))); }
 
 bool 掌握武林C::武林意志信息返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const auto 读到 = reply.list(engine::count(各总加成), &Reply::u32);
   for (int i = 0; i < engine::count(各总加成); ++i) this->*各总加成.at(i).总加成 = 读到.at(i);
   return true;

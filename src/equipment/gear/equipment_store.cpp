@@ -10,22 +10,19 @@ namespace 新装备数据C {
 namespace {
 
 NextPage 装备列表返回处理(Reply reply, 装备列表& 已读) {
-  if (!reply.ok()) return NextPage::failed();
+  if (!回复成功(reply, 静默)) return NextPage::failed();
   const int 下一页 = owned::readPage(reply, 已读);
   return 下一页 != 0 ? NextPage::at(下一页) : NextPage::none();
 }
 
 bool 已抽出装备列表返回处理(Reply reply) {
-  if (!reply.ok()) {
-    toast("网络波动,请稍后重试");
-    return false;
-  }
+  if (!回复成功(reply, "网络波动,请稍后重试")) return false;
   已获得装备列表 = owned::readKinds(reply);
   return true;
 }
 
 void 指定装备数值属性返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,请稍后重试{}", reply.missing() ? "" : "!");
+  if (!回复成功(reply, "网络波动,请稍后重试", 网络波动提示)) return;
   const int id = reply.i16();
   const int 初始数值 = reply.i32();
   const int 成长数值 = reply.i32();
@@ -42,18 +39,18 @@ std::vector<种类数量> 读取种类数量(Reply& reply) {
 }
 
 bool 装备碎片返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   for (const auto [id, 数量] : 读取种类数量(reply)) 更新装备碎片(id, 数量);
   return true;
 }
 
 void 白板装备列表返回处理(Reply reply) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   for (const auto [id, 数量] : 读取种类数量(reply)) add一定数量装备(id, 数量);
 }
 
 bool 合成返回处理(Reply reply, int 当前合成id) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const int 剩余 = reply.i32();
 
   toast("合成成功!");

@@ -54,7 +54,7 @@ void 装备打造C::向服务器发送强化() {
 }
 
 void 装备打造C::强化返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,装备强化未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,装备强化未成功,请稍后重试!")) return;
   const int 等级 = reply.u16();
   const int 结果 = reply.u8();
   const auto 银两 = reply.i64();

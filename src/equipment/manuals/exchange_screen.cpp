@@ -1,5 +1,6 @@
 #include "equipment/manuals/exchange_screen.h"
 
+#include "core/net/answer.h"
 #include "core/ui/paged_list.h"
 #include "equipment/manuals/manual_store.h"
 #include "equipment/manuals/manuals_screen.h"
@@ -106,7 +107,7 @@ void 秘诀兑换C::批量兑换返回处理(Reply reply) {
 
 // The exchanged manuals leave the list when the store reads it again.
 bool 秘诀兑换C::显示兑换所得(Reply& reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const int 秘诀令 = reply.i32();
   秘诀数据C::需要重新读取秘诀list = true;
   text("兑换所得").set("秘诀令:{}", 秘诀令);

@@ -10,7 +10,7 @@ namespace 秘诀数据C {
 namespace {
 
 NextPage 秘诀列表返回处理(Reply reply, 秘诀列表& 已读) {
-  if (!reply.ok()) return NextPage::failed();
+  if (!回复成功(reply, 静默)) return NextPage::failed();
   const int 下一页 = owned::readPage(reply, 已读);
   return 下一页 > 0 ? NextPage::at(下一页) : NextPage::none();
 }
@@ -37,10 +37,7 @@ bool CompareTo秘诀(const std::shared_ptr<拥有秘诀Data>& a, const std::shar
 
 bool 向服务器读取秘诀列表(int 读取序号) {
   const auto 请求 = [](int 页) { return Frame(255, 102).i32(页).u8(0); };
-  if (!owned::readAll(拥有秘诀List, 读取序号, 请求, 秘诀列表返回处理)) {
-    toast("网络波动,请稍后重试");
-    return false;
-  }
+  if (!owned::readAll(拥有秘诀List, 读取序号, 请求, 秘诀列表返回处理)) return 失败("网络波动,请稍后重试");
   秘诀排序方法();
   return true;
 }

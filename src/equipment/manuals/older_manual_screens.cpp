@@ -1,5 +1,6 @@
 #include "equipment/manuals/older_manual_screens.h"
 
+#include "core/net/answer.h"
 #include "equipment/arts/arts_screen.h"
 #include "equipment/manuals/manuals_screen.h"
 #include "shell/bag/bag_store.h"
@@ -16,8 +17,8 @@ void 更新进阶材料(Reply& reply) {
 }
 
 void 秘诀进阶资源返回处理(Reply reply) {
-  if (reply.ok()) 更新进阶材料(reply);
-  else if (reply.missing()) 网络波动();
+  if (!回复成功(reply, 网络波动提示, 静默)) return;
+  更新进阶材料(reply);
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void 秘诀进阶C::进阶() {
 }
 
 void 秘诀进阶C::进阶返回处理(Reply reply) {
-  if (!reply.ok()) return void(网络波动());
+  if (!回复成功(reply)) return;
   const int 等级 = reply.u16();
   更新进阶材料(reply);
   data->进阶等级 = 等级;

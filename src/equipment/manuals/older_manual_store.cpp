@@ -1,5 +1,6 @@
 #include "equipment/manuals/older_manual_store.h"
 
+#include "core/net/answer.h"
 #include "core/ui/atlas.h"
 #include "core/ui/ui_manager.h"
 #include "engine/log.h"
@@ -42,10 +43,7 @@ std::shared_ptr<秘诀残页> Get残本(int id) {
 }
 
 bool 合成返回处理(Reply reply, int id) {
-  if (!reply.ok()) {
-    toast("合成失败!");
-    return false;
-  }
+  if (!回复成功(reply, "合成失败!")) return false;
   更新秘诀残页(id, reply.i32());
   add武功秘诀(id);
   return true;

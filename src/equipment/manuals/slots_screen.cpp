@@ -1,6 +1,7 @@
 #include "equipment/manuals/slots_screen.h"
 
 #include "battle/lineup/lineup_store.h"
+#include "core/net/answer.h"
 #include "core/ui/paged_list.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/manuals/manual_store.h"
@@ -81,7 +82,7 @@ void 武功装备秘诀C::向服务器发送穿秘诀() {
 }
 
 void 武功装备秘诀C::穿秘诀返回处理(Reply reply) {
-  if (!reply.ok()) return void(网络波动());
+  if (!回复成功(reply)) return;
   data->秘诀唯一ID.at(当前秘诀槽位) = 秘诀data->唯一ID;
   秘诀data->秘诀装备的武功ID = data->唯一ID;
   panel("秘诀列表").hide();
@@ -100,7 +101,7 @@ void 武功装备秘诀C::向服务器发送卸下秘诀() {
 }
 
 void 武功装备秘诀C::卸下秘诀返回处理(Reply reply) {
-  if (!reply.ok()) return void(网络波动());
+  if (!回复成功(reply)) return;
   auto& 唯一ID = data->秘诀唯一ID.at(当前秘诀槽位);
   if (const auto 秘诀 = 槽中秘诀(唯一ID)) 秘诀->秘诀装备的武功ID = -1;
   唯一ID = 武功Config::空秘诀槽;

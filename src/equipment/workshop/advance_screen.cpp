@@ -1,5 +1,6 @@
 #include "equipment/workshop/advance_screen.h"
 
+#include "core/net/answer.h"
 #include "core/ui/atlas.h"
 #include "core/ui/quality_icon.h"
 #include "equipment/gear/equipment_store.h"
@@ -118,7 +119,7 @@ void 装备进阶C::向服务器发送进阶() {
 }
 
 void 装备进阶C::进阶返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,装备进阶未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,装备进阶未成功,请稍后重试!")) return;
   装备_->进阶等级 = reply.i16();
   装备工坊::属性已变(*装备_);
   for (const auto 唯一ID : 消耗的装备List) 移除已消耗装备(装备_->Id, 唯一ID);

@@ -1,5 +1,6 @@
 #include "equipment/workshop/recast_screen.h"
 
+#include "core/net/answer.h"
 #include "equipment/workshop/recasting.h"
 #include "equipment/workshop/workshop.h"
 #include "shell/bag/bag_store.h"
@@ -150,7 +151,7 @@ void 装备重铸C::向服务器发送重铸(int 序号) {
 }
 
 void 装备重铸C::重铸返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,装备重铸未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,装备重铸未成功,请稍后重试!")) return;
   const auto 各值 = reply.list(阶段数, &Reply::u8);
   存入材料与词条(reply, *装备_);
   for (int i = 0; i < 阶段数; ++i) (*装备_).*各字段.at(i).值 = 各值.at(i);
@@ -171,7 +172,7 @@ void 装备重铸C::刷新词条接口() {
 }
 
 void 装备重铸C::刷新词条返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,洗练词条未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,洗练词条未成功,请稍后重试!")) return;
   存入材料与词条(reply, *装备_);
   panel("确认刷新词条面板").hide();
   初始化词条();

@@ -1,5 +1,6 @@
 #include "equipment/workshop/refine_screen.h"
 
+#include "core/net/answer.h"
 #include "core/ui/quality_icon.h"
 #include "equipment/workshop/workshop.h"
 #include "shell/bag/bag_store.h"
@@ -92,7 +93,7 @@ void 装备精炼C::向服务器发送精炼() {
 }
 
 void 装备精炼C::精炼返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,装备精炼未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,装备精炼未成功,请稍后重试!")) return;
   const int 等级 = reply.i16();
   const int 经验 = reply.i32();
   const auto 剩余 = reply.list(材料种数, &Reply::i32);

@@ -1,5 +1,6 @@
 #include "equipment/workshop/restore_screen.h"
 
+#include "core/net/answer.h"
 #include "equipment/gear/equipment_store.h"
 #include "equipment/workshop/workshop.h"
 #include "shell/player/resources.h"
@@ -50,7 +51,7 @@ void 装备还原C::向服务器发送还原() {
 }
 
 void 装备还原C::还原返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,装备还原未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,装备还原未成功,请稍后重试!")) return;
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();
   const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);

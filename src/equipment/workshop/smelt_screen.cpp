@@ -1,5 +1,6 @@
 #include "equipment/workshop/smelt_screen.h"
 
+#include "core/net/answer.h"
 #include "equipment/gear/equipment_store.h"
 #include "equipment/workshop/recasting.h"
 #include "equipment/workshop/workshop.h"
@@ -23,7 +24,7 @@ bool 有闲置装备(品质 成色) {
   });
 }
 
-void 熔炼未成功() { toast("网络波动,装备熔炼未成功,请稍后重试!"); }
+constexpr std::string_view 熔炼未成功提示 = "网络波动,装备熔炼未成功,请稍后重试!";
 
 struct 一键熔炼所得 {
   int 炼形铁, 锻意钢, 淬精金;
@@ -152,8 +153,8 @@ void 装备熔炼C::向服务器发送熔炼() {
 }
 
 void 装备熔炼C::单个熔炼返回处理(Reply reply) {
-  if (!reply.ok()) return 熔炼未成功();
-  UIManager::instance->通用奖励弹出(解析返回字节工具::通用奖励list返回处理(reply));
+  if (!回复成功(reply, 熔炼未成功提示)) return;
+  领取奖励(reply);
   新装备数据C::删除装备(待熔炼装备);
   单选熔炼列表().刷新页面_越界回首页();
 }
@@ -165,8 +166,8 @@ void 装备熔炼C::向服务器发送批量熔炼() {
 }
 
 void 装备熔炼C::批量熔炼返回处理(Reply reply) {
-  if (!reply.ok()) return 熔炼未成功();
-  UIManager::instance->通用奖励弹出(解析返回字节工具::通用奖励list返回处理(reply));
+  if (!回复成功(reply, 熔炼未成功提示)) return;
+  领取奖励(reply);
   重读装备列表();
 }
 

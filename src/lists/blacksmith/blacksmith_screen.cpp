@@ -88,8 +88,7 @@ bool 隐世铁匠C::验证配方所需是否满足() const {
 void 隐世铁匠C::打造装备接口() { 打造装备接口返回处理(服务器请求C::提交byte(Frame(255, 167).i16(打造装备ID).u8(0))); }
 
 void 隐世铁匠C::打造装备接口返回处理(const Reply& reply) {
-  if (reply.missing()) return toast("网络波动,打造装备未成功,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "网络波动,打造装备未成功,请稍后重试!", 静默)) return;
   toast("打造成功!");
   panel("确认打造面板").hide();
   新装备数据C::向服务器读取装备列表(0);

@@ -51,7 +51,7 @@ std::shared_ptr<商贾运行data> 读取商品(Reply& reply) {
 }
 
 bool 商贾信息返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   商贾运行list = reply.list(reply.u8(), 读取商品);
   return true;
 }
@@ -71,7 +71,7 @@ void 成交(余额 新余额, int 物品ID, int 数量) {
 }
 
 bool 礼包购买返回处理(Reply reply, int 购买礼包ID, int 购买数量) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   成交(读取余额(reply), 购买礼包ID, 购买数量);
   GameMainData::礼包初始化数据();
   toast("购买成功");
@@ -92,7 +92,7 @@ bool 向服务器读取商贾购买(商贾运行data& 商品, int 购买数量) 
 }
 
 bool 商贾购买返回处理(Reply reply, 商贾运行data& 商品, int 购买数量) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const auto 新余额 = 读取余额(reply);
   const auto 奖励 = reply.list(reply.i16(), 解析返回字节工具::读取奖励);
 

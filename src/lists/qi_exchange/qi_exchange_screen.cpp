@@ -81,7 +81,7 @@ void 真气兑换C::交换真气接口() {
 }
 
 void 真气兑换C::交换真气返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,兑换未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,兑换未成功,请稍后重试!")) return;
   const int 元宝 = reply.i32();
   const auto 气海 = reply.i64();
 

@@ -44,7 +44,7 @@ void 灵气阁C::购买灵气阁商品接口() {
 }
 
 void 灵气阁C::购买灵气阁商品返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,购买未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,购买未成功,请稍后重试!")) return;
   const 奖励展示Data 所得 = 解析返回字节工具::读取奖励(reply);
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();
@@ -70,7 +70,7 @@ void 灵气阁C::刷新灵气阁方法() {
 void 灵气阁C::刷新灵气阁接口() { 刷新灵气阁返回处理(服务器请求C::提交byte(Frame(255, 162).u8(0))); }
 
 void 灵气阁C::刷新灵气阁返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,刷新未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,刷新未成功,请稍后重试!")) return;
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();
   const int 刷新令 = reply.i32();

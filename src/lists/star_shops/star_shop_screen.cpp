@@ -142,15 +142,13 @@ void 广告点商城C::兑换星尘商品接口() {
 
 // A refusal is the server's to explain; the panel stays.
 void 广告点商城C::兑换星辉商品返回处理(Reply reply) {
-  if (!有回复(reply, "网络波动,兑换奖励未成功,请稍后重试!")) return;
-  if (!回复成功(reply, 静默)) return;
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!", 静默)) return;
   const int 余额 = reply.i32();
   兑换完成(*星辉商品Data, 星辉商店数据::货币ID, 余额);
 }
 
 void 广告点商城C::兑换星尘商品返回处理(Reply reply) {
-  if (!有回复(reply, "网络波动,兑换奖励未成功,请稍后重试!")) return;
-  if (!回复成功(reply, 静默)) return;
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!", 静默)) return;
   const int 余额 = reply.i32();
   资源管理器::广告积分 = 余额;
   兑换完成(*星尘商品Data, 星尘商店数据::货币ID, 余额);

@@ -41,7 +41,7 @@ std::vector<西施水阁C::水阁兑换> 西施水阁C::读取四格(Reply& repl
 void 西施水阁C::向服务器读取水阁信息() { 水阁信息返回处理(服务器请求C::提交byte(Frame(读取命令).u8(0))); }
 
 void 西施水阁C::水阁信息返回处理(Reply reply) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   const int 已购买 = reply.u8();
   const auto 上次刷新 = reply.i64();
   auto 四格 = 读取四格(reply);
@@ -98,7 +98,7 @@ void 西施水阁C::点击按钮(Button btn) {
 void 西施水阁C::购买水阁秘诀匣接口() { 购买水阁秘诀匣返回处理(服务器请求C::提交byte(Frame(购买命令).u8(0))); }
 
 void 西施水阁C::购买水阁秘诀匣返回处理(Reply reply) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   const auto 元宝 = static_cast<int>(reply.u32());
 
   ++今日已购买次数;
@@ -116,7 +116,7 @@ void 西施水阁C::水阁刷新接口(int 使用刷新令) {
 }
 
 void 西施水阁C::水阁刷新返回处理(Reply reply) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   const auto 刷新令 = static_cast<int>(reply.u32());
   auto 四格 = 读取四格(reply);
 
@@ -133,7 +133,7 @@ void 西施水阁C::兑换水阁道具接口() {
 }
 
 void 西施水阁C::兑换水阁道具返回处理(Reply reply) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   const auto 水阁令 = static_cast<int>(reply.u32());
   const auto 元宝 = static_cast<int>(reply.u32());
 

@@ -60,10 +60,7 @@ void 水阁C::向服务器读取水阁信息() {
 }
 
 void 水阁C::水阁信息返回处理(Reply reply) {
-  if (!reply.ok()) {
-    网络波动();
-    return;
-  }
+  if (!回复成功(reply)) return;
   const int 秘诀令 = reply.i32();
   const int 已购买 = reply.u8();
   const auto 下次刷新 = reply.i64();
@@ -120,7 +117,7 @@ void 水阁C::购买水阁匣方法() {
 void 水阁C::购买水阁匣接口() { 购买水阁匣返回处理(服务器请求C::提交byte(Frame(255, 购买命令).u8(0))); }
 
 void 水阁C::购买水阁匣返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,购买未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,购买未成功,请稍后重试!")) return;
   const int 次数 = reply.u8();
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();
@@ -149,7 +146,7 @@ void 水阁C::兑换水阁秘诀接口() {
 }
 
 void 水阁C::兑换水阁秘诀返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,兑换奖励未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!")) return;
   const int 秘诀令 = reply.i32();
 
   toast("兑换成功");
@@ -168,7 +165,7 @@ void 水阁C::刷新水阁接口() { 刷新水阁返回处理(服务器请求C::
 
 // A paid refresh leaves the time of the next change as it was.
 void 水阁C::刷新水阁返回处理(Reply reply) {
-  if (!reply.ok()) return toast("网络波动,刷新未成功,请稍后重试!");
+  if (!回复成功(reply, "网络波动,刷新未成功,请稍后重试!")) return;
   const auto 格 = 读取三格(reply);
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();

@@ -40,7 +40,7 @@ void 香香商店C::向服务器读取香香转盘信息() {
 }
 
 void 香香商店C::香香转盘信息返回处理(Reply reply) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   const int 培养丹次数 = reply.u8();
   const int 功力次数 = reply.u8();
   const auto 积分 = reply.u32();
@@ -57,7 +57,7 @@ void 香香商店C::向服务器读取香香商店信息() {
 
 // Good 0 has no limit, so the server sends no count for it.
 void 香香商店C::香香商店信息返回处理(Reply reply) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   const auto 积分 = reply.u32();
   std::array<int, 10> 次数{};
   for (int i = 1; i < engine::count(次数); ++i) 次数.at(i) = reply.u8();
@@ -149,8 +149,7 @@ void 香香商店C::转转盘接口() {
 // Once the answer is handled, whatever it was, the wheels take presses again; only a turning wheel holds them.
 void 香香商店C::转转盘返回处理(Reply reply) {
   转盘中 = false;
-  if (!有回复(reply)) return;
-  if (!回复成功(reply, "网络波动,请稍后重试！")) return;
+  if (!回复成功(reply, 网络波动提示, "网络波动,请稍后重试！")) return;
   const int 所得 = reply.u16();
   const auto 积分 = static_cast<int>(reply.u32());
   const auto 元宝 = static_cast<int>(reply.u32());
@@ -235,8 +234,7 @@ void 香香商店C::点击购买方法() {
 void 香香商店C::香香商品购买接口() { 香香商品购买返回处理(服务器请求C::提交byte(Frame(177).u8(当前兑换index).u8(0))); }
 
 void 香香商店C::香香商品购买返回处理(Reply reply) {
-  if (reply.missing()) return toast("网络波动,兑换奖励未成功,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!", 静默)) return;
   香香积分 -= 香香商店::商品表.at(当前兑换index).兑换价格;
   ++商品已兑换次数.at(当前兑换index);
   panel("道具信息页面").hide();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/util/math_tools.h"
 #include "engine/log.h"
@@ -22,8 +23,8 @@ engine::Seconds 上次视频结束time = -5s;
 bool 免广告() { return 月卡数据::月卡剩余天数 > 0 || 月卡数据::终身卡激活情况 == 1; }
 
 void 看广告测试返回处理(Reply reply, const 奖励helper1& 方法1) {
-  if (reply.ok()) 方法1(std::move(reply));
-  else if (reply.status() == 领取被拒) toast("网络波动,领取奖励未成功,请稍后重试!");
+  if (!回复成功(reply, 静默, reply.status() == 领取被拒 ? 领取失败提示 : 静默)) return;
+  方法1(std::move(reply));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "monetisation/funds/fund_store.h"
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "monetisation/purchase/gifts.h"
@@ -47,7 +48,7 @@ bool 基金数据::读取基金信息接口() {
 }
 
 bool 基金数据::基金信息返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   auto 最新 = *this;
   for (int 栏 = 1; 栏 < 栏数(); ++栏) 最新.发电情况.at(栏) = reply.u8() == 1;
   if (基金 != 升级) 最新.通关数 = reply.i16();
@@ -96,5 +97,5 @@ bool 基金数据::领取基金接口(int 档位, 领取方式 方式) const {
   auto 请求 = Frame(103, 领取子命令 + 基金).u8(档位).u8(方式);
   // Whatever the mode, the level fund's claim names the tier of the last paid claim.
   if (基金 == 升级) 请求.u8(当前领取发电档位);
-  return 礼品::领取(请求.u8(0));
+  return 领取奖励(请求.u8(0));
 }

@@ -41,10 +41,7 @@ void 登录翻牌C::数据填充() {
 void 登录翻牌C::读取登录翻牌接口() { 读取登录翻牌返回处理(服务器请求C::提交byte(Frame(103, 1).u8(0))); }
 
 void 登录翻牌C::读取登录翻牌返回处理(Reply reply) {
-  if (!reply.ok()) {
-    网络波动();
-    return;
-  }
+  if (!回复成功(reply)) return;
   const int 情况 = reply.u8();
   std::array<bool, 牌数> 已翻{};
   for (auto& 牌 : 已翻) 牌 = reply.u8() == 1;
@@ -63,7 +60,7 @@ void 登录翻牌C::翻牌方法(int 序号) {
 void 登录翻牌C::翻牌接口(int 序号) { 翻牌返回处理(服务器请求C::提交byte(Frame(103, 2).u8(序号)), 序号); }
 
 void 登录翻牌C::翻牌返回处理(Reply reply, int 序号) {
-  if (!reply.ok()) return toast("网络波动,领取奖励未成功,请稍后重试!");
+  if (!回复成功(reply, 领取失败提示)) return;
   const auto 奖励 = 解析返回字节工具::读取奖励(reply);
   是否还有翻牌 = reply.u8();
 

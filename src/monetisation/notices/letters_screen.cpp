@@ -23,7 +23,7 @@ void 传书C::领取传书奖励接口(int 操作ID) {
 }
 
 void 传书C::领取传书奖励返回处理(const Reply& reply, 传书数据::运行data_& 传书) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   传书.传书领取情况 = 1;
   UIManager::instance->通用奖励弹出(传书.传书奖励List);
   传书Data::存储传书(传书);

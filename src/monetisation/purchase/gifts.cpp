@@ -21,13 +21,3 @@ void 礼品::陈列(const engine::Node& 条, const 奖励列表& 奖励list) {
     格.show();
   }
 }
-
-bool 礼品::领取(const Frame& 请求) {
-  auto reply = 服务器请求C::提交byte(请求);
-  if (!reply.ok()) {
-    toast("网络波动,领取奖励未成功,请稍后重试!");
-    return false;
-  }
-  UIManager::instance->通用奖励弹出(解析返回字节工具::通用奖励list返回处理(reply));
-  return true;
-}

@@ -11,7 +11,4 @@ namespace 礼品 {
 void 显示(const engine::Node& 格, const 奖励展示Data& 奖励);
 void 陈列(const engine::Node& 条, const 奖励列表& 奖励list);
 
-// Sends a claim, then shows and credits the rewards of its reply. A failure toasts.
-bool 领取(const Frame& 请求);
-
 }  // namespace 礼品

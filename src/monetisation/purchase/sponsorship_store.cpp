@@ -1,5 +1,6 @@
 #include "monetisation/purchase/sponsorship_store.h"
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "monetisation/purchase/gifts.h"
@@ -9,7 +10,7 @@
 void 赞助数据::向服务器读取资源() { 读取资源返回处理(服务器请求C::提交byte(Frame(255, 92).u8(0))); }
 
 bool 赞助数据::读取资源返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   赞助数据 最新;
   最新.是否领取过.front() = reply.u8() == 1;
   for (auto& 次数 : 最新.每个档位的充值次数) 次数 = reply.u8();
@@ -27,11 +28,11 @@ bool 赞助数据::读取资源返回处理(Reply reply) {
 
 void 赞助数据::领取首充奖励() {
   if (首充是否领取过()) return toast("首充奖励已领取");
-  是否领取过.front() = 礼品::领取(Frame(255, 93).u8(0));
+  是否领取过.front() = 领取奖励(Frame(255, 93).u8(0));
 }
 
 void 赞助数据::领取累赞奖励(int 分页) {
   const int 累赞金额 = 赞助配置::累赞奖励.at(分页).金额;
   if (是否领取过.at(分页)) return toast("累赞{}奖励已领取", 累赞金额);
-  是否领取过.at(分页) = 礼品::领取(Frame(255, 195).u8(累赞金额).u8(0));
+  是否领取过.at(分页) = 领取奖励(Frame(255, 195).u8(累赞金额).u8(0));
 }

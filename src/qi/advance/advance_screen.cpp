@@ -4,12 +4,6 @@
 #include "engine/checked.h"
 #include "qi/qi_changes.h"
 
-namespace {
-
-constexpr int 最高进阶等级 = 3;
-
-}  // namespace
-
 void 真气进阶C::created() {
   UI基类::created();
   observe(*this, "选择消耗真气", [this](int 序号) { 选择消耗真气(序号); });
@@ -33,7 +27,7 @@ void 真气进阶C::点击按钮(Button btn) {
 }
 
 void 真气进阶C::初始化页面() const {
-  const bool 可进阶 = 真气_->真气进阶等级 < 最高进阶等级;
+  const bool 可进阶 = 真气_->真气进阶等级 < 真气运行Data::最高进阶等级;
   panel("不可进阶面板").show(!可进阶);
   panel("可进阶面板").show(可进阶);
   if (!可进阶) return;
@@ -87,7 +81,7 @@ void 真气进阶C::选择消耗真气(int 序号) {
 }
 
 void 真气进阶C::执行进阶() {
-  if (真气_->真气进阶等级 >= 最高进阶等级) return toast("真气进阶等级已达到最大");
+  if (真气_->真气进阶等级 >= 真气运行Data::最高进阶等级) return toast("真气进阶等级已达到最大");
   if (选择消耗的真气ID == -1) return toast("请选择进阶消耗的真气");
   if (!真气数据::向服务器发送进阶(*真气_, 选择消耗的真气ID)) return;
   选择消耗的真气ID = -1;

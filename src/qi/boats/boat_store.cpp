@@ -26,8 +26,7 @@ bool 向服务器读取资源信息() { return 行舟资源返回处理(服务�
 // The day's count is the server's, and it has spent no token on a trip that has not set out: so while idle the
 // slots carry none, or the player could add past the limit, and a slot taken off could count below none.
 bool 行舟资源返回处理(Reply reply) {
-  if (!有回复(reply)) return false;
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 网络波动提示, 静默)) return false;
   const int 今日 = reply.u8();
   const int 当前 = reply.u8();
   const int 已用 = reply.u8();
@@ -60,11 +59,7 @@ bool 行舟接口() {
 }
 
 bool 行舟接口返回处理(Reply reply) {
-  if (reply.missing()) {
-    toast("网络波动,寻宝未成功,请稍后重试!");
-    return false;
-  }
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "网络波动,寻宝未成功,请稍后重试!", 静默)) return false;
   const auto 开始 = reply.i64();
   const int 剩余寻宝符 = reply.i32();
   const int 倍数 = reply.u8();
@@ -85,11 +80,7 @@ std::optional<std::vector<归来弟子>> 完成行舟接口() {
 }
 
 std::optional<std::vector<归来弟子>> 完成行舟接口返回处理(Reply reply) {
-  if (reply.missing()) {
-    toast("网络波动,领取奖励未成功,请稍后重试!");
-    return std::nullopt;
-  }
-  if (!reply.ok()) return std::nullopt;
+  if (!回复成功(reply, 领取失败提示, 静默)) return std::nullopt;
   std::vector<归来弟子> 归来 = reply.list(reply.u8(), [](Reply& r) {
     归来弟子 一个{.弟子ID = r.i16()};
     一个.奖励 = r.list(r.u8(), 解析返回字节工具::读取奖励);

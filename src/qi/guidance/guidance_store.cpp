@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/lineup/lineup_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "disciples/disciple_store.h"
 
@@ -11,7 +12,7 @@ namespace 指点数据 {
 bool 向服务器读取指点信息() { return 指点信息返回处理(服务器请求C::提交byte(Frame(255, 4).u8(0))); }
 
 bool 指点信息返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   指点经验值 = reply.i64();
   return true;
 }
@@ -25,7 +26,7 @@ bool 提升五级接口(int 弟子ID) {
 }
 
 bool 提升一级返回处理(int 弟子ID, Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const auto 经验 = reply.i64();
   const int 等级 = reply.i16();
   const int 弟子经验 = reply.i32();

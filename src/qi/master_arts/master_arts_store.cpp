@@ -2,6 +2,7 @@
 
 #include "activities/hub/hub_store.h"
 #include "battle/lineup/lineup_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "data/constants.h"
@@ -36,8 +37,7 @@ bool 向服务器读取资源信息() {
 }
 
 bool 资源返回处理(Reply reply) {
-  if (reply.missing()) return 网络波动();
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 网络波动提示, 静默)) return false;
   std::array<掌门诀Data, 6> 读到{};
   for (int 类型 = 0; 类型 < engine::count(读到); ++类型) {
     const auto 等级 = reply.u32();
@@ -56,10 +56,7 @@ bool 升级字诀(int 类型, int 魂魄id) {
 }
 
 bool 升级字诀返回处理(Reply reply, int 类型, int 魂魄id) {
-  if (!reply.ok()) {
-    toast("网络波动,升级未成功,请稍后重试!");
-    return false;
-  }
+  if (!回复成功(reply, "网络波动,升级未成功,请稍后重试!")) return false;
   const auto 等级 = reply.u32();
   const auto 魄力 = reply.u32();
 

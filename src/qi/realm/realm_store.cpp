@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "activities/hub/hub_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
@@ -18,13 +19,6 @@ constexpr std::array 期名{"前期", "中期", "后期"};
 constexpr std::array 重名{"一重", "二重", "三重", "四重", "五重", "六重", "七重", "八重", "九重"};
 
 Reply 提交(int 子命令) { return 服务器请求C::提交byte(Frame(103, 子命令).u8(0)); }
-
-// Most actions say the same whether the answer was lost or refused.
-bool 失败(const Reply& reply, std::string_view 提示) {
-  if (reply.ok()) return false;
-  toast("{}", 提示);
-  return true;
-}
 
 }  // namespace
 
@@ -67,8 +61,7 @@ bool 向服务器读取资源信息() {
 }
 
 bool 练功资源返回处理(Reply reply) {
-  if (reply.missing()) return 网络波动();
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 网络波动提示, 静默)) return false;
   const int 状态 = reply.u8();
   if (状态 == 练功中) {
     const auto 开始时间戳 = reply.i64();
@@ -99,7 +92,7 @@ bool 练功资源返回处理(Reply reply) {
 bool 开始练功接口() { return 开始练功返回处理(提交(4)); }
 
 bool 开始练功返回处理(Reply reply) {
-  if (失败(reply, "网络波动,练功未成功,请稍后重试!")) return false;
+  if (!回复成功(reply, "网络波动,练功未成功,请稍后重试!")) return false;
   练功状态 = 练功中;
   练功开始时间戳 = QRTM::数学工具::获取系统时间戳();
   return true;
@@ -108,9 +101,7 @@ bool 开始练功返回处理(Reply reply) {
 bool 提升境界接口() { return 提升境界返回处理(提交(5)); }
 
 bool 提升境界返回处理(Reply reply) {
-  if (reply.missing()) toast("网络波动,提升未成功,请稍后重试!!");
-  else if (!reply.ok()) toast("网络波动,提升未成功,请稍后重试!");
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, "网络波动,提升未成功,请稍后重试!!", "网络波动,提升未成功,请稍后重试!")) return false;
   const int 大境界 = reply.u8();
   const int 前中后期 = reply.u8();
   const int 等级 = reply.u8();
@@ -127,7 +118,7 @@ bool 提升境界返回处理(Reply reply) {
 bool 收取功力接口() { return 收取功力返回处理(提交(7)); }
 
 bool 收取功力返回处理(Reply reply) {
-  if (失败(reply, "网络波动,领取奖励未成功,请稍后重试!")) return false;
+  if (!回复成功(reply, 领取失败提示)) return false;
   const int 功力 = reply.i32();
   const int 已收取 = reply.u8();
 
@@ -140,7 +131,7 @@ bool 收取功力返回处理(Reply reply) {
 bool 吐纳接口() { return 吐纳返回处理(提交(8)); }
 
 bool 吐纳返回处理(Reply reply) {
-  if (失败(reply, "网络波动,吐纳未成功,请稍后重试!")) return false;
+  if (!回复成功(reply, "网络波动,吐纳未成功,请稍后重试!")) return false;
   toast("吐纳成功!");
   ++当前等级吐纳次数;
   return true;

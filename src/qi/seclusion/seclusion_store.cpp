@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "battle/lineup/lineup_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "disciples/disciple_store.h"
@@ -18,8 +19,7 @@ constexpr int 每小时破关灵石 = 5;
 constexpr int 属性种数 = 6;
 
 std::optional<闭关状态> 闭关资源返回处理(Reply reply) {
-  if (reply.missing()) toast("网络波动,请稍后重试!");
-  if (!reply.ok()) return std::nullopt;
+  if (!回复成功(reply, 网络波动提示, 静默)) return std::nullopt;
   闭关状态 状态{.碎片 = reply.i32()};
   状态.当前闭关弟子id = reply.i16();
   状态.闭关开始时间戳 = reply.i64();
@@ -27,8 +27,7 @@ std::optional<闭关状态> 闭关资源返回处理(Reply reply) {
 }
 
 std::optional<int> 闭关接口返回处理(Reply reply) {
-  if (reply.missing()) toast("网络波动,闭关未成功,请稍后重试!");
-  if (!reply.ok()) return std::nullopt;
+  if (!回复成功(reply, "网络波动,闭关未成功,请稍后重试!", 静默)) return std::nullopt;
   const int 卷轴 = reply.i32();
 
   背包config::修改物品数量(闭关卷轴ID, 卷轴);
@@ -36,8 +35,7 @@ std::optional<int> 闭关接口返回处理(Reply reply) {
 }
 
 std::optional<出关结果> 出关接口返回处理(Reply reply) {
-  if (reply.missing()) toast("网络波动,领取奖励未成功,请稍后重试!");
-  if (!reply.ok()) return std::nullopt;
+  if (!回复成功(reply, 领取失败提示, 静默)) return std::nullopt;
   出关结果 结果{.弟子id = reply.i16()};
   结果.闭关等级 = reply.u8();
   结果.属性序号 = reply.u8();

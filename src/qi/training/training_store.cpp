@@ -1,5 +1,6 @@
 #include "qi/training/training_store.h"
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "shell/bag/bag_store.h"
@@ -8,7 +9,7 @@
 namespace 练功数据 {
 namespace {
 
-constexpr const char* 练功失败 = "网络波动,练功未成功,请稍后重试!";
+constexpr std::string_view 练功失败 = "网络波动,练功未成功,请稍后重试!";
 
 练功状态 读取状态(Reply& reply, int 已练功次数) {
   练功状态 状态{.已练功次数 = 已练功次数};
@@ -19,17 +20,13 @@ constexpr const char* 练功失败 = "网络波动,练功未成功,请稍后重�
 }
 
 std::optional<练功状态> 经脉资源返回处理(Reply reply) {
-  if (reply.missing()) toast("资源获取失败!");
-  if (!reply.ok()) return std::nullopt;
+  if (!回复成功(reply, "资源获取失败!", 静默)) return std::nullopt;
   const int 次数 = reply.i16();
   return 读取状态(reply, 次数);
 }
 
 std::optional<练功状态> 练功返回处理(Reply reply) {
-  if (!reply.ok()) {
-    toast(练功失败);
-    return std::nullopt;
-  }
+  if (!回复成功(reply, 练功失败)) return std::nullopt;
   const int 元宝 = reply.i32();
   const int 金叶子 = reply.i32();
   const int 练功丹 = reply.i32();
@@ -45,8 +42,7 @@ std::optional<练功状态> 练功返回处理(Reply reply) {
 }
 
 std::optional<int> 收功返回处理(Reply reply) {
-  if (reply.missing()) toast(练功失败);
-  if (!reply.ok()) return std::nullopt;
+  if (!回复成功(reply, 练功失败, 静默)) return std::nullopt;
   const int 次数 = reply.i16();
   const int 功力 = reply.i32();
 

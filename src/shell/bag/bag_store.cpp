@@ -68,10 +68,7 @@ std::vector<背包运行data> 分类列表(道具分类 分类) {
 bool 向服务器读取背包道具列表() { return 背包道具列表返回处理(服务器请求C::提交byte(Frame(201, 0).u8(0))); }
 
 bool 背包道具列表返回处理(Reply reply) {
-  if (!reply.ok()) {
-    toast("网络波动,读取背包列表未成功,请稍后重试");
-    return false;
-  }
+  if (!回复成功(reply, "网络波动,读取背包列表未成功,请稍后重试")) return false;
   const auto 列表 = reply.list(reply.i32(), [](Reply& row) { return 背包运行data{row.u16(), row.i32()}; });
 
   for (const auto& 道具 : 列表) {

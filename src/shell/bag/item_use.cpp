@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/net/reward.h"
 #include "core/ui/ui_manager.h"
@@ -20,16 +21,10 @@ constexpr int 葡萄 = 4, 元气丹 = 5, 金箱子 = 6, 金钥匙 = 7, 精力丹
 bool 是玄蛇胆(int id) { return id >= 51 && id <= 53; }
 bool 是菜肴(int id) { return id >= 85 && id <= 101; }
 
-bool 提示未成功() {
-  toast("网络波动,使用道具未成功,请稍后重试");
-  return false;
-}
+constexpr std::string_view 未成功提示 = "网络波动,使用道具未成功,请稍后重试";
 
 // A refusal is silent; only silence from the server is reported.
-bool 已接受(const Reply& reply) {
-  if (reply.missing()) 提示未成功();
-  return reply.ok();
-}
+bool 已接受(const Reply& reply) { return 回复成功(reply, 未成功提示, 静默); }
 
 // Manuals stay apart: their amount is their bonus kind.
 奖励列表 合并同类(const 奖励列表& 奖励) {
@@ -70,7 +65,7 @@ bool 道具使用::向服务器发送使用礼包() const {
 }
 
 bool 道具使用::使用礼包返回处理(Reply reply) const {
-  if (!reply.ok()) return 提示未成功();
+  if (!回复成功(reply, 未成功提示)) return false;
   UIManager::instance->通用奖励弹出(合并同类(通用奖励list返回处理(reply)));
   背包config::消耗物品(当前使用道具id, 使用道具num);
   return true;
@@ -81,7 +76,7 @@ bool 道具使用::向服务器发送使用鸡丹精() const {
 }
 
 bool 道具使用::使用鸡丹精返回处理(Reply reply) const {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const int 剩余 = reply.i32();
   const int 第一值 = reply.i32();
   // Only a dish restores two pools.
@@ -98,7 +93,7 @@ bool 道具使用::向服务器发送使用材料包() const {
 }
 
 bool 道具使用::使用材料包返回处理(Reply reply) const {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const int 剩余 = reply.i32();
   const auto 奖励 = 通用奖励list返回处理(reply);
 
@@ -113,7 +108,7 @@ bool 道具使用::向服务器发送使用金钥匙箱子() const {
 
 bool 道具使用::使用金钥匙箱子返回处理(Reply reply) const {
   if (!已接受(reply)) return false;
-  UIManager::instance->通用奖励弹出(通用奖励list返回处理(reply));
+  领取奖励(reply);
   背包config::消耗物品(金钥匙, 使用道具num);
   背包config::消耗物品(金箱子, 使用道具num);
   return true;

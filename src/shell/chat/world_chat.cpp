@@ -50,8 +50,7 @@ void 世界消息C::frame() {
 void 世界消息C::刷新传音方法() {
   刷新传音倒计时 = 刷新间隔;
   auto reply = 服务器请求C::提交byte(Frame(172).u8(0).u8(0));
-  if (reply.missing()) 网络波动();
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 网络波动提示, 静默)) return;
 
   for (auto& 行 : 聊天::读取传音(reply)) 添加聊天信息(std::move(行));
   显示小聊天框();
@@ -121,12 +120,8 @@ void 世界消息C::发送传音方法() {
 }
 
 void 世界消息C::传音返回处理(const Reply& reply) {
-  if (reply.ok()) {
-    刷新传音方法();
-    传音页面.hide();
-  } else if (reply.status() == 含敏感词) {
-    toast("传音内容存在敏感词!");
-  } else if (reply.missing()) {
-    网络波动();
-  }
+  if (reply.status() == 含敏感词) return toast("传音内容存在敏感词!");
+  if (!回复成功(reply, 网络波动提示, 静默)) return;
+  刷新传音方法();
+  传音页面.hide();
 }

@@ -72,8 +72,8 @@ void 捏脸C::随机捏脸方法() {
 void 捏脸C::上传捏脸数据() const {
   Frame 请求(255, 100);
   for (const int 序号 : 样式序号) 请求.u8(序号);
-  if (服务器请求C::提交byte(请求.u8(当前性别).u8(0)).ok()) UIManager::instance->OpenUI("门派起名");
-  else 网络波动();
+  if (!回复成功(服务器请求C::提交byte(请求.u8(当前性别).u8(0)))) return;
+  UIManager::instance->OpenUI("门派起名");
 }
 
 void 捏脸C::显示脸() const {

@@ -9,10 +9,7 @@
 namespace {
 
 bool 兑换码返回处理(Reply reply, const std::string& 兑换码) {
-  if (!reply.ok()) {
-    toast("兑换码无效");
-    return false;
-  }
+  if (!回复成功(reply, "兑换码无效")) return false;
   const auto 奖励 = reply.list(reply.i16(), 解析返回字节工具::读取奖励);
 
   toast("兑换码成功");

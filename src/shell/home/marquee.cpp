@@ -85,10 +85,7 @@ std::string 读取消息(Reply& reply) {
 void 跑马灯::查询跑马灯接口() { 查询跑马灯返回处理(服务器请求C::提交byte(Frame(249).u8(0))); }
 
 void 跑马灯::查询跑马灯返回处理(Reply reply) {
-  if (!reply.ok()) {
-    UIManager::instance->弹窗提示(reply.missing() ? "网络波动,请稍后重试!" : "网络波动,请稍后重试!!");
-    return;
-  }
+  if (!回复成功(reply, 网络波动提示, "网络波动,请稍后重试!!")) return;
   const auto 消息 = reply.list(reply.i32(), 读取消息);
 
   // Until now the index has counted tips.

@@ -42,7 +42,7 @@ void 主页面C::刷新界面红点(bool 强制刷新) {
 
 void 主页面C::读取主页红点信息() {
   auto reply = 服务器请求C::提交byte(Frame(103, 70).u8(0));
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   const auto 标志 = reply.list(engine::count(服务器红点), &Reply::u8);
   for (int i = 0; i < engine::count(服务器红点); ++i) panel(服务器红点.at(i)).show(标志.at(i) == 1);
 }

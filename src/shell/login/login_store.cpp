@@ -32,7 +32,7 @@ bool 记住账号(const std::string& 账号, const std::string& 密码) {
 }
 
 bool 区服信息返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const int 区数 = reply.i32();
   const int 默认区 = reply.i32();
 
@@ -43,7 +43,7 @@ bool 区服信息返回处理(Reply reply) {
 
 // This reply alone starts with a 16-bit code in place of a status.
 bool 注册返回处理(Reply reply) {
-  if (reply.missing()) return 网络波动();
+  if (!有回复(reply)) return false;
   const int code = reply.size() < 2 ? 0 : reply.at(0).u16();
   if (code == 10000) toast("注册成功!");
   else if (code == 20025) toast("该手机号已经注册过了!");
@@ -51,14 +51,14 @@ bool 注册返回处理(Reply reply) {
 }
 
 bool 登录被拒(const Reply& reply) {
-  if (reply.missing()) 网络波动();
-  else if (reply.status() == 4) toast("账号或密码输入错误!");
+  if (!有回复(reply)) return false;
+  if (reply.status() == 4) toast("账号或密码输入错误!");
   else if (reply.status() == 44) toast("账户违规封禁");
   return false;
 }
 
 bool 登录验证返回处理(Reply reply) {
-  if (!reply.ok()) return 登录被拒(reply);
+  if (!回复成功(reply, 静默)) return 登录被拒(reply);
   toast("登录成功!");
   return true;
 }
@@ -70,7 +70,7 @@ bool 登录返回处理(Reply reply) {
   } else if (reply.status() == 115) {
     toast("该区暂未开放");
   }
-  if (!reply.ok()) return 登录被拒(reply);
+  if (!回复成功(reply, 静默)) return 登录被拒(reply);
 
   服务器请求C::token = reply.i32();
   记录登录区(当前角色().区服);

@@ -31,7 +31,7 @@ bool 向服务器读取资源信息() { return 资源信息返回处理(服务�
 
 // Read whole before anything is written, so that a reply cut short leaves the store as it was.
 bool 资源信息返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const int 新等级 = reply.i16();
   const int 新门派经验 = reply.i32();
   const int 新Vip等级 = reply.i16();
@@ -81,10 +81,7 @@ bool 资源信息返回处理(Reply reply) {
 bool 向服务器读取丹药库存() { return 丹药库存返回处理(服务器请求C::提交byte(Frame(150).u8(0))); }
 
 bool 丹药库存返回处理(Reply reply) {
-  if (!reply.ok()) {
-    toast("丹药库存读取失败");
-    return false;
-  }
+  if (!回复成功(reply, "丹药库存读取失败")) return false;
   const auto 库存 = reply.list(reply.u16(), [](Reply& row) { return std::pair{row.u16(), row.i32()}; });
 
   for (const auto& [id, num] : 库存) 更新丹药(std::to_string(id), num);
@@ -97,8 +94,7 @@ void 体力元气精力恢复接口(int 类型) {
 }
 
 void 体力元气精力恢复返回处理(Reply reply) {
-  if (reply.missing()) toast("恢复失败!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "恢复失败!", 静默)) return;
   const int 数值 = reply.i32();
   const auto 时间戳 = reply.i64();
 

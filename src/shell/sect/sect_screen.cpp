@@ -33,7 +33,7 @@ void 门派C::打开掌门宝典() {
 void 门派C::获取武林谱气势加成接口() { 获取武林谱气势加成返回处理(服务器请求C::提交byte(Frame(255, 132).u8(0))); }
 
 bool 门派C::获取武林谱气势加成返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   气势加成 = reply.i32();
   return true;
 }

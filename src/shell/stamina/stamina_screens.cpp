@@ -49,7 +49,7 @@ void 增加体力C::点击按钮(Button btn) {
 void 增加体力C::向服务器发送使用鸡() { 使用鸡丹精返回处理(服务器请求C::提交byte(Frame(237).u8(葡萄).i32(1).u8(0))); }
 
 void 增加体力C::使用鸡丹精返回处理(Reply reply) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   const int 剩余 = reply.i32();
   const int 体力 = reply.i32();
 
@@ -63,7 +63,7 @@ void 增加体力C::使用鸡丹精返回处理(Reply reply) {
 void 增加体力C::购买叫花鸡() { 商贾购买返回处理(服务器请求C::提交byte(Frame(247).i16(葡萄).i16(1).u8(0))); }
 
 void 增加体力C::商贾购买返回处理(Reply reply) {
-  if (!reply.ok()) return;
+  if (!回复成功(reply, 静默)) return;
   const int 金叶子 = reply.i32();
   const int 元宝 = reply.i32();
 

@@ -107,7 +107,7 @@ void 门派起名C::改名接口(const std::string& 名字) {
 }
 
 void 门派起名C::改名返回处理(Reply reply, const std::string& 名字) {
-  if (!reply.ok()) return 提示名字未通过(reply, "网络波动,改名未成功,请稍后重试!");
+  if (!回复成功(reply, 静默)) return 提示名字未通过(reply, "网络波动,改名未成功,请稍后重试!");
   const int 剩余更名令 = reply.i32();
 
   toast("更名成功!");
@@ -121,7 +121,7 @@ void 门派起名C::改名返回处理(Reply reply, const std::string& 名字) {
 void 门派起名C::初始选择方法(int index) { 初始选择返回处理(服务器请求C::提交byte(Frame(255, 51).u8(index).u8(0))); }
 
 void 门派起名C::初始选择返回处理(Reply reply) {
-  if (!reply.ok()) return toast("选择失败!");
+  if (!回复成功(reply, "选择失败!")) return;
   const auto 奖励 = 解析返回字节工具::读取奖励(reply);
 
   panel("初始弟子选择页面").hide();

@@ -29,7 +29,7 @@ std::optional<engine::Vec2> 箭头位置(int 步骤) {
 void 打开引导() {
   if (引导进度 >= engine::count(引导配置表)) return;
   auto& 遮罩 = *引导遮罩::instance;
-  if (const auto 位置 = 箭头位置(引导进度)) 遮罩.指向(*位置);
+  if (const auto 位置 = 箭头位置(引导进度)) 遮罩.指向(*位置, 引导配置表.at(引导进度).来向);
   遮罩.显示(引导配置表.at(引导进度).管家内容, 引导配置表.at(引导进度).管家Y);
   ++引导进度;
   向服务器更新引导进度();
@@ -45,9 +45,7 @@ void 跳过新手引导() {
 void 向服务器更新引导进度() { 更新进度返回处理(服务器请求C::提交byte(Frame(255, 57).u8(引导进度).u8(0))); }
 
 // Only a reply that never came is worth a word: the counter is ours, and the next report carries it again.
-void 更新进度返回处理(const Reply& reply) {
-  if (reply.missing()) toast("引导进度更新失败!");
-}
+void 更新进度返回处理(const Reply& reply) { 有回复(reply, "引导进度更新失败!"); }
 
 bool 到达步骤(int 步骤) {
   if (引导进度 != 步骤) return false;

@@ -1,5 +1,8 @@
 #include "shell/tutorial/guide_overlay.h"
 
+#include <array>
+#include <string>
+
 #include "engine/scene.h"
 
 void 引导遮罩::created() {
@@ -10,8 +13,10 @@ void 引导遮罩::created() {
   宗门管家对话板 = 引导模块.child("宗门管家对话板");
 }
 
-void 引导遮罩::指向(engine::Vec2 位置) const {
+void 引导遮罩::指向(engine::Vec2 位置, Guidance::箭头来向 来向) const {
+  constexpr std::array<const char*, 4> 边{"above", "below", "left", "right"};
   引导标志.setPosition(位置);
+  引导标志.setLook("side", std::string(边.at(static_cast<int>(来向))));
   可点的按钮.setPosition(位置);
 }
 

@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "shell/tutorial/guide_steps.h"
 
 class 引导遮罩 : public engine::Component {
  public:
   static inline engine::Instance<引导遮罩> instance;
 
-  void 指向(engine::Vec2 位置) const;
+  void 指向(engine::Vec2 位置, Guidance::箭头来向 来向) const;
   void 显示(std::string_view 管家内容, float 管家Y);
   void 隐藏() const;
 

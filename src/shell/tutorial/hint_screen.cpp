@@ -29,6 +29,7 @@ void 非强制引导C::初始化引导() {
     const auto 箭头 = panel(fmt::format("箭头{}", i + 1));
     箭头.show(i < engine::count(提示.箭头位置));
     if (箭头.shown()) 箭头.setPosition(提示.箭头位置.at(i));
+    箭头.setLook("side", std::string(提示.箭头来向));
   }
   panel("箭头1").setScale({1, 提示.箭头1scaley});
   显示时点击数 = engine::scene::clickCount();

@@ -14,6 +14,8 @@ class 非强制引导C : public UI基类 {
     Vec2 对话面板位置;
     std::vector<Vec2> 箭头位置;  // At most two.
     float 箭头1scaley = 1;       // -1 points upward.
+    // Where the arrows stand beside their spots, when above would hide what the hint is about.
+    const char* 箭头来向 = "above";
   };
 
   static inline std::string 引导ID;

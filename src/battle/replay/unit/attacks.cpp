@@ -57,8 +57,8 @@ Routine 战斗单位C::突进(Node 目标位置, bool 是技能) {
   TF.moveTo(TF_初始位置, 移动时间).ease(Ease::Linear);
 }
 
-Routine 战斗单位C::脉动(engine::Vec2 尺寸, Seconds 去, Seconds 回) {
-  co_await node().scaleTo(尺寸, 去);
+Routine 战斗单位C::脉动(engine::Vec2 尺寸, Seconds 去, Seconds 回, Ease 去时) {
+  co_await node().scaleTo(尺寸, 去).ease(去时);
   node().scaleTo(单位初始尺寸, 回).ease(Ease::Linear);
 }
 

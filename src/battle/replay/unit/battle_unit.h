@@ -83,7 +83,8 @@ class 战斗单位C : public engine::Component {
 
   Routine 突进(Node 目标位置, bool 是技能);
   Routine 物理突进技能(Node 目标位置);
-  Routine 脉动(engine::Vec2 尺寸, Seconds 去, Seconds 回);
+  // Out in the engine's default ease unless told otherwise, and back at an even pace.
+  Routine 脉动(engine::Vec2 尺寸, Seconds 去, Seconds 回, engine::Ease 去时 = engine::Ease::OutQuad);
   void 连击(bool 是否连击);
   void 蓄力();
 

@@ -121,7 +121,7 @@ Routine 战斗单位C::闪避(Seconds 延迟, Seconds 缩, Seconds 回) {
   if (延迟 > 0s) co_await 延迟;
   播放音效(闪避音效);
   播放闪字(浮字.child("闪字位"), 方位);
-  co_await 脉动(单位初始尺寸 * 0.8f, 缩, 回);
+  co_await 脉动(单位初始尺寸 * 0.8f, 缩, 回, Ease::Linear);
 }
 
 Routine 战斗单位C::反击拳头(Seconds 延迟) {

@@ -12,9 +12,6 @@ namespace GameMainData {
 // A feature's screens.cpp adds its own: `旧版列表["新商店列表"] = 商店Model::转化商品列表List;`.
 //
 // The old disciple lists are src/firstgen/disciples/screens.cpp's.
-// TODO(寻访管理器): 甲弟子列表, 乙弟子列表, 丙弟子列表 from 转化甲弟子列表, 转化乙弟子列表, 转化丙弟子列表.
-// TODO(丹药Model): 新丹药列表 from the instance's 转化丹药List.
-// TODO(丹药UIBase): 弟子丹药列表 hands out the static scrolls itself, which that screen keeps changing.
 // TODO(闯江湖Model): 闯江湖列表 返回闯江湖List, 闯江湖奖励列表 返回闯江湖奖励List.
 // TODO(阵容Model): 阵容一格弟子 … 阵容四格弟子 from 返回阵容选择List(1 … 4); 阵容弟子列表 from 阵容C.转化阵容弟子List.
 // TODO(桃谷六仙管理器): 仙缘弟子列表 转化弟子仙缘List.

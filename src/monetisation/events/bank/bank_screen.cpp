@@ -47,7 +47,7 @@ bool 钱庄C::向服务器读取钱庄信息() {
 }
 
 bool 钱庄C::钱庄信息返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const auto 开始时间戳 = reply.i64();
   const int 钱票类型 = reply.u8();
   std::array<int, 8> 领取情况{};
@@ -98,10 +98,7 @@ bool 钱庄C::购买钱票接口(int 钱票类型) {
 }
 
 bool 钱庄C::购买钱票返回处理(Reply reply) {
-  if (!reply.ok()) {
-    toast("网络波动,购买未成功,请稍后重试!");
-    return false;
-  }
+  if (!回复成功(reply, "网络波动,购买未成功,请稍后重试!")) return false;
   const int 钱票类型 = reply.u8();
   const auto 元宝 = reply.u32();
 
@@ -119,10 +116,7 @@ void 钱庄C::领取返利方法(int 序号) {
 bool 钱庄C::领取返利接口() { return 领取返利返回处理(服务器请求C::提交byte(Frame(224).u8(当前领取返利序号).u8(0))); }
 
 bool 钱庄C::领取返利返回处理(Reply reply) {
-  if (!reply.ok()) {
-    toast("网络波动,领取奖励未成功,请稍后重试!");
-    return false;
-  }
+  if (!回复成功(reply, 领取失败提示)) return false;
   const auto 金叶子 = reply.u32();
 
   // The gold note's table serves any type that is neither of the others.

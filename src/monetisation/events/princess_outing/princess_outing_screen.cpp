@@ -1,6 +1,7 @@
 #include "monetisation/events/princess_outing/princess_outing_screen.h"
 
 #include "activities/hub/hub_store.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
@@ -30,8 +31,7 @@ void 郡主出游C::向服务器读取资源信息() {
 }
 
 bool 郡主出游C::资源返回处理(Reply reply) {
-  if (reply.missing()) return 网络波动();
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 网络波动提示, 静默)) return false;
   const int 阶段 = reply.u8();
   const int 今日 = reply.i32();
   const int 累计 = reply.i32();
@@ -77,13 +77,10 @@ void 郡主出游C::领红包方法() { 领红包接口(); }
 void 郡主出游C::领红包接口() { 领红包返回处理(服务器请求C::提交byte(Frame(226).u8(0))); }
 
 void 郡主出游C::领红包返回处理(Reply reply) {
-  if (reply.missing()) return toast("网络波动,领取奖励未成功,请稍后重试!");
-  if (!reply.ok()) return;
-  const auto 奖励list = 解析返回字节工具::通用奖励list返回处理(reply);
-
+  if (!回复成功(reply, 领取失败提示, 静默)) return;
+  领取奖励(reply);
   领奖励阶段 = 2;
   红包已放入金叶子 = 0;
-  UIManager::instance->通用奖励弹出(奖励list);
   刷新页面数据();
 }
 

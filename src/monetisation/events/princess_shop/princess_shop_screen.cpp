@@ -1,7 +1,5 @@
 #include "monetisation/events/princess_shop/princess_shop_screen.h"
 
-#include <algorithm>
-
 #include "activities/activity_registry.h"
 #include "activities/hub/hub_store.h"
 #include "core/net/gateway.h"
@@ -20,7 +18,7 @@ constexpr int 公主商店活动 = 2000;
 
 void 公主商店C::created() {
   UI基类::created();
-  operation("兑换数量jian", [this] { 兑换数量jian(); });
+  operation("兑换数量jian", [this] { 数量面板.减一(); });
 }
 
 void 公主商店C::数据填充() {
@@ -34,6 +32,7 @@ void 公主商店C::初始化面板() const { text("T剩余公主积分").set(�
 void 公主商店C::点击按钮(Button btn) {
   UI基类::点击按钮(btn);
   const auto name = btn.name();
+  if (数量面板.点击(name)) return;
   if (name == "进入商店按钮") 打开积分商城();
   else if (name == "关闭积分商城") panel("积分商城面板").hide();
   else if (name == "积分返利按钮") 打开积分福利页面();
@@ -42,10 +41,6 @@ void 公主商店C::点击按钮(Button btn) {
   else if (name == "积分福利tab") 选中返利tab(false);
   else if (name == "兑换公主积分") 兑换公主积分();
   else if (name == "确定兑换按钮") 兑换商品();
-  else if (name == "取消兑换按钮") panel("兑换面板").hide();
-  else if (name == "兑换jianB") 兑换数量jian();
-  else if (name == "兑换jiaB") 兑换数量jia();
-  else if (name == "兑换jia10B") 兑换数量jia10();
   else if (name == "查看充值商店规则") panel("充值商店规则说明").show();
   else if (name == "关闭充值商店详情按钮") panel("充值商店规则说明").hide();
 }
@@ -68,7 +63,7 @@ bool 公主商店C::读取充值商店信息接口() {
 }
 
 bool 公主商店C::读取充值商店信息返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const int 充值 = reply.i32();
   const int 积分 = reply.i32();
   const int 兑换次数 = reply.u8();
@@ -113,7 +108,7 @@ void 公主商店C::领取固定档位奖励接口() {
 }
 
 void 公主商店C::领取固定档位奖励返回处理(const Reply& reply) {
-  if (!reply.ok()) return toast("网络波动,领取奖励未成功,请稍后重试!");
+  if (!回复成功(reply, 领取失败提示)) return;
   toast("领取成功");
   档位奖励领取情况.at(返利Data->档位) = 1;
   UIManager::instance->通用奖励弹出(返利Data->奖励list);
@@ -130,8 +125,7 @@ void 公主商店C::兑换公主积分() {
 void 公主商店C::道具兑换积分接口() { 道具兑换积分返回处理(服务器请求C::提交byte(Frame(255, 220).u8(0))); }
 
 void 公主商店C::道具兑换积分返回处理(const Reply& reply) {
-  if (reply.missing()) return toast("网络波动,兑换奖励未成功,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!", 静默)) return;
   toast("兑换成功");
   游商积分 += 每次兑换积分;
   公主道具兑换积分次数 += 1;
@@ -149,31 +143,11 @@ void 公主商店C::打开积分商城() const {
 }
 
 void 公主商店C::打开兑换面板() {
-  if (商品Data->剩余兑换数量 < 1) return toast("剩余兑换次数不足");
-  panel("兑换面板").show();
-  text("T所选商品").set(商品Data->兑换物名字());
-  兑换商品数量 = 1;
-  更新兑换数量();
+  if (数量面板.打开(商品Data->剩余兑换数量)) text("T所选商品").set(商品Data->兑换物名字());
 }
-
-void 公主商店C::兑换数量jian() {
-  if (兑换商品数量 > 1) --兑换商品数量;
-  更新兑换数量();
-}
-
-void 公主商店C::兑换数量jia() {
-  if (兑换商品数量 < 商品Data->剩余兑换数量) ++兑换商品数量;
-  更新兑换数量();
-}
-
-void 公主商店C::兑换数量jia10() {
-  兑换商品数量 = std::max(兑换商品数量, std::min(兑换商品数量 + 10, 商品Data->剩余兑换数量));
-  更新兑换数量();
-}
-
-void 公主商店C::更新兑换数量() const { text("兑换数量").set(兑换商品数量); }
 
 void 公主商店C::兑换商品() {
+  const int 兑换商品数量 = 数量面板.数量();
   if (游商积分 < 商品Data->兑换积分 * 兑换商品数量) return toast("剩余圣女积分不足");
   const int 道具 = 商品Data->所需公主道具ID;
   if (道具 >= 1 && 背包config::获取道具数量(道具) < 商品Data->所需公主道具数量 * 兑换商品数量)
@@ -182,16 +156,16 @@ void 公主商店C::兑换商品() {
 }
 
 void 公主商店C::兑换商品接口() {
-  兑换商品返回处理(服务器请求C::提交byte(Frame(255, 218).i16(商品Data->兑换序号).i16(兑换商品数量).u8(0)));
+  兑换商品返回处理(服务器请求C::提交byte(Frame(255, 218).i16(商品Data->兑换序号).i16(数量面板.数量()).u8(0)));
 }
 
 void 公主商店C::兑换商品返回处理(const Reply& reply) {
-  if (reply.missing()) return toast("网络波动,兑换奖励未成功,请稍后重试!");
-  if (!reply.ok()) return;
+  if (!回复成功(reply, "网络波动,兑换奖励未成功,请稍后重试!", 静默)) return;
+  const int 兑换商品数量 = 数量面板.数量();
   toast("兑换成功");
   商品Data->剩余兑换数量 -= 兑换商品数量;
   UIManager::instance->通用奖励弹出(商品Data->所得(兑换商品数量));
-  panel("兑换面板").hide();
+  数量面板.关闭();
   list("商城列表").刷新页面();
   游商积分 -= 商品Data->兑换积分 * 兑换商品数量;
   if (商品Data->所需公主道具ID > 0)

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/net/reply.h"
+#include "core/ui/quantity_panel.h"
 #include "core/ui/screen.h"
 #include "lists/shops/points_shop_sources.h"
 #include "lists/tiers/princess_rebate_source.h"
@@ -47,10 +48,6 @@ class 公主商店C : public UI基类 {
   void 领取返利档位奖励方法();
   void 领取固定档位奖励接口();
   void 打开兑换面板();
-  void 兑换数量jian();
-  void 兑换数量jia();
-  void 兑换数量jia10();
-  void 更新兑换数量() const;
   void 兑换商品();
   void 兑换商品接口();
   void 兑换公主积分();
@@ -59,7 +56,7 @@ class 公主商店C : public UI基类 {
 
   std::shared_ptr<公主商店返利数据::运行data_> 返利Data;
   std::shared_ptr<公主商店数据::运行data_> 商品Data;
-  int 兑换商品数量 = 0;
+  兑换数量面板 数量面板{*this, "兑换面板"};
   int 公主道具兑换积分次数 = 0;
   std::int64_t 距离活动结束时间戳 = 0;
 };

@@ -3,6 +3,7 @@
 #include "battle/viewer/viewed_lineup.h"
 #include "campaign/main/campaign_screen.h"
 #include "campaign/main/chapter_table.h"
+#include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/atlas.h"
 #include "core/ui/ui_manager.h"
@@ -51,7 +52,7 @@ bool 开区冲关C::读取玩家冲关信息接口() {
 }
 
 bool 开区冲关C::读取玩家冲关信息返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const auto 结束时间戳 = reply.i64();
   const int 进度 = reply.i16();
   std::vector<int> 领取情况;
@@ -148,14 +149,9 @@ bool 开区冲关C::领取通关奖励接口() {
 }
 
 bool 开区冲关C::领取通关奖励返回处理(Reply reply) {
-  if (!reply.ok()) {
-    toast("网络波动,领取奖励未成功,请稍后重试!");
-    return false;
-  }
-  const auto 奖励 = 解析返回字节工具::通用奖励list返回处理(reply);
-
+  if (!回复成功(reply, 领取失败提示)) return false;
+  领取奖励(reply);
   if (当前领取序号 < engine::count(冲关奖励领取情况)) 冲关奖励领取情况.at(当前领取序号) = 1;
-  UIManager::instance->通用奖励弹出(奖励);
   初始化通关奖励面板();
   return true;
 }
@@ -184,7 +180,7 @@ void 开区冲关C::初始化排行奖励面板() {
 bool 开区冲关C::读取冲关排行接口() { return 读取冲关排行返回处理(服务器请求C::提交byte(Frame(102, 3).u8(0).u8(0))); }
 
 bool 开区冲关C::读取冲关排行返回处理(Reply reply) {
-  if (!reply.ok()) return 网络波动();
+  if (!回复成功(reply)) return false;
   const int 行数 = reply.u8();
   auto 排行 = reply.list(行数, 读取排行);
 

@@ -61,12 +61,12 @@ void 消费排行C::点击按钮(Button btn) {
 bool 消费排行C::向服务器读取资源信息() {
   const 奇遇状态::加载期间 加载中;
   const auto reply = 服务器请求C::提交byte(Frame(255, 119).u8(0));
-  if (reply.missing()) return 网络波动();
+  if (!有回复(reply)) return false;
   return 资源返回处理(reply);
 }
 
 bool 消费排行C::资源返回处理(Reply reply) {
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 静默)) return false;
   const int 金额 = reply.i32();
   const auto 结束时间戳 = reply.i64();
 
@@ -98,8 +98,7 @@ void 消费排行C::查询排行榜方法() {
 bool 消费排行C::查询排行榜接口() { return 查询排行榜返回处理(服务器请求C::提交byte(Frame(255, 120).u8(0))); }
 
 bool 消费排行C::查询排行榜返回处理(Reply reply) {
-  if (reply.missing()) return 网络波动();
-  if (!reply.ok()) return false;
+  if (!回复成功(reply, 网络波动提示, 静默)) return false;
   const int 排名 = reply.u8();
   const auto 之前 = reply.list(reply.u8(), [](Reply& r) {
     消费排行Data 行;

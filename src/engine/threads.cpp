@@ -1,0 +1,79 @@
+#include "engine/threads.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "engine/log.h"
+
+namespace engine {
+
+struct ToolThread::State {
+  std::atomic<bool> stopping = false, finished = false;
+  std::thread thread;
+};
+
+namespace {
+
+std::mutex registryLock;
+std::set<std::shared_ptr<ToolThread::State>> live;
+
+void finish(const std::shared_ptr<ToolThread::State>& state) {
+  state->stopping = true;
+  if (state->thread.joinable() && state->thread.get_id() != std::this_thread::get_id()) state->thread.join();
+  const std::lock_guard guard(registryLock);
+  live.erase(state);
+}
+
+}  // namespace
+
+ToolThread::ToolThread(Body body) : state_(std::make_shared<State>()) {
+  state_->thread = std::thread([state = state_.get(), body = std::move(body)] {
+    try {
+      body(state->stopping);
+    } catch (const std::exception& error) {
+      warn("a tool's thread ended: {}", error.what());
+    }
+    state->finished = true;
+  });
+  const std::lock_guard guard(registryLock);
+  live.insert(state_);
+}
+
+ToolThread::ToolThread(ToolThread&& other) noexcept = default;
+
+ToolThread& ToolThread::operator=(ToolThread&& other) noexcept {
+  if (this != &other) {
+    stop();
+    state_ = std::move(other.state_);
+  }
+  return *this;
+}
+
+ToolThread::~ToolThread() { stop(); }
+
+bool ToolThread::running() const { return state_ && !state_->finished; }
+
+void ToolThread::stop() {
+  if (state_) finish(std::exchange(state_, nullptr));
+}
+
+bool pause(const std::atomic<bool>& stopping, std::chrono::milliseconds duration) {
+  constexpr std::chrono::milliseconds kSlice{10};
+  for (auto left = duration; left > std::chrono::milliseconds(0) && !stopping; left -= kSlice) {
+    std::this_thread::sleep_for(std::min(left, kSlice));
+  }
+  return !stopping;
+}
+
+void stopToolThreads() {
+  std::set<std::shared_ptr<ToolThread::State>> all;
+  {
+    const std::lock_guard guard(registryLock);
+    all = live;
+  }
+  for (const auto& state : all) finish(state);
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "tools/udp/udp_probes.h"
+
+#include "engine/controls.h"
+#include "engine/log.h"
+#include "tools/tool_settings.h"
+
+namespace AsyncClient {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// What arrives is read as UTF-16, little-endian.
+std::string utf16(const engine::Bytes& bytes) {
+  std::u16string units;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) units.push_back(char16_t(bytes[i] | bytes[i + 1] << 8));
+  std::string text;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    char32_t point = units[i];
+    if (point >= 0xD800 && point < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
+      point = 0x10000 + ((point - 0xD800) << 10) + (units[++i] - 0xDC00);
+    } else if (point >= 0xD800 && point < 0xE000) {
+      point = 0xFFFD;
+    }
+    const auto put = [&](unsigned value) { text.push_back(static_cast<char>(value)); };
+    if (point < 0x80) put(point);
+    else if (point < 0x800) put(0xC0 | point >> 6), put(0x80 | (point & 0x3F));
+    else if (point < 0x10000) put(0xE0 | point >> 12), put(0x80 | (point >> 6 & 0x3F)), put(0x80 | (point & 0x3F));
+    else
+      put(0xF0 | point >> 18), put(0x80 | (point >> 12 & 0x3F)), put(0x80 | (point >> 6 & 0x3F)),
+          put(0x80 | (point & 0x3F));
+  }
+  return text;
+}
+
+}  // namespace
+
+AsyncUdpClient::AsyncUdpClient() {
+  // Only this machine may answer: the listening socket is bound to the address of the settings, loopback by default.
+  udpReceive.bind(toolSettings.udpListen, toolSettings.udpListenPort);
+  udpSend.connect(toolSettings.udpPeer, toolSettings.udpPeerPort);
+}
+
+void AsyncUdpClient::SendMsg(const std::atomic<bool>& stopping) {
+  while (!stopping) {
+    const int n = counter++;
+    const std::lock_guard guard(lock);
+    const auto sent = udpSend.send(engine::toBytes(fmt::format("Client{}", n)));
+    engine::log("第{}个发送完毕！", n + 1);
+    engine::log("number of bytes sent: {}", sent);
+    if (!engine::pause(stopping, milliseconds(200))) return;
+    ReceiveMessages(!已收到);
+    if (!engine::pause(stopping, milliseconds(100))) return;
+  }
+}
+
+void AsyncUdpClient::ReceiveMessages(bool 等待回答) {
+  const std::lock_guard guard(lock);
+  const auto now = steady_clock::now();
+  if (!接收截止) 接收截止 = now + engine::kToolTimeout;
+  // Until the first answer the loop waits for it; after that it only takes what has come.
+  const auto 等待 = 等待回答 ? std::chrono::duration_cast<milliseconds>(*接收截止 - now) : milliseconds(0);
+  try {
+    接收完成(udpReceive.receive(std::max(等待, milliseconds(0))));
+  } catch (const std::exception& error) {
+    if (等待回答 || steady_clock::now() >= *接收截止) {
+      engine::warn("没有收到回答: {}", error.what());
+      throw;
+    }
+  }
+}
+
+void AsyncUdpClient::接收完成(const engine::Datagram& datagram) {
+  接收截止.reset();
+  已收到 = true;
+  engine::log("Received: {}", utf16(datagram.bytes));
+}
+
+}  // namespace AsyncClient
+
+void UDPClient1::UDPClient::start_client() {
+  engine::log("客户端启动");
+  try {
+    client.sendTo(engine::toBytes("gggg"), toolSettings.probePeer, toolSettings.probePort);
+    auto datagram = client.receive();
+    engine::warn("{}", std::string(datagram.bytes.begin(), datagram.bytes.end()));
+    receivePoint = std::move(datagram);
+  } catch (const std::exception& error) {
+    engine::warn("探测失败: {}", error.what());
+    client.close();
+  }
+}
+
+void UDPC::started() {
+  发送循环 = engine::ToolThread([](const std::atomic<bool>& stopping) {
+    AsyncClient::AsyncUdpClient 客户端;
+    客户端.SendMsg(stopping);
+  });
+}
+
+void UDPC::keyPressed(std::string_view key) {
+  if (key != "Space" || engine::Input::typing() || 探测.running()) return;
+  探测 = engine::ToolThread([client = udpClient.get()](const std::atomic<bool>&) { client->start_client(); });
+}
+
+void UDPC::destroyed() {
+  发送循环.stop();
+  探测.stop();
+}

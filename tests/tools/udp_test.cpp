@@ -1,0 +1,85 @@
+// The UDP probes, against a peer on loopback and free ports.
+#include <gmock/gmock.h>
+
+#include "engine/threads.h"
+#include "tools/tool_settings.h"
+#include "tools/udp/udp_probes.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string textOf(const engine::Datagram& datagram) { return {datagram.bytes.begin(), datagram.bytes.end()}; }
+
+int freePort() {
+  engine::UdpSocket probe;
+  probe.bind("127.0.0.1", 0);
+  return probe.localPort();
+}
+
+TEST(UdpProbes, OneAnswerLetsTheLoopGoOnAndASilenceEndsIt) {
+  engine::UdpSocket peer;
+  peer.bind("127.0.0.1", 0);
+  toolSettings.udpPeer = toolSettings.udpListen = "127.0.0.1";
+  toolSettings.udpPeerPort = peer.localPort();
+  toolSettings.udpListenPort = freePort();
+
+  engine::ToolThread loop([](const std::atomic<bool>& stopping) {
+    AsyncClient::AsyncUdpClient client;
+    client.SendMsg(stopping);
+  });
+  EXPECT_EQ(textOf(peer.receive(2s)), "Client0");
+  // Nothing more goes out until an answer has come.
+  EXPECT_ANY_THROW(peer.receive(600ms));
+  const std::u16string answer = u"好";
+  engine::Bytes utf16{static_cast<std::uint8_t>(answer[0] & 0xFF), static_cast<std::uint8_t>(answer[0] >> 8)};
+  peer.sendTo(utf16, "127.0.0.1", toolSettings.udpListenPort);
+  EXPECT_EQ(textOf(peer.receive(2s)), "Client1");
+  EXPECT_EQ(textOf(peer.receive(2s)), "Client2");
+
+  // No second answer: the receive gives up within its 5 s, and the loop with it.
+  for (int i = 0; i < 80 && loop.running(); ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_FALSE(loop.running());
+}
+
+TEST(UdpProbes, TheStopEndsTheLoopAtOnce) {
+  engine::UdpSocket peer;
+  peer.bind("127.0.0.1", 0);
+  toolSettings.udpPeer = toolSettings.udpListen = "127.0.0.1";
+  toolSettings.udpPeerPort = peer.localPort();
+  toolSettings.udpListenPort = freePort();
+  engine::ToolThread loop([](const std::atomic<bool>& stopping) {
+    AsyncClient::AsyncUdpClient client;
+    client.SendMsg(stopping);
+  });
+  EXPECT_EQ(textOf(peer.receive(2s)), "Client0");
+  const auto start = std::chrono::steady_clock::now();
+  loop.stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
+TEST(UdpProbes, AProbeWaitsFiveSecondsAtMostAndThenSendsNoMore) {
+  engine::UdpSocket peer;
+  peer.bind("127.0.0.1", 0);
+  toolSettings.probePeer = "127.0.0.1";
+  toolSettings.probePort = peer.localPort();
+  UDPClient1::UDPClient client;
+
+  std::thread answering([&] {
+    const auto probe = peer.receive(2s);
+    peer.sendTo(engine::toBytes("pong"), probe.host, probe.port);
+  });
+  client.start_client();
+  answering.join();
+  ASSERT_TRUE(client.receivePoint);
+  EXPECT_EQ(textOf(*client.receivePoint), "pong");
+
+  const auto start = std::chrono::steady_clock::now();
+  client.start_client();  // The peer reads it and stays silent.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 6s);
+  EXPECT_EQ(textOf(peer.receive(1s)), "gggg");
+  client.start_client();
+  EXPECT_ANY_THROW(peer.receive(300ms));
+}
+
+}  // namespace
