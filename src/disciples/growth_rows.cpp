@@ -1,4 +1,4 @@
-// Apart from the disciple table, because growth rows are fetched through the disciple store.
+// The disciple table's growth rows, kept beside the disciple store, which asks the server for a missing one.
 #include <map>
 
 #include "core/net/reading.h"
