@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/paged_list.h"
@@ -66,7 +66,7 @@ void 蝶谷医圣C::数据填充() {
 }
 
 bool 蝶谷医圣C::获取蝶谷医圣信息接口() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   return 获取蝶谷医圣信息返回处理(服务器请求C::提交byte(Frame(255, 222).u8(0)));
 }
 

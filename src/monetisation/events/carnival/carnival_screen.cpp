@@ -1,7 +1,7 @@
 #include "monetisation/events/carnival/carnival_screen.h"
 
 #include "activities/activity_registry.h"
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/paged_list.h"
@@ -19,7 +19,7 @@ void 狂欢活动C::数据填充() {
 }
 
 bool 狂欢活动C::读取狂欢活动信息接口() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   return 读取狂欢活动信息返回处理(服务器请求C::提交byte(Frame(255, 251).u8(0)));
 }
 

@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include "activities/activity_registry.h"
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/rewards/reward_data.h"
@@ -55,7 +55,7 @@ void 充值商城C::数据填充() {
 }
 
 bool 充值商城C::读取充值商店信息接口() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   return 读取充值商店信息返回处理(服务器请求C::提交byte(Frame(255, 169).u8(0)));
 }
 
@@ -279,5 +279,5 @@ bool 充值商城C::兑换商品返回处理(const Reply& reply) {
 }
 
 void 充值商城C::fixedStep() {
-  if (node().active() && !奇遇C::奇遇资源加载中) text("T活动结束倒计时").set(活动倒计时(距离活动结束时间戳));
+  if (node().active() && !奇遇状态::奇遇资源加载中) text("T活动结束倒计时").set(活动倒计时(距离活动结束时间戳));
 }
