@@ -161,6 +161,7 @@ std::map<std::string, Driver::Command> Driver::commands() {
        })},
       {"wait", [=, this](Words& words) { harness_.wait(seconds(words)); }},
       {"see", [this](Words& words) { see(words.rest()); }},
+      {"see-soon", [this](Words& words) { seeSoon(words.rest()); }},
       {"gone", [this](Words& words) { gone(words.rest()); }},
       {"shown", [this](Words& words) { finger_.find(words.rest()); }},
       {"hidden", [this](Words& words) { if (!finger_.findAll(words.rest()).empty()) fail("{} can be seen", words.rest()); }},
@@ -234,6 +235,19 @@ void Driver::see(const std::string& claim) {
   const auto text = finger_.visibleText(anywhere ? engine::Node() : finger_.find(claim.substr(0, within)).node);
   if (text.find(wanted(anywhere ? 0 : within + 3)) == text.npos) {
     fail("not among what can be seen: {}", engine::replaced(text, "\n", " | "));
+  }
+}
+
+// What a thread of the tools brings arrives in real time, which the stepped clock does not wait for.
+void Driver::seeSoon(const std::string& claim) {
+  for (int tries = 0;; ++tries) {
+    try {
+      return see(claim);
+    } catch (const std::runtime_error&) {
+      if (tries == 500) throw;
+    }
+    std::this_thread::sleep_for(10ms);
+    harness_.step();
   }
 }
 

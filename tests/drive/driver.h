@@ -101,6 +101,7 @@ class Driver {
   nlohmann::json checked(const std::function<void()>& action);
 
   void see(const std::string& claim);
+  void seeSoon(const std::string& claim);
   void gone(const std::string& text);
   void sent(const std::string& request, int times);
   void unwritten(const std::string& secret) const;
