@@ -86,11 +86,15 @@ int orchestrate(const std::vector<std::string>& arguments) {
   }
 
   Runner runner;
-  runner.folder = std::filesystem::temp_directory_path() / "dremaunt-bench-XXXXXX";
-  if (!mkdtemp(runner.folder.data())) engine::fail("cannot make a temporary folder");
-  // The game's save, and Qt's runtime folder, stay inside it.
+  // In the build folder, made afresh. The game's save, its caches and Qt's runtime folder stay inside it.
+  runner.folder = std::filesystem::canonical("/proc/self/exe").replace_filename("bench-output");
+  std::filesystem::remove_all(runner.folder);
+  std::filesystem::create_directories(runner.folder + "/run");
+  std::filesystem::permissions(runner.folder + "/run", std::filesystem::perms::owner_all);  // as Qt wants it
   setenv("XDG_DATA_HOME", (runner.folder + "/data").c_str(), 1);
-  setenv("XDG_RUNTIME_DIR", runner.folder.c_str(), 1);
+  setenv("XDG_CACHE_HOME", (runner.folder + "/cache").c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", (runner.folder + "/run").c_str(), 1);
+  setenv("TMPDIR", (runner.folder + "/run").c_str(), 1);
   runner.standin.start(runner.folder + "/standin.db");
   std::cerr << "Logs are in " << runner.folder << '\n';
 

@@ -5,8 +5,8 @@
 
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
+#include "data/art_table.h"
 #include "data/item_table.h"
-#include "equipment/arts/art_table.h"
 #include "shell/home/home_screen.h"
 
 namespace 活动工具C {
@@ -30,11 +30,6 @@ bool 今日活动列表返回处理(Reply reply) {
   std::tie(仙法活动ID1, 仙法活动ID2, 仙法活动第几天) = 仙法;
   赞助开放状态 = 赞助;
   return true;
-}
-
-活动配置表 get活动配置(int 活动id) {
-  const auto 配置 = std::ranges::find(活动配置list, 活动id, &活动配置表::活动id);
-  return 配置 == 活动配置list.end() ? 活动配置表{} : *配置;
 }
 
 std::string 获取抽卡活动描述() { return get活动弟子对应销售描述(活动抽卡怪兽ID) + 抽卡活动通用描述; }

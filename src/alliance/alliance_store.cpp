@@ -1,5 +1,6 @@
 #include "alliance/alliance_store.h"
 
+#include "core/account.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
@@ -7,7 +8,6 @@
 #include "engine/calendar.h"
 #include "engine/checked.h"
 #include "engine/time.h"
-#include "shell/account/account.h"
 
 namespace 联盟Data {
 namespace {

@@ -1,7 +1,7 @@
 #include "alliance/alliance_store.h"
 #include "core/ui/registry.h"
+#include "core/ui/source_registry.h"
 #include "engine/checked.h"
-#include "lists/source_registry.h"
 
 namespace screens {
 

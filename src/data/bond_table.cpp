@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "data/art_table.h"
 #include "data/disciple_table.h"
 #include "data/equipment_table.h"
 #include "data/table.h"
 #include "engine/log.h"
-#include "equipment/arts/art_table.h"
 
 namespace GameConfig {
 namespace {

@@ -1,6 +1,6 @@
 // Apart from the disciple table, because a guard's name comes from the campaign's mountains.
-#include "campaign/mountains/mountain_table.h"
 #include "data/disciple_table.h"
+#include "data/mountain_table.h"
 
 namespace GameConfig {
 

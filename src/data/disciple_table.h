@@ -76,14 +76,15 @@ std::string 获取弟子元数据_名字(int id);
 std::string 获取弟子元数据_名字带颜色(int id);
 std::string 获取弟子元数据_名字带颜色_深色(int id);
 
-// In the lineup and both seven-star rows.
+// In the lineup and both seven-star rows (battle/lineup/women_in_lineup.cpp, beside the lineup store).
 int 获取弟子阵容女性弟子数量();
 
 void 添加弟子成长配置项(const std::string& id, float 初始血, float 初始攻, float 初始防, float 初始内, float 成长血,
                         float 成长攻, float 成长防, float 成长内, int 天赋武功id, int 一级升级经验, int 攻防内标签);
 
 // Asks the server, blocking, the first time. A row that it could not read is all 0, and is asked for again at the
-// next press or showing.
+// next press or showing. Defined beside the disciple
+// store, which asks (disciples/growth_rows.cpp).
 弟子成长数据 get弟子基础成长Data(int id);
 
 // The experience that takes a disciple of this kind from 弟子等级 to the next level.

@@ -40,7 +40,8 @@ std::string 获取装备_名字带颜色_深色(int id);
 void 添加装备数值配置项(const std::string& id, int 初始数值, int 成长数值);
 
 // Asks the server, blocking, the first time. A row that it could not read is all 0, and is asked for again at the
-// next press or showing.
+// next press or showing. Defined beside the equipment
+// store, which asks (equipment/gear/value_rows.cpp).
 装备数值数据 get装备数值Data(int id);
 
 }  // namespace GameConfig

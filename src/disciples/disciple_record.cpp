@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "battle/lineup/lineup_store.h"
+#include "data/art_table.h"
 #include "data/disciple_table.h"
 #include "disciples/disciple_store.h"
 #include "disciples/meridians/meridian_table.h"
 #include "engine/checked.h"
-#include "equipment/arts/art_table.h"
 
 std::array<int*, 10> 弟子newData::经脉加成() {
   return {&经脉加攻,   &经脉加防,   &经脉加血,   &经脉加内,   &经脉加暴击,

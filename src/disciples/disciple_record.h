@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "disciples/fruits/fruit_table.h"
+#include "data/disciple_fruit_table.h"
 #include "disciples/lineup_state.h"
 #include "engine/properties.h"
 

@@ -1,5 +1,5 @@
+#include "core/ui/source_registry.h"
 #include "disciples/disciple_store.h"
-#include "lists/source_registry.h"
 
 namespace screens {
 

@@ -59,10 +59,6 @@ void Text::setGradient(Color top, Color bottom) const {
   setLook("to", bottom);
 }
 
-Tween Text::colorTo(Color target, Seconds duration) const {
-  return animateTo(*this, target, duration, &Text::color, &Text::setColor);
-}
-
 Tween Text::typewrite(std::string markup, Seconds duration) const {
   const auto reveal = [text = *this, markup, length = count(characters(withoutMarkup(markup)))](double progress) {
     text.set(markupPrefix(markup, toInt(std::round(progress * length))));
@@ -73,7 +69,6 @@ Tween Text::typewrite(std::string markup, Seconds duration) const {
 bool Image::fits(const Node& node) { return itemOf<ImageItem>(node); }
 Picture Image::picture() const { return {itemOf<ImageItem>(*this)->source.toStdString()}; }
 void Image::set(const Picture& picture) const { item().setProperty("source", QString::fromStdString(picture.path)); }
-void Image::useNaturalSize() const { item().setSize(pictures::naturalSize(itemOf<ImageItem>(*this)->source)); }
 void Image::setOutlined(bool outlined) const { item().setProperty("outlined", outlined); }
 Color Image::tint() const { return fromQt(itemOf<ImageItem>(*this)->tint); }
 void Image::setTint(Color tint) const { item().setProperty("tint", toQt(tint)); }
@@ -95,12 +90,6 @@ bool Slider::fits(const Node& node) { return itemOf<SliderItem>(node); }
 float Slider::value() const { return itemOf<SliderItem>(*this)->value; }
 void Slider::set(float value) const { item().setProperty("value", value); }
 float Slider::maximum() const { return itemOf<SliderItem>(*this)->maximum; }
-
-void Slider::setRange(float minimum, float maximum) const {
-  item().setProperty("minimum", minimum);
-  item().setProperty("maximum", maximum);
-  set(value());
-}
 
 void Slider::onChange(std::function<void()> listener) const {
   itemOf<SliderItem>(*this)->changeListeners.push_back(std::move(listener));

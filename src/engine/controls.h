@@ -45,7 +45,6 @@ class Text : public Node {
 
   Color color() const;
   void setColor(Color color) const;
-  Tween colorTo(Color target, Seconds duration) const;
 
   // Whether the template made it the kind that is filled with a gradient.
   bool hasGradient() const;
@@ -61,7 +60,6 @@ class Image : public Node {
 
   Picture picture() const;
   void set(const Picture& picture) const;  // A path that gives no picture is reported as a fault.
-  void useNaturalSize() const;
   void setOutlined(bool outlined) const;
 
   Color tint() const;
@@ -80,7 +78,6 @@ class Slider : public Node {
   float value() const;
   void set(float value) const;  // Kept within the range. Listeners hear only of the player's changes.
   float maximum() const;
-  void setRange(float minimum, float maximum) const;
   void onChange(std::function<void()> listener) const;
   Tween slideTo(float value, Seconds duration) const;
 };

@@ -35,6 +35,7 @@ struct Headless {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "1");
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());  // Qt grumbles on a machine that has none.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");  // which is in the home folder: a run leaves nothing there
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   }
   QTemporaryDir runtimeFolder;

@@ -98,7 +98,6 @@ class Node {
   Tween moveXTo(float x, Seconds duration) const;
   Tween moveYTo(float y, Seconds duration) const;
   Tween moveToWorld(Vec2 target, Seconds duration) const;
-  Tween resizeTo(Vec2 target, Seconds duration) const;
   Tween scaleTo(Vec2 target, Seconds duration) const;
   Tween scaleTo(float target, Seconds duration) const { return scaleTo({target, target}, duration); }
   Tween rotateTo(float degrees, Seconds duration) const;

@@ -160,10 +160,6 @@ Tween Node::moveToWorld(Vec2 target, Seconds duration) const {
   return animateTo(*this, target, duration, &Node::worldPosition, &Node::setWorldPosition);
 }
 
-Tween Node::resizeTo(Vec2 target, Seconds duration) const {
-  return animateTo(*this, target, duration, &Node::size, &Node::setSize);
-}
-
 Tween Node::scaleTo(Vec2 target, Seconds duration) const {
   return animateTo(*this, target, duration, &Node::scale, engine::setScale);
 }

@@ -7,8 +7,8 @@
 
 #include "activities/achievements/achievement_table.h"
 #include "campaign/main/chapter_table.h"
-#include "campaign/mountains/mountain_table.h"
 #include "core/rewards/reward_data.h"
+#include "data/mountain_table.h"
 #include "engine/checked.h"
 
 namespace {

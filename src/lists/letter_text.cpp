@@ -5,9 +5,9 @@
 
 #include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
+#include "data/art_table.h"
 #include "engine/checked.h"
 #include "engine/markup.h"
-#include "equipment/arts/art_table.h"
 #include "lists/letter_source.h"
 
 namespace {

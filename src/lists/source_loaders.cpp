@@ -1,4 +1,5 @@
 // The loads that fill the registry.
+#include "core/ui/source_registry.h"
 #include "lists/achievement_source.h"
 #include "lists/collections/art_fragment_source.h"
 #include "lists/collections/codex_sources.h"
@@ -14,7 +15,6 @@
 #include "lists/shops/event_shop_sources.h"
 #include "lists/shops/points_shop_sources.h"
 #include "lists/shops/star_shop_sources.h"
-#include "lists/source_registry.h"
 #include "lists/task_source.h"
 #include "lists/tiers/princess_rebate_source.h"
 #include "lists/tiers/sponsorship_tier_sources.h"

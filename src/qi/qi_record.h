@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/qi_table.h"
 #include "engine/properties.h"
-#include "qi/qi_table.h"
 
 // One bonus line of an owned qi: now, at the next level and after the next advance.
 struct 真气加成行 {

@@ -1,5 +1,5 @@
 #include "core/ui/registry.h"
-#include "lists/source_registry.h"
+#include "core/ui/source_registry.h"
 #include "qi/advance/advance_screen.h"
 #include "qi/qi_screen.h"
 #include "qi/qi_store.h"

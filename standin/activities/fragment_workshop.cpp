@@ -1,8 +1,8 @@
 // The qi-fragment workshop and the 玲珑王's game. Amounts and prices are the client's own table.
 #include <array>
 
+#include "data/qi_table.h"
 #include "lists/events/fragment_workshop_source.h"
-#include "qi/qi_table.h"
 #include "standin/monetisation/adverts.h"
 #include "standin/server/dice.h"
 #include "standin/server/routes.h"

@@ -1,6 +1,6 @@
 #include "standin/activities/worship.h"
 
-#include "activities/worship/fruit_table.h"
+#include "data/worship_fruit_table.h"
 #include "standin/server/dice.h"
 #include "standin/server/routes.h"
 #include "standin/state/disciples.h"

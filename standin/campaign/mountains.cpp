@@ -1,7 +1,7 @@
 // The famous mountains: one frontier, reached past four guardians or through a grid, and the elite ladder behind it.
 #include <ranges>
 
-#include "campaign/mountains/mountain_table.h"
+#include "data/mountain_table.h"
 #include "standin/activities/daily_tasks.h"
 #include "standin/battle/battle.h"
 #include "standin/monetisation/adverts.h"

@@ -1,5 +1,5 @@
 // Feeding a disciple a fruit from the stock.
-#include "disciples/fruits/fruit_table.h"
+#include "data/disciple_fruit_table.h"
 #include "standin/server/routes.h"
 #include "standin/state/disciples.h"
 #include "standin/state/holdings.h"

@@ -1,6 +1,6 @@
 // Reading the owned disciples, their souls and their growth rows.
+#include "data/disciple_fruit_table.h"
 #include "disciples/breakthrough/breakthrough.h"
-#include "disciples/fruits/fruit_table.h"
 #include "standin/server/routes.h"
 #include "standin/state/holdings.h"
 #include "standin/state/kinds.h"

@@ -2,7 +2,7 @@
 #include <set>
 #include <span>
 
-#include "equipment/arts/art_table.h"
+#include "data/art_table.h"
 #include "standin/monetisation/adverts.h"
 #include "standin/server/dice.h"
 #include "standin/state/disciples.h"

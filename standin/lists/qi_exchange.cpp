@@ -1,6 +1,6 @@
 // The qi exchange: a spare qi takes another kind, for purple stones by its advancement tier.
+#include "data/qi_table.h"
 #include "lists/qi_exchange/qi_exchange_screen.h"
-#include "qi/qi_table.h"
 #include "standin/server/routes.h"
 #include "standin/state/gear.h"
 #include "standin/state/holdings.h"

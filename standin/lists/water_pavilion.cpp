@@ -1,6 +1,6 @@
 // The water pavilion: three manuals that change every six hours, or at once for spirit stones, bought with manual
 // tokens; and eight boxes of tokens a day, the first for an advertisement.
-#include "equipment/arts/art_table.h"
+#include "data/art_table.h"
 #include "lists/water_pavilion/water_pavilion_screen.h"
 #include "standin/monetisation/adverts.h"
 #include "standin/server/calendar.h"

@@ -1,7 +1,7 @@
 #include "standin/state/kinds.h"
 
+#include "data/art_table.h"
 #include "data/game_config.h"
-#include "equipment/arts/art_table.h"
 
 namespace standin {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "alliance/tokens/token_store.h"
 #include "data/bond_table.h"
+#include "data/disciple_fruit_table.h"
+#include "data/manual_bonus.h"
 #include "data/minor_tables.h"
-#include "disciples/fruits/fruit_table.h"
 #include "disciples/life/life_table.h"
-#include "equipment/manuals/manual_bonus.h"
 #include "qi/qi_record.h"
 #include "standin/disciples/artifacts.h"
 #include "standin/qi/master_arts.h"

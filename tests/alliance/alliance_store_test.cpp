@@ -1,9 +1,9 @@
 #include "alliance/alliance_store.h"
 
 #include "alliance/hall/membership.h"
+#include "core/ui/source_registry.h"
 #include "engine/calendar.h"
 #include "engine/markup.h"
-#include "lists/source_registry.h"
 #include "support/game_test.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "alliance/tokens/token_store.h"
 
 #include "core/rewards/reward_data.h"
-#include "lists/source_registry.h"
+#include "core/ui/source_registry.h"
 #include "support/game_test.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "campaign/main/chapter_table.h"
 #include "campaign/main/drop_table.h"
 #include "campaign/main/monster_table.h"
-#include "campaign/mountains/mountain_table.h"
 #include "campaign/tower/tower_table.h"
 #include "data/game_config.h"
+#include "data/mountain_table.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "core/details/art_detail.h"
+#include "details/art_detail.h"
 
+#include "data/art_table.h"
 #include "equipment/arts/art_store.h"
-#include "equipment/arts/art_table.h"
 #include "support/game_test.h"
 
 namespace {

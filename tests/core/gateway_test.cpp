@@ -46,7 +46,8 @@ TEST_F(Gateway, GivesNothingForWhatIsNotAWholeReply) {
     server.serve([&](int socket) { sendAll(socket, sent); });
     EXPECT_TRUE(提交byte(Frame(1)).missing()) << sent.size();
   }
-  deployment.port = 1;
+  const ClosedPort closed;
+  deployment.port = closed.number();
   EXPECT_TRUE(提交byte(Frame(1)).missing());
 }
 

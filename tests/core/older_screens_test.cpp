@@ -1,11 +1,11 @@
 #include "core/ui/older/countdown_timer.h"
 #include "core/ui/older/item_row.h"
+#include "core/ui/older/older_lists.h"
 #include "core/ui/older/older_screen.h"
 #include "core/ui/older/tip.h"
 #include "core/ui/registry.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/notifications.h"
-#include "lists/older_lists.h"
 #include "support/game_test.h"
 
 namespace {

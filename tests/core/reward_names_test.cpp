@@ -2,10 +2,10 @@
 
 #include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
+#include "data/art_table.h"
 #include "data/game_config.h"
+#include "data/qi_table.h"
 #include "engine/markup.h"
-#include "equipment/arts/art_table.h"
-#include "qi/qi_table.h"
 
 using engine::withoutMarkup;
 

@@ -1,12 +1,12 @@
 #include "core/ui/screen.h"
 
+#include "core/account.h"
 #include "core/ui/atlas.h"
 #include "core/ui/paged_list.h"
 #include "core/ui/quality_icon.h"
 #include "core/ui/registry.h"
+#include "core/ui/source_registry.h"
 #include "core/ui/toast.h"
-#include "lists/source_registry.h"
-#include "shell/account/account.h"
 #include "shell/player/resources.h"
 #include "support/game_test.h"
 

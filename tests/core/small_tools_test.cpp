@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "core/account.h"
 #include "core/util/formulas.h"
 #include "core/util/math_tools.h"
-#include "shell/account/account.h"
 #include "shell/player/resources.h"
 
 namespace {

@@ -76,7 +76,8 @@ TEST_F(TextRoad, GivesUpOnSilence) {
 }
 
 TEST_F(TextRoad, TheUploadHasItsOwnPortAndThrows) {
-  deployment.textPort = 1;  // Nothing listens there.
+  const ClosedPort closed;
+  deployment.textPort = closed.number();
   answerWith(packetOf("已保存"));
   EXPECT_EQ(向服务器发送请求("1"), "");
   EXPECT_EQ(循环发送存档("存档"), "已保存");

@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "data/art_table.h"
 #include "data/disciple_table.h"
 #include "data/equipment_table.h"
 #include "data/item_table.h"
-#include "equipment/arts/art_table.h"
 
 using namespace GameConfig;
 

@@ -179,3 +179,23 @@ TEST_F(DiscipleReads, AResetPreviewReplacesTheLastOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A growth reply that does not bring the row asked for leaves it to be asked for again, as a failed one does.
+TEST_F(DiscipleReads, AGrowthRowThatDidNotComeIsAskedForAgain) {
+  const auto row = [](int id) {
+    return ok().i16(id).f32(1).f32(2).f32(3).f32(4).f32(5).f32(6).f32(7).f32(8).i32(9).i32(100).u8(2).bytes();
+  };
+  server.reply(row(1001));
+  EXPECT_EQ(GameConfig::get弟子基础成长Data(1000).一级升级经验, 0);
+  EXPECT_EQ(GameConfig::get弟子基础成长Data(1000).一级升级经验, 0);
+  EXPECT_EQ(server.frames().size(), 1);
+
+  laterOccasion();
+  server.reply(row(1000));
+  EXPECT_EQ(GameConfig::get弟子基础成长Data(1000).一级升级经验, 100);
+  EXPECT_EQ(server.frames().size(), 2);
+}
+
+}  // namespace

@@ -1,9 +1,9 @@
 // The disciple and lineup stores against the stand-in, which writes its replies with code of its own.
 #include "battle/lineup/lineup_store.h"
+#include "core/account.h"
+#include "core/ui/source_registry.h"
 #include "data/disciple_table.h"
 #include "disciples/disciple_store.h"
-#include "lists/source_registry.h"
-#include "shell/account/account.h"
 #include "support/game_test.h"
 #include "tests/standin/session.h"
 

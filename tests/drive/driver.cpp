@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
+#include "drive/output.h"
 #include "engine/calendar.h"
 #include "engine/log.h"
 #include "engine/markup.h"
@@ -206,7 +207,7 @@ std::map<std::string, Driver::Command> Driver::commands() {
       {"server", [this](Words& words) { server(words.next()); }},
       {"restart", [this](Words&) { wantsRestart_ = true; }},
       {"developer", [this](Words&) { deployment.developer = state_.developer = true; }},
-      {"shot", [this](Words& words) { harness_.shot(words.rest()); }},
+      {"shot", [this](Words& words) { harness_.shot(drive::within(state_.out, words.rest())); }},
       {"dump", [this](Words&) { dump(); }},
       {"monkey", [this](Words& words) {
          const int taps = words.number();
@@ -215,7 +216,7 @@ std::map<std::string, Driver::Command> Driver::commands() {
       {"home", [this](Words&) { goHome("the last command"); }},
       {"holdings", [this](Words& words) { holdings(words); }},
       {"expect-error", [this](Words&) { errorExpected_ = true; }},
-      {"pictures", [this](Words& words) { pictures(words.rest()); }},
+      {"pictures", [this](Words& words) { pictures(drive::within(state_.out, words.rest())); }},
   };
   // clang-format on
 }

@@ -51,7 +51,8 @@ FaultPlan parseFaultPlan(const std::string& text);
 struct DriveState {
   std::string server;  // HOST:PORT, when it is not a stand-in of the driver's own.
   std::string data, trace, tour;
-  std::string scratch;  // Removed at the end.
+  std::string out;      // The tour's own folder, made afresh: what it writes goes there (drive/output.h).
+  std::string scratch;  // Within it; the save, the stand-in's database and the trace. Removed when the tour passes.
   StandinProcess standin;
   int commands = 0;  // The descriptor that they are read from.
   int lineNumber = 0;
@@ -64,8 +65,8 @@ struct DriveState {
   bool tools = false;                                      // The developers' tools in place of the game.
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StandinProcess, pid, port, input, output, operatorCommands)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DriveState, server, data, trace, tour, scratch, standin, commands, lineNumber, clock,
-                                   restarted, holdings, fault, account, password, developer, tools)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DriveState, server, data, trace, tour, out, scratch, standin, commands, lineNumber,
+                                   clock, restarted, holdings, fault, account, password, developer, tools)
 
 // The words of a command line, taken one by one.
 class Words {

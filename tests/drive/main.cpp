@@ -1,4 +1,5 @@
-// build/drive [--server HOST:PORT] [--data DIR] [--trace FILE] [--developer] [--tools] [TOUR]
+// build/drive [--server HOST:PORT] [--out DIR] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] [--developer]
+//             [--tools] [TOUR]
 
 #include <csignal>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include "drive/driver.h"
+#include "drive/output.h"
 #include "engine/calendar.h"
 #include "engine/log.h"
 
@@ -23,8 +25,11 @@ constexpr int kUnswept = 3;
 DriveState freshState(const std::vector<std::string>& arguments) {
   DriveState state;
   std::string fault;
-  const std::map<std::string, std::string*> options{
-      {"--server", &state.server}, {"--data", &state.data}, {"--trace", &state.trace}, {"--fault", &fault}};
+  const std::map<std::string, std::string*> options{{"--server", &state.server},
+                                                    {"--out", &state.out},
+                                                    {"--data", &state.data},
+                                                    {"--trace", &state.trace},
+                                                    {"--fault", &fault}};
   for (auto word = arguments.begin(); word != arguments.end(); ++word) {
     if (const auto option = options.find(*word); option != options.end() && word + 1 != arguments.end()) {
       *option->second = *++word;
@@ -36,8 +41,8 @@ DriveState freshState(const std::vector<std::string>& arguments) {
       state.tour = *word;
     } else {
       engine::fail(
-          "usage: drive [--server HOST:PORT] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] [--developer] [--tools] "
-          "[TOUR]");
+          "usage: drive [--server HOST:PORT] [--out DIR] [--data DIR] [--trace FILE] [--fault KIND:DAMAGE] "
+          "[--developer] [--tools] [TOUR]");
     }
   }
   if (!fault.empty()) state.fault = drive::parseFaultPlan(fault);
@@ -47,8 +52,11 @@ DriveState freshState(const std::vector<std::string>& arguments) {
   if (!state.tour.empty()) state.commands = open(state.tour.c_str(), O_RDONLY);
   if (state.commands < 0) engine::fail("cannot read {}", state.tour);
 
-  state.scratch = std::filesystem::temp_directory_path() / "dremaunt-XXXXXX";
-  if (!mkdtemp(state.scratch.data())) engine::fail("cannot make a temporary folder");
+  const auto out = state.out.empty() ? drive::defaultOutput(state.tour) : std::filesystem::absolute(state.out);
+  drive::makeAfresh(out);
+  state.out = out;
+  state.scratch = out / "run";
+  std::filesystem::create_directory(state.scratch);
   if (state.data.empty()) state.data = state.scratch;
   if (state.trace.empty()) state.trace = state.scratch + "/trace";
   // The tools' tours grant through the console, which the stand-in carries out only when told to.
@@ -101,6 +109,8 @@ int main(int argc, char** argv) try {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const bool resuming = arguments.size() == 2 && arguments[0] == kResume;
   auto state = resuming ? json::parse(arguments[1]).get<DriveState>() : freshState(arguments);
+  // What the game, Qt and the stand-in put in the temporary folder goes into the tour's too.
+  setenv("TMPDIR", state.scratch.c_str(), 1);
   // What only a tour's scripts answer cannot be played on once the fault has struck and the scripts are dropped.
   if (!resuming && state.fault.planned() && state.standin.control("knows " + state.fault.kind) == " 0") {
     std::cerr << fmt::format("{}: the stand-in does not answer {} from state\n", state.tour, state.fault.kind);
@@ -116,7 +126,11 @@ int main(int argc, char** argv) try {
   }
   const bool standinEnded = state.standin.stop();
   if (!standinEnded) std::cerr << "the stand-in did not end cleanly\n";
-  std::filesystem::remove_all(state.scratch);
+  if (ending == Ending::Failed || !standinEnded) {
+    std::cerr << fmt::format("the save, the stand-in's database and the trace are kept in {}\n", state.scratch);
+  } else {
+    std::filesystem::remove_all(state.scratch);
+  }
   if (ending == Ending::FaultMissed) std::cerr << fmt::format("{}: no {} was sent\n", state.tour, state.fault.kind);
   if (!standinEnded) return 1;
   return ending == Ending::Passed ? 0 : ending == Ending::FaultMissed ? kUnswept : 1;

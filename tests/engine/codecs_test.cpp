@@ -67,7 +67,8 @@ TEST_F(Exchanges, EndWhenTheReplyIsCompleteAndThrowOtherwise) {
   EXPECT_ANY_THROW(ask(1000ms, 1500));
 
   const auto port = deployment.port;
-  deployment.port = 1;
+  const ClosedPort closed;
+  deployment.port = closed.number();
   EXPECT_ANY_THROW(ask());
   deployment.port = port;
 }

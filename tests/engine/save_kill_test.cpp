@@ -12,8 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/account.h"
 #include "engine/save.h"
-#include "shell/account/account.h"
 #include "tests/support/kills.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "core/account.h"
 #include "engine/checked.h"
 #include "engine/markup.h"
 #include "engine/properties.h"
 #include "engine/save.h"
-#include "shell/account/account.h"
 
 namespace {
 

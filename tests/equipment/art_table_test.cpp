@@ -1,4 +1,4 @@
-#include "equipment/arts/art_table.h"
+#include "data/art_table.h"
 
 #include <gtest/gtest.h>
 

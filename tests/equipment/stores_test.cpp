@@ -1,7 +1,7 @@
+#include "core/ui/source_registry.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/gear/equipment_store.h"
 #include "equipment/manuals/manual_store.h"
-#include "lists/source_registry.h"
 #include "support/game_test.h"
 #include "tests/standin/session.h"
 

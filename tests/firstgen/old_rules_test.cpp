@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/developer/developer_list.h"
+#include "core/ui/older/older_lists.h"
 #include "core/ui/older/older_screen.h"
 #include "core/ui/registry.h"
 #include "firstgen/disciples/fates.h"
-#include "lists/older_lists.h"
 
 namespace screens {
 void firstgen_disciples();

@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "core/ui/source_registry.h"
+#include "data/art_table.h"
 #include "data/disciple_table.h"
 #include "data/minor_tables.h"
 #include "disciples/disciple_store.h"
-#include "equipment/arts/art_table.h"
 #include "lists/collections/art_fragment_source.h"
 #include "lists/collections/codex_sources.h"
 #include "lists/collections/pearl_source.h"
 #include "lists/events/awakening_offer_source.h"
 #include "lists/events/teaching_source.h"
-#include "lists/source_registry.h"
 #include "monetisation/offers/awakening_offer.h"
 #include "shell/bag/bag_store.h"
 #include "support/source_rows.h"

@@ -1,9 +1,9 @@
 #include "activities/activity_registry.h"
+#include "core/ui/source_registry.h"
 #include "data/item_table.h"
 #include "engine/calendar.h"
 #include "lists/merchant/gift_pack_source.h"
 #include "lists/merchant/gift_pack_timer.h"
-#include "lists/source_registry.h"
 #include "support/game_test.h"
 
 using namespace std::chrono_literals;

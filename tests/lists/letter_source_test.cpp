@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "core/account.h"
 #include "core/rewards/reward_data.h"
+#include "core/ui/source_registry.h"
 #include "core/util/math_tools.h"
+#include "data/art_table.h"
 #include "engine/markup.h"
-#include "equipment/arts/art_table.h"
-#include "lists/source_registry.h"
 #include "monetisation/notices/letter_archive.h"
-#include "shell/account/account.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lists/older_lists.h"
+#include "core/ui/older/older_lists.h"
 
 #include "equipment/manuals/older_manual_store.h"
 #include "support/game_test.h"

@@ -1,6 +1,6 @@
+#include "core/ui/source_registry.h"
 #include "core/util/math_tools.h"
 #include "lists/qi_pavilion/qi_pavilion_screen.h"
-#include "lists/source_registry.h"
 #include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
 #include "support/game_test.h"

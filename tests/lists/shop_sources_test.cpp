@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/ui/source_registry.h"
 #include "data/disciple_table.h"
+#include "data/qi_table.h"
 #include "engine/markup.h"
 #include "lists/shops/alliance_shop_source.h"
 #include "lists/shops/event_shop_sources.h"
 #include "lists/shops/points_shop_sources.h"
-#include "lists/source_registry.h"
-#include "qi/qi_table.h"
 #include "shell/player/resources.h"
 #include "support/source_rows.h"
 

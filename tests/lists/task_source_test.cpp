@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "activities/tasks/task_store.h"
-#include "lists/source_registry.h"
+#include "core/ui/source_registry.h"
 
 namespace {
 

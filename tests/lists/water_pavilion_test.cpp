@@ -1,6 +1,6 @@
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/util/math_tools.h"
-#include "equipment/arts/art_table.h"
+#include "data/art_table.h"
 #include "equipment/manuals/manual_store.h"
 #include "lists/water_pavilion/water_pavilion_screen.h"
 #include "shell/player/resources.h"
@@ -48,7 +48,7 @@ class WaterPavilion : public GameTest {
 TEST_F(WaterPavilion, ReadsEachFieldAtItsOffsetAndChecksByQuality) {
   open();
   EXPECT_EQ(server.frames().back(), fmt::format("ff{}6a00", kAccount));
-  EXPECT_FALSE(奇遇C::奇遇资源加载中);
+  EXPECT_FALSE(奇遇状态::奇遇资源加载中);
   EXPECT_EQ(shown("T剩余秘诀令"), "剩余秘诀令:750");
   EXPECT_EQ(shown("T今日水阁匣可购买次数"), "5");
   EXPECT_EQ(shown("T购买水阁匣价格"), "75");
@@ -158,7 +158,7 @@ TEST_F(WaterPavilion, AFailedReadKeepsTheCountdownIdle) {
   UIManager::instance->OpenUI("水阁");
   finger.settle();
   EXPECT_EQ(takeToast(), "网络波动,请稍后重试!");
-  EXPECT_FALSE(奇遇C::奇遇资源加载中);
+  EXPECT_FALSE(奇遇状态::奇遇资源加载中);
   EXPECT_EQ(shown("T刷新水阁倒计时"), "");
   EXPECT_EQ(server.frames().size(), 1u);
 }

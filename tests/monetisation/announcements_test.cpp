@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "activities/activity_registry.h"
+#include "core/account.h"
 #include "monetisation/notices/announcements_screen.h"
-#include "shell/account/account.h"
 #include "shell/player/resources.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "lists/source_registry.h"
+#include "core/ui/source_registry.h"
 #include "qi/qi_store.h"
 #include "support/game_test.h"
 

@@ -1,9 +1,9 @@
 // What no tour can reach until other screens lead there.
 #include "shell/home/home_screen.h"
 
+#include "core/account.h"
 #include "core/util/math_tools.h"
 #include "monetisation/offers/awakening_offer.h"
-#include "shell/account/account.h"
 #include "shell/player/resources.h"
 #include "support/game_test.h"
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/game.h"
+#include "core/account.h"
 #include "core/net/reading.h"
 #include "core/ui/toast.h"
 #include "core/ui/ui_manager.h"
@@ -13,7 +14,6 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene.h"
-#include "shell/account/account.h"
 
 GameTest::GameTest() {
   engine::random() = engine::Random(1);

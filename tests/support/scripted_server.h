@@ -37,4 +37,15 @@ class ScriptedServer {
   std::thread thread_;
 };
 
+// A loopback port that is taken but not listened on, for as long as this lives: a connection to it is refused.
+class ClosedPort {
+ public:
+  ClosedPort();
+  ~ClosedPort();
+  int number() const { return number_; }
+
+ private:
+  int socket_, number_ = 0;
+};
+
 void sendAll(int socket, engine::ByteView bytes);

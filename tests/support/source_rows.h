@@ -1,8 +1,8 @@
 // Filling a data source from bytes written by hand, and reading its rows as a list would show them.
 #pragma once
 
+#include "core/ui/source_registry.h"
 #include "engine/markup.h"
-#include "lists/source_registry.h"
 
 template <class Source>
 auto load(std::string_view hex) {

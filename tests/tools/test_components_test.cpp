@@ -7,11 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include "core/account.h"
 #include "core/deployment.h"
 #include "core/net/text_road.h"
 #include "core/util/math_tools.h"
 #include "engine/save.h"
-#include "shell/account/account.h"
 #include "support/game_test.h"
 #include "tools/load/cipher.h"
 #include "tools/load/load_tests.h"

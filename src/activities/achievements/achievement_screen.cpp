@@ -7,8 +7,8 @@
 #include "core/net/gateway.h"
 #include "core/ui/modules.h"
 #include "core/ui/paged_list.h"
+#include "core/ui/source_registry.h"
 #include "engine/log.h"
-#include "lists/source_registry.h"
 #include "shell/home/home_screen.h"
 
 namespace {

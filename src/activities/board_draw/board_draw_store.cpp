@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "shell/player/resources.h"
@@ -30,7 +30,7 @@ constexpr int 三档 = 3;
 }  // namespace
 
 void 向服务器读取棋局信息() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   棋局信息返回处理(服务器请求C::提交byte(Frame(231).u8(0)));
 }
 

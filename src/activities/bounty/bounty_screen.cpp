@@ -2,11 +2,11 @@
 
 #include "activities/activity_registry.h"
 #include "activities/bounty/bounty_store.h"
-#include "activities/hub/hub_screen.h"
-#include "core/details/art_detail.h"
+#include "activities/hub/hub_store.h"
 #include "core/rewards/reward_data.h"
 #include "core/ui/quality_icon.h"
 #include "core/util/math_tools.h"
+#include "details/art_detail.h"
 #include "disciples/disciple_store.h"
 #include "shell/chat/world_chat.h"
 
@@ -88,7 +88,7 @@ void 侠客行C::领赏方法() {
   if (!领赏接口()) return;
 
   刷新页面数据();
-  if (!可领下一个()) 奇遇C::熄灭红点(奇遇C::仙岛红点);
+  if (!可领下一个()) 奇遇状态::熄灭红点(奇遇状态::仙岛红点);
 }
 
 void 侠客行C::刷新倒计时() {

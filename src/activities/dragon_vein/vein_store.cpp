@@ -1,6 +1,6 @@
 #include "activities/dragon_vein/vein_store.h"
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/gateway.h"
 #include "engine/checked.h"
 #include "shell/player/resources.h"
@@ -45,7 +45,7 @@ void 读取奖励与尾字节(Reply& reply, 探宝结果& 结果) {
 }  // namespace
 
 bool 向服务器读取龙脉信息() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   return 龙脉信息返回处理(服务器请求C::提交byte(Frame(217).u8(0)));
 }
 

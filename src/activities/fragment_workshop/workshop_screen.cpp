@@ -5,10 +5,10 @@
 
 #include "activities/fragment_workshop/workshop_store.h"
 #include "core/ui/paged_list.h"
-#include "lists/source_registry.h"
+#include "core/ui/source_registry.h"
+#include "data/qi_table.h"
 #include "monetisation/ads/rewarded_ads.h"
 #include "qi/qi_store.h"
-#include "qi/qi_table.h"
 #include "shell/player/resources.h"
 
 using namespace 碎片坊请求;

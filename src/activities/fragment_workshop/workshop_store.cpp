@@ -2,10 +2,10 @@
 
 #include "core/net/gateway.h"
 #include "data/disciple_table.h"
+#include "data/qi_table.h"
 #include "disciples/disciple_store.h"
 #include "engine/checked.h"
 #include "qi/qi_store.h"
-#include "qi/qi_table.h"
 #include "shell/player/resources.h"
 
 namespace 碎片坊请求 {

@@ -6,10 +6,10 @@
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/paged_list.h"
+#include "core/ui/source_registry.h"
 #include "core/util/math_tools.h"
 #include "disciples/disciple_store.h"
 #include "engine/log.h"
-#include "lists/source_registry.h"
 #include "shell/player/resources.h"
 
 namespace {

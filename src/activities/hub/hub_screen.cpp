@@ -44,11 +44,11 @@ std::string 通过id获取奇遇按钮name(int id) { return id < engine::count(�
 
 }  // namespace
 
-bool 奇遇C::有红点() { return 参拜红点 == 1 || 寻宝红点 == 1 || 仙岛红点 == 1 || 吃葡萄红点 == 1 || 闭关红点 == 1; }
+bool 奇遇状态::有红点() { return 参拜红点 == 1 || 寻宝红点 == 1 || 仙岛红点 == 1 || 吃葡萄红点 == 1 || 闭关红点 == 1; }
 
-void 奇遇C::熄灭红点(int& 红点) {
+void 奇遇状态::熄灭红点(int& 红点) {
   红点 = 0;
-  if (instance) instance->刷新红点();
+  if (奇遇C::instance) 奇遇C::instance->刷新红点();
 }
 
 void 奇遇C::created() {

@@ -4,29 +4,14 @@
 #include <set>
 #include <string>
 
+#include "activities/hub/hub_store.h"
 #include "core/net/reply.h"
 #include "core/ui/screen.h"
 
-class 奇遇C : public UI基类 {
+// Its state, which the features read, is 奇遇状态 (hub_store.h).
+class 奇遇C : public UI基类, public 奇遇状态 {
  public:
   static inline engine::Instance<奇遇C> instance;
-
-  // The tabs refuse presses while it is raised.
-  static inline bool 奇遇资源加载中 = false;
-
-  // A feature holds one of these while it reads, so that the flag comes down however the read ends.
-  struct 加载期间 {
-    加载期间() { 奇遇资源加载中 = true; }
-    加载期间(const 加载期间&) = delete;
-    ~加载期间() { 奇遇资源加载中 = false; }
-  };
-
-  // 1 is lit.
-  static inline int 参拜红点 = 0, 寻宝红点 = 0, 仙岛红点 = 0, 吃葡萄红点 = 0, 闭关红点 = 0;
-  static bool 有红点();
-
-  // After a claim: `奇遇C::熄灭红点(奇遇C::参拜红点)`. It also redraws the dots.
-  static void 熄灭红点(int& 红点);
 
   // Opens the feature with that info number a moment later.
   void 初始化(int ID) override;

@@ -1,6 +1,6 @@
 #include "activities/level_rewards/level_rewards_screen.h"
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "shell/player/resources.h"
@@ -16,7 +16,7 @@ void 升级奖励C::数据填充() {
 }
 
 void 升级奖励C::向服务器读取升级奖励信息() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   升级奖励信息返回处理(服务器请求C::提交byte(Frame(255, 14).u8(0)));
 }
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "activities/activity_registry.h"
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "activities/meal/meal_store.h"
 #include "core/util/math_tools.h"
 #include "shell/player/resources.h"
@@ -89,7 +89,7 @@ void 吃鸡C::按时段吃(int 时段, int 开始) {
   }
   if (!吃叫花鸡接口()) return;
   刷新页面数据();
-  奇遇C::熄灭红点(奇遇C::吃葡萄红点);
+  奇遇状态::熄灭红点(奇遇状态::吃葡萄红点);
 }
 
 void 吃鸡C::确认补吃() {

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "monetisation/notices/announcements_screen.h"
@@ -19,7 +19,7 @@ void 记下已吃(int 时段) {
 }  // namespace
 
 void 向服务器读取吃鸡信息() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   吃鸡信息返回处理(服务器请求C::提交byte(Frame(204).u8(0)));
 }
 

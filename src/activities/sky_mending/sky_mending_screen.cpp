@@ -1,7 +1,7 @@
 #include "activities/sky_mending/sky_mending_screen.h"
 
 #include "activities/activity_registry.h"
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/util/math_tools.h"
@@ -50,7 +50,7 @@ void 助力女娲C::点击按钮(Button btn) {
 }
 
 void 助力女娲C::向服务器读取资源信息() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   资源返回处理(服务器请求C::提交byte(Frame(255, 221).u8(0)));
 }
 

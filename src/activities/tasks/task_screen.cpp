@@ -4,8 +4,8 @@
 #include "activities/tasks/task_store.h"
 #include "core/rewards/reward_preview.h"
 #include "core/ui/paged_list.h"
+#include "core/ui/source_registry.h"
 #include "engine/log.h"
-#include "lists/source_registry.h"
 
 using namespace 每日任务Data;
 

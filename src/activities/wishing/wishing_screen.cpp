@@ -1,6 +1,5 @@
 #include "activities/wishing/wishing_screen.h"
 
-#include "core/details/art_detail.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/rewards/reward_data.h"
@@ -9,6 +8,7 @@
 #include "data/constants.h"
 #include "data/disciple_table.h"
 #include "data/quality.h"
+#include "details/art_detail.h"
 #include "disciples/disciple_store.h"
 #include "engine/log.h"
 #include "shell/player/resources.h"

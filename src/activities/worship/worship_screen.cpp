@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "activities/hub/hub_screen.h"
-#include "activities/worship/fruit_table.h"
+#include "activities/hub/hub_store.h"
 #include "activities/worship/worship_store.h"
 #include "core/ui/atlas.h"
 #include "core/ui/quality_icon.h"
+#include "data/worship_fruit_table.h"
 #include "disciples/disciple_store.h"
 #include "engine/markup.h"
 
@@ -60,7 +60,7 @@ void 参拜C::祈雨() const {
   if (今日参拜情况 == 1) return toast("今日已经祈雨过了!请明日再来");
   if (!参拜接口()) return;
   刷新页面数据();
-  奇遇C::熄灭红点(奇遇C::参拜红点);
+  奇遇状态::熄灭红点(奇遇状态::参拜红点);
 }
 
 void 参拜C::初始化果实页面() {

@@ -2,10 +2,10 @@
 
 #include <tuple>
 
-#include "activities/hub/hub_screen.h"
-#include "activities/worship/fruit_table.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/gateway.h"
 #include "core/util/math_tools.h"
+#include "data/worship_fruit_table.h"
 #include "monetisation/notices/announcements_screen.h"
 
 namespace 参拜数据 {
@@ -34,7 +34,7 @@ void 消耗果实(int ID) {
 void 向服务器读取参拜信息() {
   const int 今日 = QRTM::数学工具::获取当前DateTime().day();
   if (今日 == 上次读取日) return;
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   if (参拜信息返回处理(服务器请求C::提交byte(Frame(202).u8(0)))) 上次读取日 = 今日;
 }
 

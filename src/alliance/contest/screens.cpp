@@ -2,7 +2,7 @@
 
 #include "alliance/hall/alliance_screen.h"
 #include "core/ui/registry.h"
-#include "lists/source_registry.h"
+#include "core/ui/source_registry.h"
 
 namespace {
 

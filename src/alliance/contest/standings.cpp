@@ -4,11 +4,11 @@
 #include "battle/replay/battle_reply.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
+#include "core/ui/source_registry.h"
 #include "core/ui/ui_manager.h"
 #include "engine/checked.h"
 #include "engine/markup.h"
 #include "lists/events/alliance_guess_source.h"
-#include "lists/source_registry.h"
 #include "shell/player/resources.h"
 
 namespace {

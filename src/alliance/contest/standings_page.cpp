@@ -2,11 +2,11 @@
 #include "alliance/alliance_store.h"
 #include "alliance/hall/alliance_screen.h"
 #include "core/ui/paged_list.h"
+#include "core/ui/source_registry.h"
 #include "core/util/scene_tools.h"
 #include "data/disciple_table.h"
 #include "engine/markup.h"
 #include "lists/events/alliance_guess_source.h"
-#include "lists/source_registry.h"
 
 namespace {
 

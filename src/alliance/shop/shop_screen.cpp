@@ -7,7 +7,7 @@
 #include "core/net/gateway.h"
 #include "core/ui/atlas.h"
 #include "core/ui/paged_list.h"
-#include "lists/source_registry.h"
+#include "core/ui/source_registry.h"
 
 namespace {
 

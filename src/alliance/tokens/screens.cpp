@@ -1,6 +1,6 @@
 #include "alliance/tokens/token_store.h"
 #include "core/ui/registry.h"
-#include "lists/source_registry.h"
+#include "core/ui/source_registry.h"
 
 namespace screens {
 

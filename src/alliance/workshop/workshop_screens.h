@@ -17,7 +17,6 @@ class 令牌打造页面 : public UI基类 {
 
   virtual void 初始化页面() = 0;
   // Closes the screen and repaints the overview with the patched token.
-  void 关闭并刷新总览();
 
   std::shared_ptr<联盟令牌Data> 令牌Data;
 };

@@ -1,9 +1,9 @@
 // The lineup screen's equipment, art and qi places.
 #include "battle/lineup/lineup_screen.h"
-#include "core/details/art_detail.h"
 #include "core/net/gateway.h"
 #include "core/ui/atlas.h"
 #include "core/ui/quality_icon.h"
+#include "details/art_detail.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/gear/equipment_store.h"
 #include "shell/tutorial/guidance.h"

@@ -2,7 +2,7 @@
 #include "battle/replay/battle_screen.h"
 #include "battle/replay/effects/effect_pool.h"
 #include "battle/replay/effects/look_animation.h"
-#include "equipment/arts/art_table.h"
+#include "data/art_table.h"
 
 using engine::Seconds;
 

@@ -2,12 +2,12 @@
 
 #include "battle/lineup/bond_lines.h"
 #include "battle/lineup/lineup_store.h"
-#include "core/details/art_detail.h"
 #include "core/ui/atlas.h"
 #include "core/ui/quality_icon.h"
 #include "data/game_config.h"
+#include "data/qi_table.h"
+#include "details/art_detail.h"
 #include "engine/markup.h"
-#include "qi/qi_table.h"
 
 using namespace 通用阵容详情Data;
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <ranges>
 
-#include "campaign/mountains/mountain_table.h"
+#include "data/mountain_table.h"
 #include "engine/checked.h"
 
 namespace 名山Data {

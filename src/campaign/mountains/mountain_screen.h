@@ -5,8 +5,8 @@
 
 #include "battle/replay/battle_reply.h"
 #include "campaign/mountains/mountain_progress.h"
-#include "campaign/mountains/mountain_table.h"
 #include "core/ui/screen.h"
+#include "data/mountain_table.h"
 
 class 名山基类 : public UI基类 {
  public:

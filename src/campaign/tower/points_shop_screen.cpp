@@ -4,7 +4,7 @@
 
 #include "core/net/gateway.h"
 #include "core/ui/paged_list.h"
-#include "lists/source_registry.h"
+#include "core/ui/source_registry.h"
 
 namespace {
 

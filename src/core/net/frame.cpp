@@ -2,8 +2,8 @@
 
 #include <bit>
 
+#include "core/account.h"
 #include "engine/checked.h"
-#include "shell/account/account.h"
 
 Frame::Frame(int command) : Frame(forAccount(command, engine::parseLong(当前角色().发送账号()))) {}
 

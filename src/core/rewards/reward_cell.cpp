@@ -1,11 +1,10 @@
 #include "core/rewards/reward_cell.h"
 
-#include "core/details/thing_details.h"
 #include "core/rewards/reward_data.h"
 #include "core/rewards/reward_wording.h"
 #include "core/ui/quality_icon.h"
+#include "data/art_table.h"
 #include "data/game_config.h"
-#include "equipment/arts/art_table.h"
 
 using namespace 奖励措辞;
 

@@ -8,7 +8,7 @@
 #include "equipment/gear/equipment_store.h"
 #include "equipment/manuals/manual_store.h"
 #include "monetisation/events/carnival/carnival_screen.h"
-#include "monetisation/events/princess_shop/princess_shop_screen.h"
+#include "monetisation/events/princess_shop/princess_shop_store.h"
 #include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
 
@@ -56,7 +56,7 @@ void 奖励Data::添加奖励(int 类型, int id, int num) {
     case 气海: 资源管理器::气海 += num; break;
     case 体力: 资源管理器::体力元气精力恢复接口(资源管理器::恢复体力); break;
     case 宗门令牌: 联盟令牌数据::需要重新读取令牌 = true; break;
-    case 公主商店积分: 公主商店C::游商积分 += num; break;
+    case 公主商店积分: 公主商店积分数据::游商积分 += num; break;
     case 狂欢金令: 狂欢活动C::金令数量 += num; break;
     case 狂欢令: 狂欢活动C::令数量 += num; break;
     case 狂欢字: 狂欢活动C::添加狂欢字(id, num); break;

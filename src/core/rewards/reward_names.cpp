@@ -1,8 +1,8 @@
 #include "core/rewards/reward_data.h"
 #include "core/rewards/reward_wording.h"
+#include "data/art_table.h"
 #include "data/game_config.h"
 #include "engine/markup.h"
-#include "equipment/arts/art_table.h"
 
 using engine::colored;
 using namespace 奖励措辞;

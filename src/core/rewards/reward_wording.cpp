@@ -1,12 +1,12 @@
 #include "core/rewards/reward_wording.h"
 
-#include "activities/activity_registry.h"
-#include "activities/worship/fruit_table.h"
-#include "disciples/fruits/fruit_table.h"
+#include "data/activity_table.h"
+#include "data/disciple_fruit_table.h"
+#include "data/manual_bonus.h"
+#include "data/qi_table.h"
+#include "data/worship_fruit_table.h"
 #include "engine/checked.h"
 #include "engine/markup.h"
-#include "equipment/manuals/manual_bonus.h"
-#include "qi/qi_table.h"
 
 using engine::colored;
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/net/gateway.h"
-#include "lists/source_registry.h"
+#include "core/ui/source_registry.h"
 
 bool 数据源基类::从服务器获取对应数据源数据() {
   if (请求头0 == 0) {

@@ -2,7 +2,7 @@
 
 #include "core/ui/atlas.h"
 #include "core/ui/screen.h"
-#include "lists/source_registry.h"
+#include "core/ui/source_registry.h"
 
 void 翻页单行列表渲染::执行填充(const engine::Record& data) {
   按属性填充(data);

@@ -1,12 +1,12 @@
 #include "core/ui/quality_icon.h"
 
-#include "core/details/art_detail.h"
-#include "core/details/thing_details.h"
 #include "core/ui/atlas.h"
 #include "core/ui/ui_manager.h"
+#include "data/art_table.h"
 #include "data/game_config.h"
+#include "details/art_detail.h"
+#include "details/thing_details.h"
 #include "disciples/roster/detail_screen.h"
-#include "equipment/arts/art_table.h"
 
 namespace {
 
@@ -121,5 +121,19 @@ void 通用品质图显示::通用点击查看方法() const {
     case 装备: return ui.OpenUI_不关闭其他UI("通用装备详情", std::to_string(ID));
     case 武功: return 查看武功详情C::查看图鉴(ID);
     case 道具: return 查看道具详情C::查看(ID);
+  }
+}
+
+void 查看物品详情::created() {
+  类型 = node().setting<int>("detailKind", -1);
+  ID = node().setting<int>("detailId", -1);
+  operation("查看详情", [this] { 查看详情(); });
+}
+
+void 查看物品详情::查看详情() const {
+  switch (类型) {
+    case 装备: return UIManager::instance->OpenUI_不关闭其他UI("通用装备详情", std::to_string(ID));
+    case 武功: return 查看武功详情C::查看图鉴(ID);
+    case 弟子: return 弟子详情C::预览(ID);
   }
 }

@@ -37,3 +37,17 @@ class 通用品质图显示 : public engine::Component {
   engine::Node 角色叠加图;
   engine::Picture 模板图;
 };
+
+// Lets a template open a pop-up from any button: it declares `detailKind` and `detailId`, and calls "查看详情".
+class 查看物品详情 : public engine::Component {
+ public:
+  enum 种类 { 装备, 武功, 弟子 };  // Not the quality icon's numbering.
+
+  int 类型 = -1;
+  int ID = -1;
+
+  void 查看详情() const;
+
+ private:
+  void created() override;
+};

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/account.h"
 #include "engine/audio.h"
-#include "shell/account/account.h"
 
 namespace 音乐音效管理器 {
 

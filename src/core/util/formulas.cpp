@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/util/math_tools.h"
-#include "shell/player/resources.h"
 
 namespace Tool计算数字 {
 namespace {
@@ -38,6 +37,5 @@ void 初始化配置() {
 
 int Get下一级门派经验(int 等级) { return 等级经验.at(等级); }
 int Get下一级联盟经验(int 等级) { return 等级 * 1000 - 100; }
-int 门派名山获胜经验() { return (资源管理器::等级 - 1) / 2 + 20; }
 
 }  // namespace Config玩家经验

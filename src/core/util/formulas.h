@@ -28,6 +28,5 @@ inline std::vector<int> 等级经验;
 void 初始化配置();
 int Get下一级门派经验(int 等级);
 int Get下一级联盟经验(int 等级);
-int 门派名山获胜经验();
 
 }  // namespace Config玩家经验

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "shell/account/account.h"
+#include "core/account.h"
 
 namespace QRTM::数学工具 {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/ui/registry.h"
+#include "core/ui/source_registry.h"
 #include "disciples/artifacts/artifact_screen.h"
-#include "lists/source_registry.h"
 
 namespace screens {
 

@@ -5,8 +5,8 @@
 #include "core/net/gateway.h"
 #include "core/ui/paged_list.h"
 #include "core/ui/quality_icon.h"
+#include "core/ui/source_registry.h"
 #include "data/item_table.h"
-#include "lists/source_registry.h"
 #include "shell/bag/bag_store.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "disciples/roster/detail_screen.h"
 
+#include "data/art_table.h"
 #include "data/disciple_table.h"
 #include "disciples/breakthrough/breakthrough_screen.h"
 #include "equipment/art_growth/comprehension_screen.h"
-#include "equipment/arts/art_table.h"
 #include "shell/player/resources.h"
 
 void 弟子详情C::查看(新弟子数据C::弟子指针 弟子) {

@@ -1,7 +1,7 @@
 // All about one disciple: an owned one as it is now, or any kind as it would be at level 1.
 #pragma once
 
-#include "core/details/disciple_sheet.h"
+#include "details/disciple_sheet.h"
 #include "disciples/disciple_store.h"
 
 class 弟子详情C : public 弟子资料页 {

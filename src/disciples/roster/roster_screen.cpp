@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/account.h"
 #include "core/ui/paged_list.h"
 #include "data/awakening_table.h"
 #include "data/quality.h"
 #include "disciples/roster/detail_screen.h"
 #include "engine/save.h"
-#include "shell/account/account.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "activities/activity_registry.h"
+#include "core/account.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
 #include "core/util/scene_tools.h"
 #include "data/game_config.h"
 #include "engine/save.h"
-#include "shell/account/account.h"
 #include "shell/bag/bag_store.h"
 
 using namespace 酒楼数据;

@@ -1,9 +1,9 @@
 #include "equipment/art_growth/refinement_screen.h"
 
 #include "battle/lineup/lineup_store.h"
-#include "core/details/art_detail.h"
 #include "core/net/answer.h"
 #include "core/ui/quality_icon.h"
+#include "details/art_detail.h"
 #include "equipment/art_growth/bonus_panels.h"
 #include "equipment/arts/art_store.h"
 #include "shell/bag/bag_store.h"

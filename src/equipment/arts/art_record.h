@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/art_table.h"
 #include "engine/properties.h"
-#include "equipment/arts/art_table.h"
 #include "equipment/owned_list.h"
 
 namespace 武功Config {

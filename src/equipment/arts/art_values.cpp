@@ -1,7 +1,7 @@
 // Apart from the art table, because value rows are fetched through the art store.
+#include "data/art_table.h"
 #include "data/table.h"
 #include "equipment/arts/art_store.h"
-#include "equipment/arts/art_table.h"
 
 namespace 武功Config {
 

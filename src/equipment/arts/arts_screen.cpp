@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "core/details/art_detail.h"
+#include "core/account.h"
 #include "core/ui/paged_list.h"
+#include "details/art_detail.h"
 #include "engine/save.h"
 #include "equipment/arts/art_store.h"
-#include "shell/account/account.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/ui/registry.h"
+#include "core/ui/source_registry.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/arts/arts_screen.h"
-#include "lists/source_registry.h"
 
 namespace screens {
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "core/details/art_detail.h"
 #include "core/ui/atlas.h"
+#include "core/ui/source_registry.h"
+#include "details/art_detail.h"
 #include "disciples/roster/detail_screen.h"
 #include "lists/collections/codex_sources.h"
-#include "lists/source_registry.h"
 
 namespace {
 

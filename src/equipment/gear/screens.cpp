@@ -1,8 +1,8 @@
 #include "core/ui/registry.h"
+#include "core/ui/source_registry.h"
 #include "equipment/gear/equipment_screen.h"
 #include "equipment/gear/equipment_store.h"
 #include "equipment/gear/strengthen_screen.h"
-#include "lists/source_registry.h"
 
 namespace screens {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/net/reply.h"
+#include "data/manual_bonus.h"
 #include "engine/properties.h"
-#include "equipment/manuals/manual_bonus.h"
 
 struct 拥有秘诀Data : engine::Record {
   std::int64_t 唯一ID = 0;

@@ -4,10 +4,10 @@
 
 #include "core/ui/atlas.h"
 #include "core/ui/paged_list.h"
+#include "core/ui/source_registry.h"
 #include "core/ui/ui_manager.h"
 #include "equipment/arts/art_store.h"
 #include "equipment/manuals/manual_store.h"
-#include "lists/source_registry.h"
 #include "lists/water_pavilion/water_pavilion_screen.h"
 
 namespace {

@@ -1,11 +1,11 @@
+#include "core/ui/older/older_lists.h"
 #include "core/ui/registry.h"
+#include "core/ui/source_registry.h"
 #include "equipment/manuals/exchange_screen.h"
 #include "equipment/manuals/manual_store.h"
 #include "equipment/manuals/manuals_screen.h"
 #include "equipment/manuals/older_manual_screens.h"
 #include "equipment/manuals/slots_screen.h"
-#include "lists/older_lists.h"
-#include "lists/source_registry.h"
 
 namespace screens {
 

@@ -1,18 +1,20 @@
+#include "core/ui/older/older_lists.h"
 #include "core/ui/registry.h"
 #include "firstgen/disciples/bone_screen.h"
 #include "firstgen/disciples/breakthrough_screen.h"
 #include "firstgen/disciples/disciple_screen.h"
+#include "firstgen/disciples/id_label.h"
 #include "firstgen/disciples/old_rules.h"
 #include "firstgen/disciples/tavern_draw.h"
 #include "firstgen/disciples/tendon_screen.h"
 #include "firstgen/search/search.h"
 #include "firstgen/search/search_screen.h"
-#include "lists/older_lists.h"
 
 namespace screens {
 
 void firstgen_disciples() {
   resident<弟子管理器::启动>();
+  component<ID转nameC>("ID转nameC");
   resident<寻访管理器>();
   resident<丹药Model>();
   resident<抽卡Model>();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/details/thing_details.h"
 #include "core/net/gateway.h"
 #include "core/ui/quality_icon.h"
 #include "core/util/scene_tools.h"
 #include "data/equipment_table.h"
+#include "details/thing_details.h"
 #include "engine/checked.h"
 #include "equipment/gear/equipment_store.h"
 #include "lists/blacksmith/recipe_table.h"

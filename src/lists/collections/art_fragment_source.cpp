@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "equipment/arts/art_table.h"
+#include "data/art_table.h"
 
 namespace {
 

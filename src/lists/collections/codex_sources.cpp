@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "data/art_table.h"
 #include "data/disciple_table.h"
 #include "data/equipment_table.h"
 #include "disciples/disciple_store.h"
 #include "engine/checked.h"
 #include "equipment/arts/art_store.h"
-#include "equipment/arts/art_table.h"
 #include "equipment/gear/equipment_store.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "data/qi_table.h"
 #include "engine/checked.h"
-#include "qi/qi_table.h"
 
 namespace {
 

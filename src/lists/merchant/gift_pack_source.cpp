@@ -1,8 +1,8 @@
 #include "lists/merchant/gift_pack_source.h"
 
+#include "core/ui/source_registry.h"
 #include "data/item_table.h"
 #include "lists/merchant/merchant_screen.h"
-#include "lists/source_registry.h"
 
 namespace {
 

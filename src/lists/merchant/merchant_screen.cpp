@@ -6,9 +6,9 @@
 #include "core/ui/atlas.h"
 #include "core/ui/paged_list.h"
 #include "core/ui/quality_icon.h"
+#include "core/ui/source_registry.h"
 #include "core/util/math_tools.h"
 #include "data/item_table.h"
-#include "lists/source_registry.h"
 #include "shell/player/resources.h"
 
 using namespace std::chrono_literals;

@@ -1,7 +1,7 @@
 #include "core/ui/registry.h"
+#include "core/ui/source_registry.h"
 #include "lists/merchant/gift_pack_timer.h"
 #include "lists/merchant/merchant_screen.h"
-#include "lists/source_registry.h"
 
 namespace screens {
 

@@ -2,9 +2,9 @@
 
 #include "core/net/gateway.h"
 #include "core/ui/paged_list.h"
+#include "core/ui/source_registry.h"
 #include "core/util/math_tools.h"
 #include "engine/log.h"
-#include "lists/source_registry.h"
 #include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
 

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/rewards/reward_wording.h"
-#include "qi/qi_table.h"
+#include "data/qi_table.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
+#include "data/art_table.h"
 #include "data/game_config.h"
+#include "data/manual_bonus.h"
+#include "data/qi_table.h"
 #include "engine/checked.h"
-#include "equipment/arts/art_table.h"
-#include "equipment/manuals/manual_bonus.h"
-#include "qi/qi_table.h"
 
 using fmt::format;
 

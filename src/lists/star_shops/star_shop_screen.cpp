@@ -5,7 +5,7 @@
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/paged_list.h"
-#include "lists/source_registry.h"
+#include "core/ui/source_registry.h"
 #include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
 

@@ -1,12 +1,12 @@
 #include "lists/water_pavilion/water_pavilion_screen.h"
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/gateway.h"
 #include "core/net/reward.h"
 #include "core/util/math_tools.h"
+#include "data/art_table.h"
+#include "data/manual_bonus.h"
 #include "data/quality.h"
-#include "equipment/arts/art_table.h"
-#include "equipment/manuals/manual_bonus.h"
 #include "equipment/manuals/manual_store.h"
 #include "monetisation/ads/rewarded_ads.h"
 #include "shell/player/resources.h"
@@ -55,7 +55,7 @@ void 水阁C::放入三格(const 三格& 格) {
 }
 
 void 水阁C::向服务器读取水阁信息() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   水阁信息返回处理(服务器请求C::提交byte(Frame(255, 读取命令).u8(0)));
 }
 

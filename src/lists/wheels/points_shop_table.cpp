@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "data/art_table.h"
 #include "data/disciple_table.h"
 #include "data/item_table.h"
 #include "disciples/disciple_store.h"
-#include "equipment/arts/art_table.h"
 #include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
 

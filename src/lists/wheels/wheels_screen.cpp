@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/util/math_tools.h"
@@ -35,7 +35,7 @@ void 香香商店C::数据填充() {
 
 // Both reads hold the hub's buttons back while they run, however they end.
 void 香香商店C::向服务器读取香香转盘信息() {
-  const 奇遇C::加载期间 加载;
+  const 奇遇状态::加载期间 加载;
   香香转盘信息返回处理(服务器请求C::提交byte(Frame(174).u8(0)));
 }
 
@@ -51,7 +51,7 @@ void 香香商店C::香香转盘信息返回处理(Reply reply) {
 }
 
 void 香香商店C::向服务器读取香香商店信息() {
-  const 奇遇C::加载期间 加载;
+  const 奇遇状态::加载期间 加载;
   香香商店信息返回处理(服务器请求C::提交byte(Frame(176).u8(0)));
 }
 

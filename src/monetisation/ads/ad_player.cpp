@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/account.h"
 #include "core/deployment.h"
-#include "shell/account/account.h"
 
 namespace {
 

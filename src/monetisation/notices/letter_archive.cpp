@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/account.h"
+#include "core/ui/source_registry.h"
 #include "core/util/math_tools.h"
 #include "engine/log.h"
 #include "engine/save.h"
-#include "lists/source_registry.h"
-#include "shell/account/account.h"
 
 namespace 传书Data {
 

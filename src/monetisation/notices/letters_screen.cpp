@@ -1,8 +1,8 @@
 #include "monetisation/notices/letters_screen.h"
 
 #include "core/net/gateway.h"
+#include "core/ui/source_registry.h"
 #include "engine/log.h"
-#include "lists/source_registry.h"
 #include "monetisation/notices/letter_archive.h"
 #include "shell/home/home_screen.h"
 

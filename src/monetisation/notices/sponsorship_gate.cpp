@@ -1,9 +1,9 @@
 // Whether the entries that lead to paying are shown, and the day's play points that can open them.
 #include "activities/activity_registry.h"
+#include "core/account.h"
 #include "core/util/math_tools.h"
 #include "engine/save.h"
 #include "monetisation/notices/announcements_screen.h"
-#include "shell/account/account.h"
 #include "shell/player/resources.h"
 
 using namespace std::chrono_literals;

@@ -1,9 +1,9 @@
 #include "monetisation/purchase/selling_screen.h"
 
+#include "core/account.h"
 #include "core/deployment.h"
 #include "engine/application.h"
 #include "engine/markup.h"
-#include "shell/account/account.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "core/rewards/reward_cell.h"
 #include "core/rewards/reward_data.h"
 #include "core/ui/paged_list.h"
+#include "core/ui/source_registry.h"
 #include "core/util/countdown.h"
 #include "engine/log.h"
-#include "lists/source_registry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/ui/paged_list.h"
 #include "core/ui/quality_icon.h"
 #include "core/util/math_tools.h"
@@ -52,7 +52,7 @@ void 行舟C::created() {
 
 void 行舟C::数据填充() {
   {
-    const 奇遇C::加载期间 加载;
+    const 奇遇状态::加载期间 加载;
     向服务器读取资源信息();
   }
   刷新页面数据();
@@ -199,7 +199,7 @@ void 行舟C::收宝() {
   if (!归来) return;
   展示结果页面(*归来);
   刷新页面数据();
-  奇遇C::熄灭红点(奇遇C::寻宝红点);
+  奇遇状态::熄灭红点(奇遇状态::寻宝红点);
 }
 
 void 行舟C::展示结果页面(const std::vector<归来弟子>& 归来) const {

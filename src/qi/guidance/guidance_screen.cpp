@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
+#include "core/account.h"
 #include "core/ui/paged_list.h"
 #include "data/disciple_table.h"
 #include "disciples/disciple_store.h"
 #include "engine/save.h"
 #include "qi/guidance/guidance_store.h"
-#include "shell/account/account.h"
 #include "shell/player/resources.h"
 
 namespace {
@@ -53,7 +53,7 @@ void 指点C::数据填充() {
   选择筛选(存档的筛选());
 
   {
-    const 奇遇C::加载期间 加载;
+    const 奇遇状态::加载期间 加载;
     指点数据::向服务器读取指点信息();
   }
   text("弟子经验卷").set(指点数据::指点经验值);

@@ -1,11 +1,13 @@
 #include "qi/master_arts/master_arts_store.h"
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "battle/lineup/lineup_store.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
+#include "core/ui/ui_manager.h"
 #include "data/constants.h"
 #include "disciples/disciple_store.h"
+#include "engine/checked.h"
 
 namespace 掌门诀数据 {
 namespace {
@@ -30,7 +32,7 @@ int 升级所需魄力(const 掌门诀Data& 字诀) {
 }
 
 bool 向服务器读取资源信息() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   return 资源返回处理(服务器请求C::提交byte(Frame(213).u8(0)));
 }
 

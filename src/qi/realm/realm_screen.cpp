@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/util/math_tools.h"
 #include "qi/realm/realm_store.h"
 #include "shell/player/resources.h"
@@ -31,7 +31,7 @@ void 新练功C::数据填充() {
 }
 
 void 新练功C::fixedStep() {
-  if (奇遇C::奇遇资源加载中 || 练功状态 != 练功中) return;
+  if (奇遇状态::奇遇资源加载中 || 练功状态 != 练功中) return;
   if (进度刷新time > 0s) 进度刷新time -= engine::time::fixedStep;
   if (进度刷新time > 0s) return;
   if (当前进度 < 升级所需进度) {

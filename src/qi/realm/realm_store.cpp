@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
@@ -56,7 +56,7 @@ int 可收取功力个数() {
 }
 
 bool 向服务器读取资源信息() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   return 练功资源返回处理(提交(3));
 }
 

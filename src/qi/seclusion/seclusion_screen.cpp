@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/ui/atlas.h"
 #include "core/ui/quality_icon.h"
 #include "core/util/math_tools.h"
@@ -61,7 +61,7 @@ void 闭关C::点击按钮(Button btn) {
 
 // The hub's tabs wait while this runs, however it ends.
 void 闭关C::向服务器读取资源信息() {
-  const 奇遇C::加载期间 加载;
+  const 奇遇状态::加载期间 加载;
   const auto 状态 = 闭关数据::向服务器读取资源信息();
   if (!状态) return;
   碎片 = 状态->碎片;
@@ -150,7 +150,7 @@ void 闭关C::出关接口() {
   panel("破关页面").hide();
   显示出关结果(*结果);
   刷新页面数据();
-  奇遇C::熄灭红点(奇遇C::闭关红点);
+  奇遇状态::熄灭红点(奇遇状态::闭关红点);
 }
 
 void 闭关C::显示出关结果(const 闭关数据::出关结果& 结果) const {

@@ -2,9 +2,9 @@
 
 #include "core/ui/paged_list.h"
 #include "core/ui/quality_icon.h"
+#include "core/ui/source_registry.h"
 #include "data/disciple_table.h"
 #include "lists/events/teaching_source.h"
-#include "lists/source_registry.h"
 #include "shell/bag/bag_store.h"
 
 void 高人传授C::数据填充() { GameMainData::高人传授初始化数据(); }

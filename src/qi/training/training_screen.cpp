@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "activities/tasks/task_store.h"
 #include "data/quality.h"
 #include "engine/markup.h"
@@ -65,7 +65,7 @@ void 练功C::点击按钮(Button btn) {
 
 // The hub's tabs wait while this runs, however it ends.
 void 练功C::向服务器读取资源信息() {
-  const 奇遇C::加载期间 加载;
+  const 奇遇状态::加载期间 加载;
   if (const auto 新状态 = 练功数据::向服务器读取资源信息()) 状态 = *新状态;
 }
 

@@ -1,6 +1,6 @@
 #include "core/ui/registry.h"
+#include "core/ui/source_registry.h"
 #include "engine/checked.h"
-#include "lists/source_registry.h"
 #include "shell/bag/bag_screen.h"
 #include "shell/bag/bag_store.h"
 #include "shell/bag/belongings_menu.h"

@@ -2,11 +2,11 @@
 
 #include <ranges>
 
+#include "core/account.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/scene_tools.h"
 #include "engine/save.h"
-#include "shell/account/account.h"
 #include "shell/bag/bag_store.h"
 #include "shell/chat/chat_lines.h"
 #include "shell/player/resources.h"

@@ -5,9 +5,9 @@
 
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
+#include "data/art_table.h"
 #include "data/game_config.h"
 #include "engine/markup.h"
-#include "equipment/arts/art_table.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The main page's red dots.
 #include <array>
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "activities/login_reward/login_reward_screen.h"
 #include "activities/tasks/task_store.h"
 #include "core/net/gateway.h"
 #include "core/ui/player_facts.h"
+#include "core/ui/source_registry.h"
 #include "core/util/math_tools.h"
 #include "disciples/disciple_store.h"
 #include "engine/log.h"
-#include "lists/source_registry.h"
 #include "lists/task_source.h"
 #include "monetisation/funds/fund_screens.h"
 #include "shell/home/home_screen.h"
@@ -62,7 +62,7 @@ void 主页面C::刷新基金红点() { button("基金").child("红点").show(�
 
 void 主页面C::刷新背包红点() { panel("背包分页红点").show(新弟子数据C::是否有红点()); }
 
-void 主页面C::刷新奇遇红点() { panel("奇遇红点").show(奇遇C::有红点()); }
+void 主页面C::刷新奇遇红点() { panel("奇遇红点").show(奇遇状态::有红点()); }
 
 void 主页面C::刷新联盟红点(bool state) { button("联盟").child("红点").show(state); }
 

@@ -1,8 +1,8 @@
 #include "shell/login/login_screen.h"
 
+#include "core/account.h"
 #include "data/constants.h"
 #include "engine/application.h"
-#include "shell/account/account.h"
 #include "shell/login/login_store.h"
 
 namespace {

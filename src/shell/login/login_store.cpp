@@ -1,10 +1,10 @@
 #include "shell/login/login_store.h"
 
+#include "core/account.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
 #include "engine/save.h"
-#include "shell/account/account.h"
 
 namespace 登录数据 {
 namespace {

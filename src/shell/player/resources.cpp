@@ -155,3 +155,5 @@ std::string 返回单次元气倒计时() { return 单次倒计时(time使用元
 std::string 返回元气总倒计时() { return 总倒计时(time使用元气); }
 
 }  // namespace 资源管理器
+
+int Config玩家经验::门派名山获胜经验() { return (资源管理器::等级 - 1) / 2 + 20; }

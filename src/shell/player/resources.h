@@ -131,3 +131,10 @@ std::string 返回单次元气倒计时();
 std::string 返回元气总倒计时();
 
 }  // namespace 资源管理器
+
+namespace Config玩家经验 {
+
+// What a victory on a famous mountain brings the sect, by its level.
+int 门派名山获胜经验();
+
+}  // namespace Config玩家经验

@@ -1,10 +1,10 @@
 #include "shell/settings/settings_screen.h"
 
+#include "core/account.h"
 #include "core/ui/sound.h"
 #include "engine/application.h"
 #include "engine/markup.h"
 #include "engine/save.h"
-#include "shell/account/account.h"
 #include "shell/home/gift_code.h"
 #include "shell/home/home_screen.h"
 

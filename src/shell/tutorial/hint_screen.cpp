@@ -1,8 +1,8 @@
 #include "shell/tutorial/hint_screen.h"
 
+#include "core/account.h"
 #include "engine/save.h"
 #include "engine/scene.h"
-#include "shell/account/account.h"
 
 namespace {
 

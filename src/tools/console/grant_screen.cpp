@@ -1,11 +1,11 @@
 #include "tools/console/grant_screen.h"
 
 #include "core/net/gateway.h"
+#include "data/art_table.h"
 #include "data/equipment_table.h"
 #include "data/item_table.h"
 #include "engine/log.h"
 #include "engine/markup.h"
-#include "equipment/arts/art_table.h"
 #include "tools/console/operator_frames.h"
 #include "tools/tool_settings.h"
 

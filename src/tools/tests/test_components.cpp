@@ -1,6 +1,7 @@
 #include "tools/tests/test_components.h"
 
 #include "battle/replay/effects/effect_pool.h"
+#include "core/account.h"
 #include "core/net/gateway.h"
 #include "core/net/text_road.h"
 #include "engine/checked.h"
@@ -9,7 +10,6 @@
 #include "engine/save.h"
 #include "engine/scene.h"
 #include "engine/time.h"
-#include "shell/account/account.h"
 #include "tools/tool_settings.h"
 
 namespace {

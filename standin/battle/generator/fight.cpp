@@ -1,5 +1,5 @@
 // The rules of a fight. In each round the next unit of either side acts; a side twice as large acts twice.
-#include "equipment/arts/art_table.h"
+#include "data/art_table.h"
 #include "standin/battle/battle.h"
 #include "standin/battle/generator/script.h"
 #include "standin/server/dice.h"

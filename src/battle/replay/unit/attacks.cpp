@@ -4,7 +4,7 @@
 #include "battle/replay/effects/look_animation.h"
 #include "battle/replay/unit/battle_unit.h"
 #include "core/ui/sound.h"
-#include "equipment/arts/art_table.h"
+#include "data/art_table.h"
 
 using engine::Ease;
 using engine::Routine;

@@ -4,11 +4,11 @@
 #include "battle/replay/effects/effect_pool.h"
 #include "battle/replay/effects/effect_words.h"
 #include "battle/replay/effects/look_animation.h"
+#include "core/account.h"
 #include "core/ui/atlas.h"
 #include "core/ui/sound.h"
 #include "data/disciple_table.h"
 #include "data/pictures.h"
-#include "shell/account/account.h"
 
 using engine::Color;
 using engine::Ease;

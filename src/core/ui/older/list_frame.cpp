@@ -1,8 +1,8 @@
 #include "core/ui/older/list_frame.h"
 
+#include "core/ui/older/older_lists.h"
 #include "core/ui/older/recycling_list.h"
 #include "core/util/notifications.h"
-#include "lists/older_lists.h"
 
 namespace {
 

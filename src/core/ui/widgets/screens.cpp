@@ -1,7 +1,6 @@
 #include "core/ui/registry.h"
 #include "core/ui/widgets/click_effects.h"
 #include "core/ui/widgets/decorations.h"
-#include "core/ui/widgets/id_names.h"
 #include "core/ui/widgets/swipe_pager.h"
 
 namespace screens {
@@ -12,7 +11,6 @@ void core_ui_widgets() {
   component<ShinyMarineAniControl>("ShinyMarineAniControl");
   component<UIGradient>("UIGradient");
   component<Tool动画事件处理>("Tool动画事件处理");
-  component<ID转nameC>("ID转nameC");
   component<鼠标点击>("鼠标点击");
   component<按钮点击效果>("按钮点击效果");
   component<不连点按钮>("不连点按钮");

@@ -1,6 +1,6 @@
 #include "monetisation/events/bank/bank_screen.h"
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/gateway.h"
 #include "core/util/countdown.h"
 #include "core/util/math_tools.h"
@@ -42,7 +42,7 @@ void 钱庄C::点击按钮(Button btn) {
 }
 
 bool 钱庄C::向服务器读取钱庄信息() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   return 钱庄信息返回处理(服务器请求C::提交byte(Frame(222).u8(0)));
 }
 

@@ -5,9 +5,9 @@
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/ui/paged_list.h"
+#include "core/ui/source_registry.h"
 #include "core/util/countdown.h"
 #include "engine/log.h"
-#include "lists/source_registry.h"
 
 void 狂欢活动C::添加狂欢字(int id, int 数量) {
   if (id >= 1 && id <= engine::count(字数量)) 字数量.at(id - 1) += 数量;

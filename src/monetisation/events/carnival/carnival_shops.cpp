@@ -5,9 +5,9 @@
 #include "core/net/gateway.h"
 #include "core/rewards/reward_wording.h"
 #include "core/ui/paged_list.h"
+#include "core/ui/source_registry.h"
 #include "engine/log.h"
 #include "engine/markup.h"
-#include "lists/source_registry.h"
 #include "monetisation/events/carnival/carnival_screen.h"
 #include "shell/player/resources.h"
 

@@ -1,6 +1,6 @@
 #include "monetisation/events/cumulative_spending/cumulative_spending_screen.h"
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/rewards/reward_cell.h"
@@ -43,7 +43,7 @@ void 累计消费C::点击按钮(Button btn) {
 }
 
 bool 累计消费C::向服务器读取本期累计消费礼包详情() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   return 本期累计消费礼包详情返回处理(服务器请求C::提交byte(Frame(241).u8(0)));
 }
 

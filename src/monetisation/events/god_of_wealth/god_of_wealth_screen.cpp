@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/util/math_tools.h"
@@ -28,7 +28,7 @@ void 财神到C::点击按钮(Button btn) {
 }
 
 void 财神到C::向服务器读取资源信息() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   财神到资源返回处理(服务器请求C::提交byte(Frame(215).u8(0)));
 }
 

@@ -1,6 +1,6 @@
 #include "monetisation/events/princess_outing/princess_outing_screen.h"
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/rewards/reward_cell.h"
@@ -26,7 +26,7 @@ void 郡主出游C::点击按钮(Button btn) {
 }
 
 void 郡主出游C::向服务器读取资源信息() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   资源返回处理(服务器请求C::提交byte(Frame(225).u8(0)));
 }
 

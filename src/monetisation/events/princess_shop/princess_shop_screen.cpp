@@ -1,13 +1,13 @@
 #include "monetisation/events/princess_shop/princess_shop_screen.h"
 
 #include "activities/activity_registry.h"
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/gateway.h"
 #include "core/ui/atlas.h"
 #include "core/ui/paged_list.h"
+#include "core/ui/source_registry.h"
 #include "core/util/countdown.h"
 #include "engine/log.h"
-#include "lists/source_registry.h"
 #include "shell/bag/bag_store.h"
 
 namespace {
@@ -58,7 +58,7 @@ void 公主商店C::操作数据源单行(int ID, int 操作序号) {
 }
 
 bool 公主商店C::读取充值商店信息接口() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   return 读取充值商店信息返回处理(服务器请求C::提交byte(Frame(255, 215).u8(0)));
 }
 
@@ -175,7 +175,7 @@ void 公主商店C::兑换商品返回处理(const Reply& reply) {
 }
 
 void 公主商店C::fixedStep() {
-  if (node().active() && !奇遇C::奇遇资源加载中) 倒计时();
+  if (node().active() && !奇遇状态::奇遇资源加载中) 倒计时();
 }
 
 void 公主商店C::倒计时() { text("T活动结束倒计时").set(活动倒计时(距离活动结束时间戳)); }

@@ -11,13 +11,14 @@
 #include "core/ui/screen.h"
 #include "lists/shops/points_shop_sources.h"
 #include "lists/tiers/princess_rebate_source.h"
+#include "monetisation/events/princess_shop/princess_shop_store.h"
 
 class 公主商店C : public UI基类 {
  public:
-  // The rebate rows show these, so they live with them.
+  // The rebate rows show these, and a reward list credits the points, so they live apart.
   static inline int& 累计充值元宝 = 公主商店返利数据::累计充值元宝;
   static inline std::array<int, 公主商店返利数据::档位数>& 档位奖励领取情况 = 公主商店返利数据::档位奖励领取情况;
-  static inline int 游商积分 = 0;
+  static inline int& 游商积分 = 公主商店积分数据::游商积分;
 
   static constexpr int 公主道具ID = 223;
   static constexpr int 每次兑换道具数 = 5;

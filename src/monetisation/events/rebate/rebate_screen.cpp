@@ -1,6 +1,6 @@
 #include "monetisation/events/rebate/rebate_screen.h"
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/util/countdown.h"
@@ -30,7 +30,7 @@ void 赞助返利C::点击按钮(Button btn) {
 }
 
 bool 赞助返利C::向服务器读取资源信息() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   return 信息返回处理(服务器请求C::提交byte(Frame(255, 96).u8(0)));
 }
 

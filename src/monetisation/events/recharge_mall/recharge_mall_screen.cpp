@@ -6,16 +6,16 @@
 
 #include "activities/activity_registry.h"
 #include "activities/hub/hub_screen.h"
-#include "core/details/art_detail.h"
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
 #include "core/rewards/reward_data.h"
 #include "core/ui/paged_list.h"
+#include "core/ui/source_registry.h"
 #include "core/util/countdown.h"
 #include "core/util/math_tools.h"
 #include "core/util/scene_tools.h"
+#include "details/art_detail.h"
 #include "engine/log.h"
-#include "lists/source_registry.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "monetisation/events/spending/spending_screen.h"
 
-#include "activities/hub/hub_screen.h"
+#include "activities/hub/hub_store.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/countdown.h"
@@ -59,7 +59,7 @@ void 消费排行C::点击按钮(Button btn) {
 }
 
 bool 消费排行C::向服务器读取资源信息() {
-  const 奇遇C::加载期间 加载中;
+  const 奇遇状态::加载期间 加载中;
   const auto reply = 服务器请求C::提交byte(Frame(255, 119).u8(0));
   if (!有回复(reply)) return false;
   return 资源返回处理(reply);

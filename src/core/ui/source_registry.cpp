@@ -1,4 +1,4 @@
-#include "lists/source_registry.h"
+#include "core/ui/source_registry.h"
 
 namespace GameMainData {
 namespace {

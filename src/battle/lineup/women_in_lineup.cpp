@@ -1,4 +1,4 @@
-// Apart from the disciple table, because it reads the lineup store.
+// A question of the disciple table about the lineup, kept beside the lineup store that it reads.
 #include "battle/lineup/lineup_store.h"
 #include "data/disciple_table.h"
 

@@ -1,11 +1,12 @@
-#include "core/details/art_detail.h"
-#include "core/details/disciple_kind_detail.h"
-#include "core/details/thing_details.h"
+#include "core/ui/quality_icon.h"
 #include "core/ui/registry.h"
+#include "details/art_detail.h"
+#include "details/disciple_kind_detail.h"
+#include "details/thing_details.h"
 
 namespace screens {
 
-void core_details() {
+void details() {
   module<查看武功详情C>("通用武功详情");
   module<查看装备详情C>("通用装备详情");
   module<查看道具详情C>("通用道具详情");

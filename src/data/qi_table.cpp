@@ -1,4 +1,4 @@
-#include "qi/qi_table.h"
+#include "data/qi_table.h"
 
 #include "data/quality.h"
 #include "data/table.h"

@@ -1,4 +1,4 @@
-#include "core/details/bond_strip.h"
+#include "details/bond_strip.h"
 
 #include "core/ui/bound_controls.h"
 #include "core/ui/quality_icon.h"

@@ -1,4 +1,4 @@
-#include "equipment/arts/art_table.h"
+#include "data/art_table.h"
 
 #include "engine/log.h"
 #include "engine/markup.h"

@@ -1,10 +1,10 @@
-#include "core/details/thing_details.h"
+#include "details/thing_details.h"
 
-#include "core/details/art_detail.h"
-#include "core/details/bond_strip.h"
 #include "core/ui/atlas.h"
 #include "core/ui/quality_icon.h"
 #include "data/game_config.h"
+#include "details/art_detail.h"
+#include "details/bond_strip.h"
 #include "disciples/roster/detail_screen.h"
 
 void 查看装备详情C::初始化(int ID) {
@@ -43,18 +43,4 @@ void 装备熔炼提示C::点击按钮(Button btn) {
   UIManager::instance->OpenUI("装备");
   UIManager::instance->OpenUI_不关闭其他UI("装备熔炼");
   关闭页面();
-}
-
-void 查看物品详情::created() {
-  类型 = node().setting<int>("detailKind", -1);
-  ID = node().setting<int>("detailId", -1);
-  operation("查看详情", [this] { 查看详情(); });
-}
-
-void 查看物品详情::查看详情() const {
-  switch (类型) {
-    case 装备: return UIManager::instance->OpenUI_不关闭其他UI("通用装备详情", std::to_string(ID));
-    case 武功: return 查看武功详情C::查看图鉴(ID);
-    case 弟子: return 弟子详情C::预览(ID);
-  }
 }

@@ -1,4 +1,4 @@
-// Apart from the disciple table, because growth rows are fetched through the disciple store.
+// The disciple table's growth rows, kept beside the disciple store, which asks the server for a missing one.
 #include <map>
 
 #include "core/net/reading.h"
@@ -34,7 +34,7 @@ void 添加弟子成长配置项(const std::string& id, float 初始血, float �
   const auto key = std::to_string(id);
   if (!弟子成长config.contains(key)) {
     // A row that could not be read is asked for again by the next page that needs it; until then it counts as 0.
-    未读成长[id].refresh([id] { return 新弟子数据C::向服务器读取指定弟子成长属性(id); });
+    未读成长[id].refresh([&] { return 新弟子数据C::向服务器读取指定弟子成长属性(id) && 弟子成长config.contains(key); });
     if (!弟子成长config.contains(key)) return {};
     未读成长.erase(id);
   }

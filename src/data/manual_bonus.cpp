@@ -1,4 +1,4 @@
-#include "equipment/manuals/manual_bonus.h"
+#include "data/manual_bonus.h"
 
 #include <string_view>
 

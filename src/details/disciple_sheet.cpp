@@ -1,9 +1,9 @@
-#include "core/details/disciple_sheet.h"
+#include "details/disciple_sheet.h"
 
 #include "core/ui/quality_icon.h"
+#include "data/art_table.h"
 #include "data/bond_table.h"
 #include "data/disciple_table.h"
-#include "equipment/arts/art_table.h"
 
 namespace {
 

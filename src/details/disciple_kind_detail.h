@@ -1,7 +1,7 @@
 // The pop-up that explains a kind of disciple from the tables alone. The info number is the disciple id.
 #pragma once
 
-#include "core/details/disciple_sheet.h"
+#include "details/disciple_sheet.h"
 
 class 查看弟子详情C : public 弟子资料页 {
  public:

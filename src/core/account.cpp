@@ -1,4 +1,4 @@
-#include "shell/account/account.h"
+#include "core/account.h"
 
 #include <fmt/core.h>
 

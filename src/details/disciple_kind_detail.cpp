@@ -1,4 +1,4 @@
-#include "core/details/disciple_kind_detail.h"
+#include "details/disciple_kind_detail.h"
 
 #include "data/disciple_table.h"
 

@@ -1,4 +1,4 @@
-#include "disciples/fruits/fruit_table.h"
+#include "data/disciple_fruit_table.h"
 
 namespace 丹药元数据C {
 namespace {

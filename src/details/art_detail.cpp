@@ -1,16 +1,16 @@
-#include "core/details/art_detail.h"
+#include "details/art_detail.h"
 
 #include <span>
 
 #include "battle/lineup/lineup_screen.h"
-#include "core/details/bond_strip.h"
 #include "core/ui/quality_icon.h"
+#include "data/art_table.h"
 #include "data/bond_table.h"
+#include "details/bond_strip.h"
 #include "equipment/art_growth/comprehension_screen.h"
 #include "equipment/art_growth/decomposition_screen.h"
 #include "equipment/art_growth/refinement_screen.h"
 #include "equipment/arts/art_store.h"
-#include "equipment/arts/art_table.h"
 #include "equipment/manuals/manual_store.h"
 #include "equipment/manuals/slots_screen.h"
 

@@ -1,4 +1,4 @@
-// Apart from the equipment table, because value rows are fetched through the equipment store.
+// The equipment table's value rows, kept beside the equipment store, which asks the server for a missing one.
 #include <map>
 
 #include "core/net/reading.h"

@@ -1,4 +1,4 @@
-#include "activities/worship/fruit_table.h"
+#include "data/worship_fruit_table.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "campaign/mountains/mountain_table.h"
+#include "data/mountain_table.h"
 
 #include "engine/checked.h"
 
