@@ -12,6 +12,7 @@ namespace engine {
 struct ToolThread::State {
   std::atomic<bool> stopping = false, finished = false;
   std::thread thread;
+  std::mutex joining;  // A thread is joined once, though the program's end and its owner may both ask at once.
 };
 
 namespace {
@@ -21,7 +22,10 @@ std::set<std::shared_ptr<ToolThread::State>> live;
 
 void finish(const std::shared_ptr<ToolThread::State>& state) {
   state->stopping = true;
-  if (state->thread.joinable() && state->thread.get_id() != std::this_thread::get_id()) state->thread.join();
+  {
+    const std::lock_guard guard(state->joining);
+    if (state->thread.joinable() && state->thread.get_id() != std::this_thread::get_id()) state->thread.join();
+  }
   const std::lock_guard guard(registryLock);
   live.erase(state);
 }

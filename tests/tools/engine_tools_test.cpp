@@ -117,6 +117,22 @@ TEST(ToolThreads, AStopEndsTheThreadAndTheProgramsEndJoinsTheRest) {
   EXPECT_TRUE(ended);
 }
 
+// A burst's scheduler drops its finished threads while the program's end may be joining those very threads.
+TEST(ToolThreads, TheProgramsEndAndAThreadThatDropsItsOwnJoinOneThreadOnce) {
+  for (int round = 0; round < 200; ++round) {
+    ToolThread scheduler([](const std::atomic<bool>& stopping) {
+      std::vector<ToolThread> threads;
+      while (!stopping) {
+        std::erase_if(threads, [](const ToolThread& thread) { return !thread.running(); });
+        threads.emplace_back([](const std::atomic<bool>&) {});
+      }
+    });
+    std::this_thread::sleep_for(1ms);
+    stopToolThreads();
+    EXPECT_FALSE(scheduler.running());
+  }
+}
+
 TEST(ToolFiles, ATextFileGoesIntoTheDataFolderAndNowhereElse) {
   const auto folder = std::filesystem::temp_directory_path() / fmt::format("tools-test-{}", getpid());
   save::open(folder.string());

@@ -42,6 +42,17 @@ TEST(UdpProbes, OneAnswerLetsTheLoopGoOnAndASilenceEndsIt) {
   EXPECT_FALSE(loop.running());
 }
 
+TEST(UdpProbes, TheAnswersArriveOnLoopbackOnly) {
+  toolSettings.udpPeer = toolSettings.udpListen = "127.0.0.1";
+  toolSettings.udpPeerPort = freePort();
+  toolSettings.udpListenPort = freePort();
+  const AsyncClient::AsyncUdpClient client;
+  // Had the client taken the port on every address, no other loopback address could have it too.
+  engine::UdpSocket other;
+  EXPECT_NO_THROW(other.bind("127.0.0.2", toolSettings.udpListenPort));
+  EXPECT_ANY_THROW(engine::UdpSocket().bind("127.0.0.1", toolSettings.udpListenPort));
+}
+
 TEST(UdpProbes, TheStopEndsTheLoopAtOnce) {
   engine::UdpSocket peer;
   peer.bind("127.0.0.1", 0);

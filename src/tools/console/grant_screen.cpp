@@ -100,7 +100,7 @@ void 后台测试C::传书奖励加入list() {
 
 std::optional<std::int64_t> 后台测试C::发送账号() {
   const auto 账号 = 后台帧::账号号码(input("Inp_账号").get(), input("Inp_区服").get());
-  if (!账号) toast("账号或区服有误,区服不能超过999。");
+  if (!账号) toast("账号或区服有误，区服不能超过999。");
   return 账号;
 }
 
@@ -157,7 +157,7 @@ void 后台测试C::传书放补偿方法() {
   const auto 账号 = 发送账号();
   if (!账号) return;
   const auto frame = 后台帧::传书帧(*账号, 补偿奖励list, input("Inp_补偿文字").get());
-  if (!frame) return toast("补偿文字或奖励过多,一封传书装不下。");
+  if (!frame) return toast("补偿文字或奖励过多，一封传书装不下。");
   panel("发放成功页面").hide();
   panel("发放失败页面").hide();
   const auto reply = 服务器请求C::提交byte(*frame, 地址());

@@ -21,7 +21,7 @@ void 后台查询C::查询接口() {
   // The balances on show always belong to the last answer, never to an account asked about before.
   for (const auto* name : 余额文本) text(name).set("");
   const auto 账号 = 后台帧::账号号码(input("Inp_账号").get(), input("Inp_区服").get());
-  if (!账号) return toast("账号或区服有误,区服不能超过999。");
+  if (!账号) return toast("账号或区服有误，区服不能超过999。");
   const auto& 地址 = URL.at(dropDown("IPURL").selected());
   查询返回处理(服务器请求C::提交byte(后台帧::操作帧(*账号, 21, 12), 地址));
 }
