@@ -53,6 +53,7 @@ TEST_F(ToolsTest, TheCollectorTakesEachShownTextOnceAndNeitherNumbersNorWhatWasT
     Label { name: "四"; text: "100%" }
     Label { name: "五"; text: "关卡一" }
     Label { name: "六"; text: "藏起来"; shown: false }
+    Label { name: "七"; text: "" }
     Input { name: "Inp_账号"; text: "13900000001" }
   })");
   页面文本抓取工具 collector;
@@ -62,7 +63,7 @@ TEST_F(ToolsTest, TheCollectorTakesEachShownTextOnceAndNeitherNumbersNorWhatWasT
   std::vector<std::string> seen;
   for (const auto& [text, _] : collector.dic) seen.push_back(text);
   EXPECT_THAT(seen, testing::IsSupersetOf({"关卡一", "100%", "1.5"}));
-  for (const auto* never : {"100", " 42 ", "-5", "藏起来", "13900000001"}) {
+  for (const auto* never : {"100", " 42 ", "-5", "藏起来", "13900000001", ""}) {
     EXPECT_THAT(seen, testing::Not(testing::Contains(never))) << never;
   }
 

@@ -75,7 +75,7 @@ void 页面文本抓取工具::抓取页面全文字() {
 }
 
 void 页面文本抓取工具::收集(const std::string& 文字) {
-  if (dic.contains(文字) || engine::tryParseInt(文字)) return;
+  if (文字.empty() || dic.contains(文字) || engine::tryParseInt(文字)) return;
   dic.emplace(文字, 1);
 }
 
