@@ -38,7 +38,7 @@ HubPage {
                 Button { name: "操作1"; label: "去赞助"; quiet: true; width: 170 }
             }
             // What cannot be claimed yet says why when pressed; the switch lays the claim over it.
-            Button { name: "不可领取按钮"; label: "领取"; plain: true; x: 810; y: 124; width: 170 }
+            Button { name: "单笔不可领取按钮"; label: "领取"; plain: true; x: 810; y: 124; width: 170 }
             Panel {
                 name: "领取按钮开关"
                 x: 810

@@ -21,7 +21,7 @@ HubPage {
             Label { name: "T赞助金额"; x: 28; y: 18; width: 600; size: Theme.largeText; color: Theme.brightGold }
             Caption { name: "T奖励内容"; x: 28; y: 76; width: 720; height: 120; wrap: true; size: Theme.smallText }
             Button { name: "操作1"; label: "预览"; plain: true; x: 810; y: 18; width: 170 }
-            Button { name: "不可领取按钮"; label: "未达成"; plain: true; x: 810; y: 118; width: 170 }
+            Button { name: "累计不可领取按钮"; label: "未达成"; plain: true; x: 810; y: 118; width: 170 }
             Panel {
                 name: "领取按钮开关"
                 x: 810

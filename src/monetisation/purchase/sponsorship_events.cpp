@@ -38,8 +38,9 @@ void 单笔赞助C::created() {
     活动Data = GameMainData::行<单笔赞助活动数据>(ID);
     查看奖励详情();
   });
-  // A tier that cannot be claimed says why.
-  observe(*this, "不可领取按钮", [this](int ID) { 操作数据源单行(ID, 0); });
+  // A tier that cannot be claimed says why. Each event names its own button, since a notification reaches every
+  // screen on show.
+  observe(*this, "单笔不可领取按钮", [this](int ID) { 操作数据源单行(ID, 0); });
 }
 
 void 单笔赞助C::数据填充() { GameMainData::单笔赞助活动初始化数据(); }
@@ -84,7 +85,7 @@ void 单笔赞助C::查看奖励详情() const { 显示奖励预览(*this, 活�
 
 void 累计赞助C::created() {
   UI基类::created();
-  observe(*this, "不可领取按钮", [this](int ID) { 操作数据源单行(ID, 0); });
+  observe(*this, "累计不可领取按钮", [this](int ID) { 操作数据源单行(ID, 0); });
 }
 
 void 累计赞助C::数据填充() {
