@@ -17,17 +17,27 @@ int freePort() {
   return probe.localPort();
 }
 
-TEST(UdpProbes, OneAnswerLetsTheLoopGoOnAndASilenceEndsIt) {
-  engine::UdpSocket peer;
-  peer.bind("127.0.0.1", 0);
-  toolSettings.udpPeer = toolSettings.udpListen = "127.0.0.1";
-  toolSettings.udpPeerPort = peer.localPort();
-  toolSettings.udpListenPort = freePort();
+// A peer on loopback, and the client's loop aimed at it.
+struct LoopAgainstAPeer {
+  LoopAgainstAPeer() {
+    peer.bind("127.0.0.1", 0);
+    toolSettings.udpPeer = toolSettings.udpListen = "127.0.0.1";
+    toolSettings.udpPeerPort = peer.localPort();
+    toolSettings.udpListenPort = freePort();
+    loop = engine::ToolThread([](const std::atomic<bool>& stopping) {
+      AsyncClient::AsyncUdpClient client;
+      client.SendMsg(stopping);
+    });
+  }
 
-  engine::ToolThread loop([](const std::atomic<bool>& stopping) {
-    AsyncClient::AsyncUdpClient client;
-    client.SendMsg(stopping);
-  });
+  engine::UdpSocket peer;
+  engine::ToolThread loop;  // Stopped before the peer goes.
+};
+
+TEST(UdpProbes, OneAnswerLetsTheLoopGoOnAndASilenceEndsIt) {
+  LoopAgainstAPeer run;
+  auto& peer = run.peer;
+  auto& loop = run.loop;
   EXPECT_EQ(textOf(peer.receive(2s)), "Client0");
   // Nothing more goes out until an answer has come.
   EXPECT_ANY_THROW(peer.receive(600ms));
@@ -54,15 +64,9 @@ TEST(UdpProbes, TheAnswersArriveOnLoopbackOnly) {
 }
 
 TEST(UdpProbes, TheStopEndsTheLoopAtOnce) {
-  engine::UdpSocket peer;
-  peer.bind("127.0.0.1", 0);
-  toolSettings.udpPeer = toolSettings.udpListen = "127.0.0.1";
-  toolSettings.udpPeerPort = peer.localPort();
-  toolSettings.udpListenPort = freePort();
-  engine::ToolThread loop([](const std::atomic<bool>& stopping) {
-    AsyncClient::AsyncUdpClient client;
-    client.SendMsg(stopping);
-  });
+  LoopAgainstAPeer run;
+  auto& peer = run.peer;
+  auto& loop = run.loop;
   EXPECT_EQ(textOf(peer.receive(2s)), "Client0");
   const auto start = std::chrono::steady_clock::now();
   loop.stop();
