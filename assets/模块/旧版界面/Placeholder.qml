@@ -13,7 +13,7 @@ Page {
         width: parent.width
 
         Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 200; icon: page.icon; tint: Theme.gold }
-        Paragraph { text: page.blurb }
+        Paragraph { text: page.blurb; centred: true }
         Caption { anchors.horizontalCenter: parent.horizontalCenter; text: "此处尚未开放，敬请期待" }
     }
 }
