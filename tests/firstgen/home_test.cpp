@@ -2,6 +2,7 @@
 
 #include "core/ui/registry.h"
 #include "core/ui/ui_manager.h"
+#include "engine/calendar.h"
 #include "equipment/arts/art_store.h"
 #include "firstgen/disciples/old_store.h"
 #include "firstgen/home/home_buttons.h"
@@ -81,6 +82,22 @@ TEST_F(OldHome, RepaintsWhenShownAndWhenTold) {
   finger.settle();
   EXPECT_EQ(seen("TEXT门派名"), "<b>青城</b>");
   EXPECT_EQ(seen("TEXT银两"), "碧玉:12");
+}
+
+// Stamina's clocks are written once a second, energy's at every frame, and neither while nothing recovers.
+TEST_F(OldHome, TheRecoveryClocksRunOnlyWhileAPoolRecovers) {
+  const auto now = engine::calendar::now();
+  harness.wait(1.5s);
+  EXPECT_EQ(seen("TEXT体力倒计时"), "单次体力:0:0:0");
+  资源管理器::time使用体力 = {now + 100s, now + 200s};
+  资源管理器::time使用元气 = {now + 50s};
+  harness.wait(0.5s);
+  EXPECT_EQ(seen("TEXT体力倒计时"), "单次体力:0:0:0") << "not yet a second";
+  EXPECT_EQ(seen("TEXT元气倒计时"), "单次元气:00:00:48");
+  harness.wait(0.6s);
+  EXPECT_EQ(seen("TEXT体力倒计时"), "单次体力:00:01:37");
+  EXPECT_EQ(seen("TEXT总体力倒计时"), "总体力:00:03:17");
+  EXPECT_EQ(seen("TEXT总元气倒计时"), "总元气:00:00:47");
 }
 
 TEST_F(OldHome, TheBarSharesTheScreenWidthAmongItsPages) {
