@@ -6,11 +6,12 @@
 
 #include <queue>
 
+#include "core/ui/older/object_pool.h"
 #include "engine/component.h"
 
 class 战斗单位C;
 
-class poolMgr : public engine::Component {
+class poolMgr : public engine::Component, public 物体池 {
  public:
   static inline engine::Instance<poolMgr> instance;
 
