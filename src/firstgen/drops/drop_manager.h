@@ -95,6 +95,9 @@ class 掉落管理器 : public engine::Component {
   void 获取Text奖励并显示(const std::vector<新单项奖励数据>& 掉落, bool 是否打开默认奖励页面,
                           std::vector<std::string>* 扫荡奖励str);
 
+  // Food, pills, refining materials and the other items of the item table, which drops show and never keep.
+  static bool 是道具(const std::string& ID);
+
   // The panel's lines, as their texts from the top, for tests and tours.
   std::vector<std::string> 面板文字() const;
 

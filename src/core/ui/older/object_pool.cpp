@@ -21,13 +21,15 @@ std::map<int, 池>& 各池() {
 
 }  // namespace
 
-void 物体池::登记模板(int 编号, const engine::Node& 模板) {
+namespace 物体池 {
+
+void 登记模板(int 编号, const engine::Node& 模板) {
   if (编号 == 0) throw std::invalid_argument("物体池: 0 号是提示框的");
   if (!模板) throw std::invalid_argument(fmt::format("物体池: {} 号的模板是空的", 编号));
   各池()[编号] = {模板, {}};
 }
 
-engine::Node 物体池::获取物体对象(int 编号) {
+engine::Node 获取物体对象(int 编号) {
   auto& 表 = 各池();
   const auto 找到 = 表.find(编号);
   if (找到 == 表.end()) throw std::out_of_range(fmt::format("物体池: {} 号没有模板", 编号));
@@ -44,7 +46,7 @@ engine::Node 物体池::获取物体对象(int 编号) {
   return 物体;
 }
 
-void 物体池::放回物体对象(int 编号, const engine::Node& obj) {
+void 放回物体对象(int 编号, const engine::Node& obj) {
   const auto 找到 = 各池().find(编号);
   if (!obj || 找到 == 各池().end()) return;
   obj.hide();
@@ -52,8 +54,10 @@ void 物体池::放回物体对象(int 编号, const engine::Node& obj) {
   if (std::ranges::find(空闲, obj) == 空闲.end()) 空闲.push_back(obj);
 }
 
-int 物体池::空闲数量(int 编号) {
+int 空闲数量(int 编号) {
   const auto 找到 = 各池().find(编号);
   if (找到 == 各池().end()) return 0;
   return static_cast<int>(std::ranges::count_if(找到->second.空闲, [](const engine::Node& n) { return bool(n); }));
 }
+
+}  // namespace 物体池

@@ -5,25 +5,25 @@
 //   const auto 行 = 物体池::获取物体对象(7);           // shown; the caller sets its parent and texts
 //   物体池::放回物体对象(7, 行);                       // hidden and kept for the next borrower
 //
-// The battle's `poolMgr` carries the same two operations.
+// The battle's `poolMgr` hands out the same numbers.
 #pragma once
 
 #include "engine/node.h"
 
-class 物体池 {
- public:
-  // A template registered again (its screen made anew) replaces the earlier one and drops the clones kept of it.
-  // Throws for number 0 and for an empty template.
-  static void 登记模板(int 编号, const engine::Node& 模板);
+namespace 物体池 {
 
-  // One given back earlier, or else a new clone under the template's parent; shown either way. Throws for a number
-  // that has no template.
-  static engine::Node 获取物体对象(int 编号);
+// A template registered again (its screen made anew) replaces the earlier one and drops the clones kept of it.
+// Throws for number 0 and for an empty template.
+void 登记模板(int 编号, const engine::Node& 模板);
 
-  // Hides the object and keeps it. Giving one back twice keeps it once; an empty handle, or a number that has no
-  // template, is ignored.
-  static void 放回物体对象(int 编号, const engine::Node& obj);
+// One given back earlier, or else a new clone under the template's parent; shown either way. Throws for a number
+// that has no template.
+engine::Node 获取物体对象(int 编号);
 
-  // The clones kept for that number, for tests.
-  static int 空闲数量(int 编号);
-};
+// Hides the object and keeps it. Giving one back twice keeps it once; an empty handle, or a number that has no
+// template, is ignored.
+void 放回物体对象(int 编号, const engine::Node& obj);
+
+// The clones kept for that number, for tests.
+int 空闲数量(int 编号);
+}  // namespace 物体池
