@@ -215,6 +215,10 @@ TEST_F(Drops, TheCampaignsExtraDropComesOnlyBelowItsChance) {
   掉落.闯江湖额外掉落(5);
   EXPECT_EQ(finger.find("Tname").text, "垃圾武功");
   EXPECT_EQ(范围们.back(), (std::pair{0, 1}));
+  抽({1});
+  掉落.闯江湖额外掉落(5);
+  EXPECT_EQ(finger.find("Tname").text, "破旧秘籍");
+  EXPECT_EQ(finger.findAll("Tname").size(), 1u);
 }
 
 TEST_F(Drops, OlderDiscipleIdsFindTheirRosterIds) {
