@@ -108,7 +108,6 @@ TEST_F(LevelRewards, AnUnfilledSlotIsHiddenAndSendsNothing) {
   EXPECT_FALSE(shown("升级奖励3"));
   EXPECT_FALSE(shown("不能领奖遮挡3"));
 
-  server.frames();
   const auto before = server.frames().size();
   screen<升级奖励UIBase>("升级奖励UI").领取奖励(3);
   EXPECT_EQ(server.frames().size(), before);
@@ -185,19 +184,17 @@ TEST_F(Meridians, APracticesStatusNamesItsMultipleOrFails) {
     EXPECT_EQ(seen("TEXT_可能翻倍"), text) << status;
     EXPECT_TRUE(shown("BTN_继续练功"));
     EXPECT_FALSE(shown("BTN_练功"));
-    finger.find("BTN_收攻");
     server.reply("0104000000");  // cut short: nothing changes
     finger.tap("BTN_收攻");
     EXPECT_EQ(takeToast(), "练功失败!");
+    EXPECT_FALSE(shown("BTN_练功"));
     server.reply("010400000000");
     finger.tap("BTN_收攻");
+    EXPECT_TRUE(shown("BTN_练功"));
   }
-  for (const auto* failure : {"63", "c8"}) {  // 99 and 200
-    practise(failure);
-    EXPECT_TRUE(shown("BTN_调息祛寒")) << failure;
-    for (const auto* gone : {"BTN_继续练功", "BTN_练功", "BTN_玉蜂蜜", "BTN_收攻"}) EXPECT_FALSE(shown(gone)) << gone;
-    break;
-  }
+  practise("63");  // 99
+  EXPECT_TRUE(shown("BTN_调息祛寒"));
+  for (const auto* gone : {"BTN_继续练功", "BTN_练功", "BTN_玉蜂蜜", "BTN_收攻"}) EXPECT_FALSE(shown(gone)) << gone;
 }
 
 TEST_F(Meridians, ContinuingTakesTheServersFigures) {
