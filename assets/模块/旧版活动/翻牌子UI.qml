@@ -34,7 +34,7 @@ Page {
         width: parent.width
 
         Heading { text: "翻牌成功" }
-        Paragraph { text: "牌已翻开，奖励已收入囊中。明日再来，还可再翻。" }
+        Paragraph { text: "牌已翻开，奖励已经发放。明日再来，还可再翻。" }
         Actions { Button { name: "关闭页面"; call: name; label: "知道了"; plain: true } }
     }
 }
