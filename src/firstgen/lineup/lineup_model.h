@@ -14,7 +14,6 @@
 #include "engine/picture.h"
 #include "firstgen/disciples/disciple_record.h"
 
-struct 武功运行Data;
 struct 装备运行Data;
 
 class 阵容Model : public engine::Component {
