@@ -3,11 +3,12 @@ import Engine
 import "../../kit"
 
 // The earlier lineup screen: its lineup records, and for a record without a beast the beasts that are not lined up.
-// Only its way back closes it.
+// Only its cross closes it.
 Page {
     id: page
     title: "旧阵容"
-    closeName: ""
+    closeName: "关闭旧阵容"
+    closeCall: "CloseUI"
 
     // A lineup record: a press shows the beasts that could fill it.
     component Record: Plate {
@@ -23,8 +24,6 @@ Page {
         Picture { name: "icon0"; tag: ""; anchors.fill: parent; fit: "stretch" }
         Picture { name: "icon1"; tag: ""; anchors { fill: parent; margins: 16 } }
     }
-
-    footer: Actions { Button { name: "旧阵容返回"; label: "返回"; plain: true; call: "CloseUI" } }
 
     Card {
         width: parent.width
@@ -51,7 +50,7 @@ Page {
             dataId: "阵容弟子列表"
             shown: false
             width: parent.width
-            height: 400
+            height: 520
             oneLineNum: 4
             cellLength: 200
             cell: Component { Waiting {} }
