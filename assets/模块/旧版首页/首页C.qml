@@ -13,7 +13,7 @@ Page {
     Card {
         width: parent.width
 
-        Label { name: "TEXT门派名"; size: Theme.titleText; color: Theme.brightGold; literal: true; width: parent.width }
+        Label { name: "TEXT门派名"; size: Theme.titleText; color: Theme.brightGold; width: parent.width }
         Row {
             spacing: 48
             Label { name: "TEXT等级" }

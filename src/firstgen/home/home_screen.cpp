@@ -21,7 +21,6 @@ void 首页C::created() {
   UI基类::created();
 }
 
-// A hidden screen hears no notification, so showing it repaints as well.
 void 首页C::started() {
   observe(*this, "首页刷新", [this] { 首页刷新(); });
   observe(*this, "打开主页页面", [this](int id) { 打开主页页面(id); });
@@ -29,6 +28,7 @@ void 首页C::started() {
   刷新玩家信息();
 }
 
+// A hidden screen hears no notification, so showing it repaints as well.
 void 首页C::数据填充() { 刷新玩家信息(); }
 
 void 首页C::首页刷新() { 刷新玩家信息(); }
