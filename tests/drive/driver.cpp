@@ -87,6 +87,7 @@ json Driver::startGame() {
     const auto colon = state_.server.rfind(':');
     settings.server = state_.server.empty() ? "127.0.0.1" : state_.server.substr(0, colon);
     settings.port = state_.server.empty() ? state_.standin.port : engine::parseInt(state_.server.substr(colon + 1));
+    if (state_.server.empty()) settings.textPort = state_.standin.textPort;
     settings.sponsorUrl = "https://sponsor.invalid";
     settings.awakeningUrl = "https://offers.invalid";
     settings.chatGroupUrl = "https://chat.invalid/join";

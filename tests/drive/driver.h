@@ -64,7 +64,7 @@ struct DriveState {
   bool developer = false;                                  // F12 lists the older screens.
   bool tools = false;                                      // The developers' tools in place of the game.
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StandinProcess, pid, port, input, output, operatorCommands)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StandinProcess, pid, port, textPort, input, output, operatorCommands)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DriveState, server, data, trace, tour, out, scratch, standin, commands, lineNumber,
                                    clock, restarted, holdings, fault, account, password, developer, tools)
 
