@@ -54,7 +54,9 @@ TEST_F(ToolsTest, TheCollectorTakesEachShownTextOnceAndNeitherNumbersNorWhatWasT
     Label { name: "五"; text: "关卡一" }
     Label { name: "六"; text: "藏起来"; shown: false }
     Label { name: "七"; text: "" }
+    Label { text: "无名之字" }
     Input { name: "Inp_账号"; text: "13900000001" }
+    Input { name: "Inp_密码"; hint: "请输入密码" }
   })");
   页面文本抓取工具 collector;
   collector.抓取页面全文字();
@@ -62,8 +64,9 @@ TEST_F(ToolsTest, TheCollectorTakesEachShownTextOnceAndNeitherNumbersNorWhatWasT
 
   std::vector<std::string> seen;
   for (const auto& [text, _] : collector.dic) seen.push_back(text);
-  EXPECT_THAT(seen, testing::IsSupersetOf({"关卡一", "100%", "1.5"}));
-  for (const auto* never : {"100", " 42 ", "-5", "藏起来", "13900000001", ""}) {
+  EXPECT_THAT(seen, testing::IsSupersetOf({"关卡一", "100%", "无名之字", "1.5"}));
+  EXPECT_LT(std::ranges::find(seen, "100%"), std::ranges::find(seen, "无名之字"));
+  for (const auto* never : {"100", " 42 ", "-5", "藏起来", "13900000001", "请输入密码", ""}) {
     EXPECT_THAT(seen, testing::Not(testing::Contains(never))) << never;
   }
 

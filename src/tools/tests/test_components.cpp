@@ -68,10 +68,8 @@ void 页面文本抓取工具::keyPressed(std::string_view key) {
 }
 
 void 页面文本抓取工具::抓取页面全文字() {
-  // Only texts: what is typed into an input field (an account, a password) is no text of the game's.
-  for (const auto& node : engine::scene::root().descendants()) {
-    if (node.active() && node.is<engine::Text>()) 收集(node.text().get());
-  }
+  // Every text drawn, the templates' own too; what is typed into a field (an account, a password) is not among them.
+  for (const auto& 文字 : engine::scene::shownTexts()) 收集(文字);
 }
 
 void 页面文本抓取工具::收集(const std::string& 文字) {
