@@ -180,11 +180,16 @@ std::map<std::string, Driver::Command> Driver::commands() {
          kind == "stop" ? peers_.stop() : peers_.start(kind);
        }},
       {"heard", [this](Words& words) {
-         // The tools' threads go at their own pace: give them three seconds of real time.
+         // The tools' threads go at their own pace: give them five seconds of real time.
          for (int tries = 0; !peers_.heard(words.rest()); ++tries) {
-           if (tries == 300) fail("no test peer heard {}", words.rest());
+           if (tries == 500) fail("no test peer heard {}", words.rest());
            std::this_thread::sleep_for(10ms);
          }
+       }},
+      {"silent", [this](Words& words) {
+         const auto before = peers_.heardSoFar();
+         std::this_thread::sleep_for(std::chrono::duration<double>(words.number()));
+         if (peers_.heardSoFar() != before) fail("a test peer has heard more");
        }},
       {"last-frame", [this](Words& words) {
          const auto wanted = engine::toHex(engine::fromHex(words.rest()));
