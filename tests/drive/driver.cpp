@@ -292,10 +292,10 @@ void Driver::sent(const std::string& request, int times) {
 }
 
 // Counts the log lines that read so since the last count of them. What a tool's thread writes comes in real time:
-// it is given three seconds.
+// it is given six seconds, more than a tool's time-out.
 void Driver::logged(const std::string& line, int times) {
   int found = 0;
-  for (int tries = 0; tries <= 300; ++tries) {
+  for (int tries = 0; tries <= 600; ++tries) {
     {
       const std::lock_guard guard(logLock_);
       found += static_cast<int>(std::erase(logLines_, line));

@@ -7,15 +7,18 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/replay/effects/skill_effect.h"
 #include "core/account.h"
 #include "core/deployment.h"
 #include "core/net/text_road.h"
+#include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
 #include "engine/save.h"
 #include "support/game_test.h"
 #include "tools/load/cipher.h"
 #include "tools/load/load_tests.h"
 #include "tools/loopback_peers.h"
+#include "tools/tool_screens.h"
 #include "tools/tool_settings.h"
 
 namespace {
@@ -74,6 +77,29 @@ TEST_F(ToolsTest, TheCollectorTakesEachShownTextOnceAndNeitherNumbersNorWhatWasT
   std::string expected;
   for (const auto& text : seen) expected += text + "\n";
   EXPECT_EQ(fileText(folder / "全文案.txt"), expected);
+}
+
+TEST_F(ToolsTest, TheSkillTesterCountsWithTheSideArrowsAndPlacesAboveAndBelowOnTheEffectStage) {
+  tools::registerScreens();
+  UIManager::instance->OpenUI(tools::工具页名);
+  finger.tap("测试页签");
+  finger.tap("技能测试开始");
+  const auto 特效台 = finger.find("特效台").node;
+  for (const auto* key : {"Right", "Right", "Up", "Left", "Down"}) harness.key(key);
+  harness.step();
+
+  std::vector<std::pair<int, engine::Vec2>> placed;
+  for (const auto& child : 特效台.children()) {
+    if (child.name() == "技能特效" && child.shown())
+      placed.emplace_back(child.get<技能特效>().技能ID, child.position());
+  }
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_EQ(placed[0].first, 2);
+  EXPECT_EQ(placed[1].first, 1);
+  EXPECT_EQ(placed[0].second.x, 0);
+  EXPECT_EQ(placed[0].second.y, 400);
+  EXPECT_EQ(placed[1].second.x, 0);
+  EXPECT_EQ(placed[1].second.y, -400);
 }
 
 TEST_F(ToolsTest, TheTestBattleNamesTheSavedAccountAtBytesTwoToNineOrSendsNothing) {
