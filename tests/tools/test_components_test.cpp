@@ -63,13 +63,13 @@ TEST_F(ToolsTest, TheCollectorTakesEachShownTextOnceAndNeitherNumbersNorWhatWasT
   })");
   页面文本抓取工具 collector;
   collector.抓取页面全文字();
-  for (const auto* text : {"-5", "1.5", "关卡一"}) collector.收集(text);
+  for (const auto* text : {"-5", "+7", "\t8\n", "1.5", "关卡一", "+-5", "2147483648"}) collector.收集(text);
 
   std::vector<std::string> seen;
   for (const auto& [text, _] : collector.dic) seen.push_back(text);
-  EXPECT_THAT(seen, testing::IsSupersetOf({"关卡一", "100%", "无名之字", "1.5"}));
+  EXPECT_THAT(seen, testing::IsSupersetOf({"关卡一", "100%", "无名之字", "1.5", "+-5", "2147483648"}));
   EXPECT_LT(std::ranges::find(seen, "100%"), std::ranges::find(seen, "无名之字"));
-  for (const auto* never : {"100", " 42 ", "-5", "藏起来", "13900000001", "请输入密码", ""}) {
+  for (const auto* never : {"100", " 42 ", "-5", "+7", "\t8\n", "藏起来", "13900000001", "请输入密码", ""}) {
     EXPECT_THAT(seen, testing::Not(testing::Contains(never))) << never;
   }
 
