@@ -40,7 +40,9 @@ TEST_F(Operator, TheQueryReadsTheVeteransBalancesAndAGrantChangesThem) {
 TEST_F(Operator, WrongLengthsStrangeSubCommandsAndUnknownPlayersAreRefused) {
   session.server.allowOperator(true);
   EXPECT_EQ(send(operatorFrame(veteran, 21, 13)), Bytes(1, 0));
-  EXPECT_EQ(send(operatorFrame(veteran, 0, 11)), Bytes(1, 0));  // the test battle's frame has 0 here
+  EXPECT_EQ(send(operatorFrame(veteran, 0, 11)), Bytes(1, 0));
+  // The test battle's frame: 4 at byte 1, the account behind it, and so its top byte, 0, where a sub-command goes.
+  EXPECT_EQ(send(Fields().u8(100).u8(4).i64(veteran).u8(0).data()), Bytes(1, 0));
   EXPECT_EQ(send(operatorFrame(playerId(13999999999, 1), 8, 11)), Bytes(1, 0));
   EXPECT_EQ(session.server.control("unknown"), "ok 0");
 }
