@@ -36,14 +36,15 @@ std::string 通用(float value) { return fmt::format("{}", value); }
 }  // namespace
 
 弟子UIBase::弟子UIBase()
-    : 培养页面({.选中 = 黄,
-                .可培养 = 黄,
-                .增加 = Color::green,
-                .减少 = Color::red,
-                .强调 = "red",
-                .接受 = "green",
-                .放弃 = "red",
-                .标出选中 = true}) {}
+    : 培养页面(外观{.选中 = 黄,
+                    .可培养 = 黄,
+                    .增加 = Color::green,
+                    .减少 = Color::red,
+                    .强调 = "red",
+                    .接受 = "green",
+                    .放弃 = "red",
+                    .标出选中 = true,
+                    .空箭头取背景色 = false}) {}
 
 void 弟子UIBase::created() {
   培养页面::created();

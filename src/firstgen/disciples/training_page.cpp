@@ -139,6 +139,7 @@ void 培养页面::刷新培养按钮() {
 void 培养页面::属性增减赋值空() {
   for (const auto& [icon, words] : 数值控件) {
     image(icon).set({});
+    if (look_.空箭头取背景色) image(icon).setTint(image("IMG_背景").tint());
     text(words).set("");
   }
   for (const auto& [icon, words] : 自动数值控件) {

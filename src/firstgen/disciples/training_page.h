@@ -22,6 +22,7 @@ class 培养页面 : public UIBase {
     const char* 强调;          // The markup colour of the run's counts and type.
     const char *接受, *放弃;   // The markup colours of the verdict.
     bool 标出选中;             // Whether the buttons also take their "selected" look.
+    bool 空箭头取背景色;       // Whether a cleared arrow takes the tint of "IMG_背景".
   };
 
   int 培养倍数 = 1;  // 1 or 10; it stays across rolls, disciples and openings.

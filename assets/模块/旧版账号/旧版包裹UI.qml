@@ -1,0 +1,54 @@
+import QtQuick
+import "../../kit"
+
+// The older bag: four pages of the bag, and the pill box.
+Page {
+    id: page
+    title: "包裹"
+    closeName: "BTN_返回"
+
+    component Goods: OlderList {
+        y: 240
+        width: parent.width
+        height: page.bodyHeight - 240
+        oneLineNum: 4
+        cellLength: 250
+        shown: false
+        dataId: "新背包列表"
+        点击监听方法: ["查看道具详情", "点击执行方法"]
+        cell: Component {
+            Plate {
+                anchors.fill: parent
+                Pressable {
+                    name: "点击0"; tag: ""
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 }
+                    width: 130; height: 130
+                    Picture { name: "icon0"; tag: ""; anchors.fill: parent }
+                }
+                Label { name: "name0"; tag: ""; y: 156; width: parent.width; centred: true; size: Theme.captionText }
+                Button { name: "点击1"; tag: ""; label: "使用"; quiet: true; width: 150; height: 56; y: 186; anchors.horizontalCenter: parent.horizontalCenter }
+            }
+        }
+    }
+
+    Actions {
+        width: parent.width
+        spacing: 16
+        Button { name: "BTN_旧版包裹"; label: "包裹"; width: 260 }
+        Button { name: "BTN_旧版药匣"; label: "药匣"; width: 260 }
+    }
+    Actions {
+        y: 120
+        width: parent.width
+        spacing: 12
+        Button { name: "BTN_旧版常用"; label: "常用"; plain: true; width: 200 }
+        Button { name: "BTN_旧版盒子"; label: "盒子"; plain: true; width: 200 }
+        Button { name: "BTN_旧版材料"; label: "材料"; plain: true; width: 200 }
+        Button { name: "BTN_旧版全部"; label: "全部"; plain: true; width: 200 }
+    }
+    Goods { name: "VSCR_包裹常用"; emptyText: "常用的物品都在这里" }
+    Goods { name: "VSCR_包裹盒子"; emptyText: "还没有可以打开的盒子" }
+    Goods { name: "VSCR_包裹材料"; emptyText: "还没有收集到材料" }
+    Goods { name: "VSCR_包裹全部"; emptyText: "包裹里空空如也" }
+    Goods { name: "VSCR_药匣"; emptyText: "药匣里还没有丹药" }
+}
