@@ -46,9 +46,9 @@ Page {
         Button { name: "BTN_旧版材料"; label: "材料"; plain: true; width: 200 }
         Button { name: "BTN_旧版全部"; label: "全部"; plain: true; width: 200 }
     }
-    Goods { name: "VSCR_包裹常用"; emptyText: "常用的物品都在这里" }
-    Goods { name: "VSCR_包裹盒子"; emptyText: "还没有可以打开的盒子" }
-    Goods { name: "VSCR_包裹材料"; emptyText: "还没有收集到材料" }
+    Goods { name: "VSCR_包裹常用"; emptyText: "暂无常用物品" }
+    Goods { name: "VSCR_包裹盒子"; emptyText: "暂无可开启的盒子" }
+    Goods { name: "VSCR_包裹材料"; emptyText: "暂无材料" }
     Goods { name: "VSCR_包裹全部"; emptyText: "包裹里空空如也" }
     Goods { name: "VSCR_药匣"; emptyText: "药匣里还没有丹药" }
 }
