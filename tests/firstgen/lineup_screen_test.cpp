@@ -169,6 +169,7 @@ TEST_F(LineupScreen, ATilesButtonsCloseTheOthersAndRemoveOnlyItsDisciple) {
 TEST_F(LineupScreen, TheDetailScreenShowsTheDiscipleAndRedrawsTheGridWhenLeft) {
   const auto d = 弟子(1001, 1, "杨过");
   d->Atk总 = 120.2f;
+  d->天赋武功id = 1050000;  // The roster's, which the art table lacks.
   open();
   place("前排格1", 1);
   finger.tap("Btn前排/阵容格子模板1");
@@ -176,6 +177,7 @@ TEST_F(LineupScreen, TheDetailScreenShowsTheDiscipleAndRedrawsTheGridWhenLeft) {
   ASSERT_TRUE(UIManager::instance->页面显示中("阵容弟子详情UI"));
   EXPECT_EQ(finger.find("TEXT_弟子名字").text, "杨过");
   EXPECT_EQ(finger.find("TEXT_攻").text, "121");
+  EXPECT_EQ(finger.find("TEXT_天赋武功").text, "太祖长拳");
   EXPECT_EQ(finger.find("TEXT_等级").text, "等级:1");
   EXPECT_EQ(finger.find("TEXT_经验").text, "0/100");
   for (const auto& [name, text] : {std::pair{"武功槽1", "位置1"},
