@@ -1,6 +1,8 @@
 // The items that the first generation's own screens have given the player, by item id, in the order first gained.
 // It lives on the client alone, for as long as the game runs; the older bag lists it. The server's bag is
 // 背包config, which these never reach.
+//
+// TODO(旧版包裹UIBase): its pages list 道具List.
 #pragma once
 
 #include <vector>
