@@ -9,7 +9,16 @@
 
 using M = 寒床炼功管理器;
 
-void 寒床炼功UIBaseNew::started() { text("TEXT_可能翻倍倍数").hide(); }
+void 寒床炼功UIBaseNew::created() {
+  UIBase::created();
+  T本次炼功功力 = text("TEXT_本次炼功功力");
+  T可能翻倍倍数 = text("TEXT_可能翻倍倍数");
+  T炼功花费 = text("TEXT_炼功花费");
+  T当日炼功次数 = text("TEXT_当日炼功次数");
+  收功按钮 = panel("IMG_收功按钮");
+}
+
+void 寒床炼功UIBaseNew::started() { T可能翻倍倍数.hide(); }
 
 // Left in the middle of a turn, the turn ends at once: its sequence would not go on while the screen is away.
 void 寒床炼功UIBaseNew::disabled() { 完成炼功(本次收费); }
@@ -21,12 +30,12 @@ void 寒床炼功UIBaseNew::初始化() {
 }
 
 void 寒床炼功UIBaseNew::刷新炼功() {
-  text("TEXT_本次炼功功力").set(M::当前炼功功力);
-  text("TEXT_当日炼功次数").set(M::当日炼功次数显示());
+  T本次炼功功力.set(M::当前炼功功力);
+  T当日炼功次数.set(M::当日炼功次数显示());
   button("BTN_炼功").show(M::当前炼功次数 != M::每日炼功次数上限);
 }
 
-void 寒床炼功UIBaseNew::刷新花费() { text("TEXT_炼功花费").set(M::返回花费显示()); }
+void 寒床炼功UIBaseNew::刷新花费() { T炼功花费.set(M::返回花费显示()); }
 
 void 寒床炼功UIBaseNew::点击按钮(engine::Button btn) {
   const auto name = btn.name();
@@ -38,10 +47,10 @@ void 寒床炼功UIBaseNew::点击按钮(engine::Button btn) {
 
 void 寒床炼功UIBaseNew::收功(bool 提示) {
   if (炼功ing) return;  // The turn would multiply a power that is already paid out.
-  panel("IMG_收功按钮").hide();
+  收功按钮.hide();
   if (提示) toast("获得功力{}", M::当前炼功功力);
   M::收功();
-  if (提示) text("TEXT_可能翻倍倍数").hide();
+  if (提示) T可能翻倍倍数.hide();
   刷新炼功();
   刷新花费();
 }
@@ -58,7 +67,7 @@ void 寒床炼功UIBaseNew::炼功() {
 }
 
 engine::Routine 寒床炼功UIBaseNew::炼功动画结束调用(bool 收费) {
-  text("TEXT_可能翻倍倍数").show();
+  T可能翻倍倍数.show();
   M::计算当前炼功翻倍();
   co_await 等待时间;
   完成炼功(收费);
@@ -66,10 +75,10 @@ engine::Routine 寒床炼功UIBaseNew::炼功动画结束调用(bool 收费) {
 
 void 寒床炼功UIBaseNew::完成炼功(bool 收费) {
   if (!炼功ing) return;
-  panel("IMG_收功按钮").show();
+  收功按钮.show();
   下次可能翻倍倍数 = engine::random().range(0, 5) == 4 ? 3 : 2;
   炼功ing = false;
-  text("TEXT_可能翻倍倍数").set("再炼可能翻{}倍", 下次可能翻倍倍数);
+  T可能翻倍倍数.set("再炼可能翻{}倍", 下次可能翻倍倍数);
   if (收费) {
     资源管理器::消耗元宝(M::收费炼功费用.at(M::当前炼功次数 - 1));
     资源管理器::刷新顶栏();

@@ -6,6 +6,7 @@
 
 class 寒床炼功UIBaseNew : public UIBase {
  protected:
+  void created() override;
   void started() override;
   void disabled() override;
   void 初始化() override;
@@ -19,6 +20,8 @@ class 寒床炼功UIBaseNew : public UIBase {
   void 完成炼功(bool 收费);
   void 收功(bool 提示);
 
+  engine::Text T本次炼功功力, T可能翻倍倍数, T炼功花费, T当日炼功次数;
+  engine::Node 收功按钮;
   int 下次可能翻倍倍数 = 1;
   engine::Seconds 等待时间{0.7};
   bool 炼功ing = false;
