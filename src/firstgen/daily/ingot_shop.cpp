@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "data/firstgen/items.h"
+#include "firstgen/lineup/lineup_model.h"
 #include "shell/player/resources.h"
 
 namespace {
@@ -33,8 +34,9 @@ std::vector<ScrollData> 商店Model::转化商品列表List() const {
   for (const auto& 货 : 商品) {
     const auto 道具 = 物品Config::get旧版道具Data(货.道具id);
     rows.push_back({
-        .id = 货.道具id, .字段 = {道具.名字, 道具.道具描述, fmt::format("价格:{}", 货.价格)},
-        // TODO(阵容Model): the icon, Sprite选中背景 on every row.
+        .id = 货.道具id,
+        .字段 = {道具.名字, 道具.道具描述, fmt::format("价格:{}", 货.价格)},
+        .icon = {阵容Model::instance->Sprite选中背景},
     });
   }
   return rows;

@@ -6,6 +6,7 @@
 
 #include "core/ui/ui_manager.h"
 #include "core/util/time_tools.h"
+#include "firstgen/drops/drop_manager.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ constexpr std::array<宝箱, 5> 宝箱表{{
 
 int 离今天(const 签到data& 天) { return 时间管理脚本::DateDiff(天.签到时间, engine::calendar::now()); }
 
-void 发放(const std::string& 事件) {
-  // TODO(掉落管理器): 通用掉落方法(事件, true), the default reward panel shown.
-  (void)事件;
-}
+void 发放(const std::string& 事件) { 掉落管理器::instance->通用掉落方法(事件, true); }
 
 }  // namespace
 

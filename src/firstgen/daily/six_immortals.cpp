@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "firstgen/disciples/old_store.h"
+#include "firstgen/lineup/lineup_model.h"
 #include "shell/player/resources.h"
 
 namespace {
@@ -82,7 +83,7 @@ std::vector<ScrollData> 桃谷六仙管理器::转化弟子仙缘List() {
                  fmt::format("仙缘等级:{}", 弟子->仙缘等级),
                  fmt::format("仙缘hp+{}", 弟子Model::计算弟子仙缘增加血量(*弟子)),
                  fmt::format("仙缘经验:{}/{}", 弟子->now仙缘经验, 弟子->max仙缘经验)},
-        // TODO(阵容Model): the icon, Sprite选中背景 when 弟子页面是否选择 is set, else Sprite未选中背景.
+        .icon = {弟子->弟子页面是否选择 ? 阵容Model::instance->Sprite选中背景 : 阵容Model::instance->Sprite未选中背景},
     });
   }
   return rows;

@@ -5,6 +5,7 @@
 #include "core/ui/ui_manager.h"
 #include "core/util/time_tools.h"
 #include "engine/log.h"
+#include "firstgen/drops/drop_manager.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ void 参拜管理器::参拜() {
   else if (目标 == 参拜数组.at(1)) toast("参拜不能中断");
   if (参拜次数 < 奖励参拜次数) return;
   toast("获得参拜奖励");
-  // TODO(掉落管理器): 通用掉落方法(事件, true), the default reward panel shown.
-  [[maybe_unused]] const auto& 事件 = 参拜奖励.at(奖励参拜次数 == 参拜数组.at(1) ? 1 : 0);
+  掉落管理器::instance->通用掉落方法(参拜奖励.at(奖励参拜次数 == 参拜数组.at(1) ? 1 : 0), true);
   参拜次数 = 0;
   奖励参拜次数 = 参拜数组.at(1);
 }

@@ -11,11 +11,10 @@ namespace GameMainData {
 
 // A feature's screens.cpp adds its own: `旧版列表["新商店列表"] = 商店Model::转化商品列表List;`.
 //
-// The old disciple lists are src/firstgen/disciples/screens.cpp's; the fate and shop lists src/firstgen/daily/'s.
+// The old disciple lists are src/firstgen/disciples/screens.cpp's, the lineup's src/firstgen/lineup/screens.cpp's,
+// the fate and shop lists src/firstgen/daily/screens.cpp's.
 // TODO(闯江湖Model): 闯江湖列表 返回闯江湖List, 闯江湖奖励列表 返回闯江湖奖励List.
-// TODO(阵容Model): 阵容一格弟子 … 阵容四格弟子 from 返回阵容选择List(1 … 4); 阵容弟子列表 from 阵容C.转化阵容弟子List.
 // TODO(许愿管理器): 许愿弟子列表 转化许愿弟子列表.
-// TODO(获得道具Model): 获得道具列表 返回获得道具List.
 // TODO(主页管理器): 主页按钮列表 转化主页按钮list.
 // TODO(装备管理器): 新装备列表 转化装备UI列表List, 更换装备列表 and 更换武功列表 返回更换装备列表, 阵容武器列表
 //   转化阵容武器List, 阵容衣服列表 转化阵容衣服List, 阵容饰品列表 转化阵容饰品List, 新装备碎片列表 转化装备碎片List,
