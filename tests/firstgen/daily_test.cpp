@@ -95,11 +95,15 @@ TEST_F(OldSignIn, ChestsAreClaimedOnceAndOnlyWhenReached) {
   EXPECT_EQ(takeToast(), "未达到领取满足次数");
   EXPECT_FALSE(M::累积签到数据List.at(0)->是否领取);
   日(2025, 6, 2);
+  const int 元宝 = 资源管理器::元宝;
   M::签到();
+  EXPECT_EQ(资源管理器::元宝, 元宝 + 5);
   M::领取累积签到(0);
   EXPECT_TRUE(M::累积签到数据List.at(0)->是否领取);
+  EXPECT_EQ(资源管理器::元宝, 元宝 + 15);
   M::领取累积签到(0);
   EXPECT_EQ(takeToast(), "已领取本次通用奖励");
+  EXPECT_EQ(资源管理器::元宝, 元宝 + 15);
 }
 
 TEST_F(OldSignIn, TheDayAfterTheThirtiethStartsAFreshCalendarButKeepsTheMakeUpCount) {
@@ -263,6 +267,7 @@ class OldWorship : public Daily {
     finger.tap("BTN_参拜");
     std::vector<std::string> toasts;
     for (auto t = takeToast(); !t.empty(); t = takeToast()) toasts.push_back(t);
+    if (!finger.findAll("BTN关闭奖励").empty()) finger.tap("BTN关闭奖励");
     close();
     return toasts;
   }
@@ -273,12 +278,15 @@ TEST_F(OldWorship, ThreeDaysThenEveryFiveEarnARewardAndAMissedDayStartsAgain) {
   EXPECT_EQ(M::返回参拜次数显示(), "已参拜:1/3");
   参拜(2, 23, 59);
   // Two minutes later is the next day.
+  const int 元宝 = 资源管理器::元宝;
   参拜(3, 0, 1);
   EXPECT_EQ(M::返回参拜次数显示(), "已参拜:0/5");
+  EXPECT_EQ(资源管理器::元宝, 元宝 + 50);
   for (int day = 4; day <= 7; ++day) EXPECT_EQ(参拜(day).at(0), "参拜不能中断");
   EXPECT_EQ(M::返回参拜次数显示(), "已参拜:4/5");
   参拜(8);
   EXPECT_EQ(M::返回参拜次数显示(), "已参拜:0/5");
+  EXPECT_EQ(资源管理器::元宝, 元宝 + 200);
 
   日(2025, 6, 10);
   open("参拜UI");
