@@ -59,7 +59,8 @@ Page {
                 Well {
                     radius: Theme.radius
                     anchors.fill: parent
-                    Picture { name: "icon0"; tag: ""; anchors.fill: parent; fit: "stretch" }
+                    // The row's mark: gold when it is the chosen one.
+                    Picture { name: "icon0"; tag: ""; x: 0; width: 12; height: parent.height; fit: "stretch" }
                     Column {
                         x: 24; y: 16
                         spacing: 8
