@@ -7,10 +7,15 @@
 #include "firstgen/daily/ingot_shop.h"
 #include "shell/player/resources.h"
 
+void 商店UIBaseNew::created() {
+  UIBase::created();
+  购买成功窗口obj = panel("IMG_购买成功窗口");
+}
+
 void 商店UIBaseNew::初始化() {
   observe(*this, "购买这个商品", [this](int id) { 购买这个商品(id); });
   刷新列表();
-  panel("IMG_购买成功窗口").hide();
+  关闭购买成功窗口();
 }
 
 void 商店UIBaseNew::刷新列表() {
@@ -20,7 +25,7 @@ void 商店UIBaseNew::刷新列表() {
 
 void 商店UIBaseNew::点击按钮(engine::Button btn) {
   const auto name = btn.name();
-  if (name == "BTN_关闭购买成功窗口" || name == "BTN_关闭购买成功窗口1") panel("IMG_购买成功窗口").hide();
+  if (name == "BTN_关闭购买成功窗口" || name == "BTN_关闭购买成功窗口1") 关闭购买成功窗口();
   UIBase::点击按钮(btn);
 }
 
@@ -32,9 +37,11 @@ void 商店UIBaseNew::购买这个商品(int id道具) {
   资源管理器::刷新顶栏();
   旧版库存::放入(id道具, 1);
   notify("首页刷新");
-  panel("IMG_购买成功窗口").show();
+  购买成功窗口obj.show();
   刷新购买窗口显示();
 }
+
+void 商店UIBaseNew::关闭购买成功窗口() { 购买成功窗口obj.hide(); }
 
 void 商店UIBaseNew::刷新购买窗口显示() {
   const auto 道具 = 物品Config::get旧版道具Data(当前这个商品id);

@@ -5,6 +5,7 @@
 
 class 商店UIBaseNew : public UIBase {
  protected:
+  void created() override;
   void 初始化() override;
   void 点击按钮(engine::Button btn) override;
 
@@ -12,6 +13,8 @@ class 商店UIBaseNew : public UIBase {
   void 刷新列表() override;
   void 购买这个商品(int id道具);
   void 刷新购买窗口显示();
+  void 关闭购买成功窗口();
 
-  int 当前这个商品id = 0;
+  int 当前这个商品id = 0;  // Of the latest attempt.
+  engine::Node 购买成功窗口obj;
 };

@@ -15,12 +15,23 @@ using M = 桃谷六仙管理器;
 
 }  // namespace
 
+void 桃谷六仙UIBaseNew::created() {
+  UIBase::created();
+  兑换仙缘obj = panel("IMG_兑换仙缘");
+  for (int i = 0; i < static_cast<int>(T六仙显示.size()); ++i) T六仙显示.at(i) = text(fmt::format("TEXT_六仙{}", i));
+  T仙缘值 = text("TEXT_仙缘值");
+  T兑换页仙缘值 = text("TEXT_兑换页仙缘值");
+  T继续投掷次数 = text("TEXT_继续投掷次数");
+  T投掷次数 = text("TEXT_投掷次数");
+  T获得仙缘数量 = text("TEXT_获得仙缘数量");
+}
+
 void 桃谷六仙UIBaseNew::初始化() {
   observe(*this, "选择当前仙缘弟子", [this](int id) { 选择当前仙缘弟子(id); });
   if (M::判断是否重置()) 投掷按钮(true);
   刷新当前资源仙缘值();
   刷新六仙();
-  panel("IMG_兑换仙缘").hide();
+  兑换仙缘obj.hide();
 }
 
 void 桃谷六仙UIBaseNew::投掷按钮(bool 可投掷) {
@@ -31,16 +42,16 @@ void 桃谷六仙UIBaseNew::投掷按钮(bool 可投掷) {
 
 void 桃谷六仙UIBaseNew::刷新当前资源仙缘值() {
   const auto 仙缘 = fmt::format("当前仙缘:{}", 资源管理器::仙缘);
-  text("TEXT_仙缘值").set(仙缘);
-  text("TEXT_兑换页仙缘值").set(仙缘);
-  text("TEXT_投掷次数").set("投掷:" + M::返回投掷显示());
-  text("TEXT_继续投掷次数").set("继续投掷:" + M::返回继续投掷显示());
-  text("TEXT_获得仙缘数量").set(fmt::format("可获得仙缘:{}", M::收获仙缘数量));
+  T仙缘值.set(仙缘);
+  T兑换页仙缘值.set(仙缘);
+  T投掷次数.set("投掷:" + M::返回投掷显示());
+  T继续投掷次数.set("继续投掷:" + M::返回继续投掷显示());
+  T获得仙缘数量.set(fmt::format("可获得仙缘:{}", M::收获仙缘数量));
 }
 
 void 桃谷六仙UIBaseNew::刷新六仙() {
   const auto 面 = M::返回六仙显示();
-  for (int i = 0; i < static_cast<int>(面.size()); ++i) text(fmt::format("TEXT_六仙{}", i)).set(面.at(i));
+  for (std::size_t i = 0; i < 面.size(); ++i) T六仙显示.at(i).set(面.at(i));
 }
 
 void 桃谷六仙UIBaseNew::刷新弟子列表() {
@@ -55,7 +66,7 @@ void 桃谷六仙UIBaseNew::点击按钮(engine::Button btn) {
   else if (name == "BTN_继续投掷") 继续投掷();
   else if (name == "BTN_兑换仙缘") 兑换仙缘();
   else if (name == "BTN_消耗仙缘") 消耗仙缘升级();
-  else if (name == "BTN_关闭仙缘兑换") panel("IMG_兑换仙缘").hide();
+  else if (name == "BTN_关闭仙缘兑换") 兑换仙缘obj.hide();
   UIBase::点击按钮(btn);
 }
 
@@ -82,7 +93,7 @@ void 桃谷六仙UIBaseNew::继续投掷() {
 }
 
 void 桃谷六仙UIBaseNew::兑换仙缘() {
-  panel("IMG_兑换仙缘").show();
+  兑换仙缘obj.show();
   初始化列表页();
   刷新弟子列表();
 }

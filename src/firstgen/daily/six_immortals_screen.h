@@ -1,11 +1,14 @@
 // The six immortals' dice, and the exchange page that spends fate on a disciple's fate level.
 #pragma once
 
+#include <array>
+
 #include "core/ui/older/older_screen.h"
 #include "firstgen/disciples/disciple_record.h"
 
 class 桃谷六仙UIBaseNew : public UIBase {
  protected:
+  void created() override;
   void 初始化() override;
   void 点击按钮(engine::Button btn) override;
 
@@ -22,6 +25,9 @@ class 桃谷六仙UIBaseNew : public UIBase {
   void 选择当前仙缘弟子(int id);
   void 投掷按钮(bool 可投掷);  // The throw button, or the harvest and the re-throw.
 
+  engine::Node 兑换仙缘obj;  // The exchange page.
+  std::array<engine::Text, 6> T六仙显示;
+  engine::Text T仙缘值, T兑换页仙缘值, T继续投掷次数, T投掷次数, T获得仙缘数量;
   int id选择当前仙缘弟子 = -1;
   弟子Ptr data弟子 = std::make_shared<弟子Data>();
 };

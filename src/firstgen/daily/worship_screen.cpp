@@ -6,6 +6,11 @@
 
 using M = 参拜管理器;
 
+void 参拜UIBaseNew::created() {
+  UIBase::created();
+  T参拜次数 = text("TEXT_参拜次数");
+}
+
 void 参拜UIBaseNew::初始化() {
   const int a = M::判断当前时间();
   if (a == 2) M::重置参拜次数();
@@ -17,7 +22,7 @@ void 参拜UIBaseNew::按钮可按(bool 可按) {
   button("BTN_参拜").image().setTint(可按 ? engine::Color::white : engine::Color::grey);
 }
 
-void 参拜UIBaseNew::刷新次数显示() { text("TEXT_参拜次数").set(M::返回参拜次数显示()); }
+void 参拜UIBaseNew::刷新次数显示() { T参拜次数.set(M::返回参拜次数显示()); }
 
 void 参拜UIBaseNew::点击按钮(engine::Button btn) {
   if (btn.name() == "BTN_参拜") 参拜();

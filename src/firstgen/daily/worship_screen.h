@@ -5,6 +5,7 @@
 
 class 参拜UIBaseNew : public UIBase {
  protected:
+  void created() override;
   void 初始化() override;
   void 点击按钮(engine::Button btn) override;
 
@@ -12,4 +13,6 @@ class 参拜UIBaseNew : public UIBase {
   void 刷新次数显示();
   void 参拜();
   void 按钮可按(bool 可按);
+
+  engine::Text T参拜次数;  // How far the run has come.
 };
