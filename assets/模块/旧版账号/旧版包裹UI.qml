@@ -11,22 +11,29 @@ Page {
         y: 240
         width: parent.width
         height: page.bodyHeight - 240
-        oneLineNum: 4
-        cellLength: 250
+        oneLineNum: 2
+        cellLength: 240
         shown: false
         dataId: "新背包列表"
         点击监听方法: ["查看道具详情", "点击执行方法"]
         cell: Component {
-            Plate {
+            Well {
+                radius: Theme.radius
                 anchors.fill: parent
                 Pressable {
                     name: "点击0"; tag: ""
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 }
-                    width: 130; height: 130
-                    Picture { name: "icon0"; tag: ""; anchors.fill: parent }
+                    anchors.fill: parent
+                    // The row's mark.
+                    Picture { name: "icon0"; tag: ""; x: 0; width: 12; height: parent.height; fit: "stretch" }
                 }
-                Label { name: "name0"; tag: ""; y: 156; width: parent.width; centred: true; size: Theme.captionText }
-                Button { name: "点击1"; tag: ""; label: "使用"; quiet: true; width: 150; height: 56; y: 186; anchors.horizontalCenter: parent.horizontalCenter }
+                Column {
+                    x: 24; y: 20
+                    width: parent.width - 48
+                    spacing: 6
+                    Label { name: "name0"; tag: ""; color: Theme.brightGold }
+                    Caption { name: "name1"; tag: ""; width: parent.width; wrap: true; size: Theme.captionText }
+                }
+                Button { name: "点击1"; tag: ""; label: "使用"; quiet: true; width: 150; height: 56; x: parent.width - 174; y: parent.height - 72 }
             }
         }
     }
