@@ -221,13 +221,23 @@ TEST_F(Tavern, DrawsPayOnlyWhenCoveredAndFeaturedSoulsComeOnlyOnFeaturedDays) {
   EXPECT_THAT(first.front(), testing::EndsWith("个（活动）"));
   EXPECT_THAT(first.back(), testing::StartsWith("获得弟子:"));
 
+  // A second batch reuses the lines given back, in its own order.
+  资源管理器::元宝 = 3000;
+  finger.tap("BTN_寻侠十次");
+  const auto second = lines();
+  ASSERT_GE(second.size(), 10u);
+  EXPECT_THAT(second.front(), testing::EndsWith("个（活动）"));
+  EXPECT_THAT(second.back(), testing::Not(testing::EndsWith("个（活动）")));
+
   engine::calendar::set(DateTime::of(2023, 1, 3, 12));  // A Tuesday.
   finger.tap("BTN_返回");
   UIManager::instance->OpenUI("酒馆UI");
   finger.settle();
   EXPECT_THAT(finger.visibleText(), testing::Not(testing::HasSubstr("今日侠客")));
   EXPECT_TRUE(lines().empty());  // The old lines went back to the pool.
+  资源管理器::元宝 = 300;
   finger.tap("BTN_寻侠一次");
+  EXPECT_EQ(资源管理器::元宝, 0);
   EXPECT_TRUE(抽卡Model::instance->活动魂魄Dic.empty());
   for (const auto& line : lines()) EXPECT_THAT(line, testing::Not(testing::HasSubstr("（活动）")));
 }

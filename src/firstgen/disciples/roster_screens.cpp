@@ -143,6 +143,7 @@ void 酒馆UIBaseNew::显示获得() {
   const auto 行 = [&](const std::string& 文字) {
     const auto line = 物体池::获取物体对象(获得行编号);
     line.setParent(获得显示父物体);
+    line.raise();  // A line given back keeps its old place: it goes after those already shown.
     line.find<text酒馆获得C>()->显示获得(文字);
   };
   const auto 名 = [](int id) {
