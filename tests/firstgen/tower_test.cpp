@@ -1,0 +1,135 @@
+#include "firstgen/tower/tower.h"
+
+#include "core/ui/ui_manager.h"
+#include "engine/calendar.h"
+#include "firstgen/disciples/old_store.h"
+#include "support/game_test.h"
+
+namespace {
+
+using M = 血战管理器;
+using engine::DateTime;
+
+class OldTower : public GameTest {
+ protected:
+  OldTower() { engine::calendar::set(DateTime::of(2025, 6, 11, 10, 0)); }
+
+  void open() {
+    UIManager::instance->OpenUI("血战UI");
+    finger.settle();
+  }
+
+  std::string seen(const std::string& name) const { return finger.find(name).text; }
+
+  // Wins one stage on that group and closes its panel.
+  void win(int group) {
+    finger.tap("BTN战斗" + std::to_string(group));
+    finger.tap("BTN_关闭胜利obj");
+  }
+};
+
+TEST_F(OldTower, ThePoolsFollowTheirIdsAndFiveStagesOfThreeStarsGiveFifteen) {
+  EXPECT_EQ(std::tuple(M::一星弟子库.size(), M::二星弟子库.size(), M::三星弟子库.size()), std::tuple(4U, 4U, 4U));
+  EXPECT_EQ(M::一星弟子库.front().id, 30000);
+  EXPECT_EQ(M::三星弟子库.back().id, 32003);
+
+  open();
+  finger.tap("BTN_血战");
+  EXPECT_EQ(seen("T当前关卡"), "第1关");
+  for (int stage = 1; stage <= 3; ++stage) win(0);
+  finger.tap("BTN战斗0");
+  EXPECT_EQ(seen("T胜利关卡提示"), "再打1关可获得奖励");
+  finger.tap("BTN_关闭胜利obj");
+  finger.tap("BTN战斗0");
+  EXPECT_EQ(seen("T得星"), "最终得星:3");
+  EXPECT_EQ(seen("T胜利关卡提示"), "");
+  EXPECT_EQ(M::当前得星个数, 15);
+  finger.tap("BTN_关闭胜利obj");
+  EXPECT_EQ(M::当前得星个数, 0);
+  EXPECT_EQ(seen("T当前关卡"), "第6关");
+  EXPECT_EQ(seen("T血战得星"), "得星:15");
+  EXPECT_EQ(seen("T今日最好成绩"), "今日最好成绩:5关");
+}
+
+// The day's first climb always falls at stage 20, and takes the stars since the last reward with it.
+TEST_F(OldTower, TheFirstClimbFallsAtStageTwentyAndTheSecondIsCleared) {
+  open();
+  finger.tap("BTN_血战");
+  for (int stage = 1; stage < 20; ++stage) win(2);
+  EXPECT_EQ(M::当前得星个数, 4);
+  finger.tap("BTN战斗0");
+  EXPECT_EQ(seen("T失败显示"), "本次爬塔失败,还有1次爬塔机会!!!");
+  EXPECT_EQ(std::tuple(M::当前关卡, M::当前得星个数, M::今日得星个数, M::今日血战次数), std::tuple(0, 0, 0, 1));
+  finger.tap("BTN_失败按钮");
+  EXPECT_EQ(seen("T今日血战次数"), "今日爬塔:1/2");
+  EXPECT_EQ(seen("T今日最好成绩"), "今日最好成绩:19关");
+
+  finger.tap("BTN_血战");
+  for (int stage = 1; stage < 30; ++stage) win(1);
+  finger.tap("BTN战斗1");
+  EXPECT_EQ(M::当前得星个数, 10);
+  finger.tap("BTN_关闭胜利obj");
+  EXPECT_EQ(M::当前得星个数, 0);  // Paid before the climb ends.
+  EXPECT_EQ(seen("T通关显示"), "今日2次爬塔已通关!!!");
+  finger.tap("BTN_通关按钮");
+  EXPECT_EQ(seen("T今日最好成绩"), "今日最好成绩:30关");
+  finger.tap("BTN_血战");
+  EXPECT_EQ(takeToast(), "今日挑战次数已达上限");
+  EXPECT_EQ(M::当前关卡, 0);
+}
+
+// The result of a stage is settled as its panel closes, and leaving closes it.
+TEST_F(OldTower, LeavingWithAStageWonStillSettlesIt) {
+  open();
+  finger.tap("BTN_血战");
+  for (int stage = 1; stage < 5; ++stage) win(0);
+  finger.tap("BTN战斗0");
+  finger.tap("BTN_返回");
+  EXPECT_EQ(std::tuple(M::当前关卡, M::当前得星个数), std::tuple(6, 0));
+  open();
+  EXPECT_EQ(seen("T当前关卡"), "第6关");
+  EXPECT_TRUE(finger.findAll("T得星").empty());
+
+  // At the last stage, leaving ends the climb as the cleared panel would.
+  M::当前关卡 = 30;
+  M::今日血战次数 = 1;
+  finger.tap("BTN战斗2");
+  finger.tap("BTN_返回");
+  EXPECT_EQ(std::tuple(M::当前关卡, M::今日血战次数), std::tuple(0, 2));
+  open();
+  EXPECT_EQ(seen("T今日血战次数"), "今日爬塔:2/2");
+  EXPECT_FALSE(finger.findAll("BTN_血战").empty());
+}
+
+TEST_F(OldTower, ANewDayStartsAfreshAndDropsAClimbLeftRunning) {
+  open();
+  finger.tap("BTN_血战");
+  win(0);
+  finger.tap("BTN_返回");
+  engine::calendar::set(DateTime::of(2025, 6, 11, 23, 59));
+  open();
+  EXPECT_EQ(seen("T当前关卡"), "第2关");
+  finger.tap("BTN_返回");
+  engine::calendar::set(DateTime::of(2025, 6, 12, 0, 1));
+  open();
+  EXPECT_EQ(std::tuple(M::当前关卡, M::今日得星个数, M::今日最好关卡成绩), std::tuple(0, 0, 0));
+  EXPECT_FALSE(finger.findAll("BTN_血战").empty());
+  EXPECT_TRUE(finger.findAll("BTN战斗0").empty());
+}
+
+// Each group shows a slot for each disciple of its pool, by the roster's name, and hides the rest.
+TEST_F(OldTower, AGroupShowsOneNameForEachDiscipleOfItsPool) {
+  M::一星弟子库 = {{30003, {1063, 1046}}};
+  M::三星弟子库 = {{32000, {1045, 1087, 1012}}};
+  open();
+  finger.tap("BTN_血战");
+  const auto names = [&](int group) {
+    std::vector<std::string> seen;
+    for (const auto& sight : finger.findAll("敌人Grid" + std::to_string(group) + "/名字")) seen.push_back(sight.text);
+    return seen;
+  };
+  EXPECT_THAT(names(2), testing::ElementsAre(弟子Model::get弟子Data(1063)->名字, 弟子Model::get弟子Data(1046)->名字));
+  EXPECT_EQ(names(0).size(), 3U);
+}
+
+}  // namespace
