@@ -84,6 +84,8 @@ TEST_F(OldTower, LeavingWithAStageWonStillSettlesIt) {
   finger.tap("BTN_血战");
   for (int stage = 1; stage < 5; ++stage) win(0);
   finger.tap("BTN战斗0");
+  for (const auto* 按钮 : {"BTN战斗0", "BTN战斗1", "BTN战斗2"})
+    EXPECT_NE(harness.obstacle(finger.find(按钮).node), "") << 按钮;  // No second choice while one is shown.
   finger.tap("BTN_返回");
   EXPECT_EQ(std::tuple(M::当前关卡, M::当前得星个数), std::tuple(6, 0));
   open();
