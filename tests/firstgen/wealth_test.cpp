@@ -1,7 +1,10 @@
 #include "firstgen/wealth/wealth.h"
 
+#include <fmt/core.h>
+
 #include "core/ui/ui_manager.h"
 #include "engine/calendar.h"
+#include "firstgen/drops/drop_manager.h"
 #include "shell/player/resources.h"
 #include "support/game_test.h"
 
@@ -35,11 +38,22 @@ TEST_F(WealthOfferings, TheLadderIsClimbedOnceAndThenRefuses) {
   EXPECT_EQ(takeToast(), "元宝数量不足");
   EXPECT_EQ(std::tuple(资源管理器::元宝, M::投入次数), std::tuple(19, 0));
 
-  资源管理器::元宝 = 20 + 100 + 500 + 2000 + 10000 + 20000 + 50000;
+  资源管理器::元宝 = 20;
   finger.tap("BTN_供奉财神");
+  // "财神0" pays 25 to 50, never the table's 20.
+  ASSERT_EQ(掉落管理器::instance->面板文字().size(), 1U);
+  EXPECT_EQ(掉落管理器::instance->面板文字().front(), fmt::format("元宝+{}", 资源管理器::元宝));
+  EXPECT_THAT(资源管理器::元宝, testing::AllOf(testing::Ge(25), testing::Le(50)));
+  finger.tap("BTN关闭奖励");
   EXPECT_EQ(seen("T供奉财神数量"), "100");
+  EXPECT_EQ(seen("T现有元宝数量"), std::to_string(资源管理器::元宝));
   EXPECT_EQ(M::投入次数, 1);
-  for (int i = 1; i < 7; ++i) finger.tap("BTN_供奉财神");
+
+  资源管理器::元宝 = 100 + 500 + 2000 + 10000 + 20000 + 50000;
+  for (int i = 1; i < 7; ++i) {
+    finger.tap("BTN_供奉财神");
+    finger.tap("BTN关闭奖励");
+  }
   EXPECT_EQ(seen("T供奉财神数量"), "投入已超过上限");
   EXPECT_EQ(seen("T现有元宝数量"), std::to_string(资源管理器::元宝));
   finger.tap("BTN_供奉财神");

@@ -29,7 +29,8 @@ class DailyWish : public GameTest {
 // The roll decides the count; the last tenth brings one soul of the linked disciple instead.
 TEST_F(DailyWish, TheRollDecidesWhoseSoulsAndHowMany) {
   弟子Model::add弟子(1001);
-  const int 有缘 = 弟子Model::get弟子Data(1001)->许愿弟子id;
+  ASSERT_EQ(弟子Model::get弟子Data(1001)->许愿弟子id, 10037);  // The older numbering of 1037, 冷血捕快.
+  const int 有缘 = 1037;
   struct Case {
     int 点数, 弟子, 数量;
   };
@@ -55,6 +56,7 @@ TEST_F(DailyWish, OnlyDisciplesOfTheFirstGradeAreListed) {
   EXPECT_EQ(rows.at(1).id, 1011);
   EXPECT_EQ(rows.at(1).字段.at(1), "(2格)");
   EXPECT_EQ(rows.at(1).字段.at(2), "1级");
+  EXPECT_EQ(rows.at(1).字段.at(3), "冷血捕快");  // The link's older number, 10037.
 }
 
 // A choice first; then one wish a day, and one more after midnight.

@@ -4,6 +4,7 @@
 
 #include "core/util/random_tools.h"
 #include "core/util/time_tools.h"
+#include "firstgen/drops/drop_manager.h"
 
 void 血战管理器::初始化弟子库() {
   三星弟子库.clear();
@@ -56,12 +57,8 @@ bool 血战管理器::判断是否闯关成功() {
 
 void 血战管理器::计算奖励元宝数给奖励() {
   const int s = 当前得星个数;
-  const std::string* 事件 = s < 10    ? &血战奖励元宝[0]
-                            : s < 15  ? &血战奖励元宝[1]
-                            : s == 15 ? &血战奖励元宝[2]
-                                      : nullptr;
-  // TODO(掉落管理器): 通用掉落方法(*事件, the reward panel shown, no sweep list).
-  (void)事件;
+  // Five stages bring 15 stars at most, so every reward pays.
+  if (s <= 15) 掉落管理器::instance->通用掉落方法(血战奖励元宝.at(s < 10 ? 0 : s < 15 ? 1 : 2), true);
   当前得星个数 = 0;
 }
 

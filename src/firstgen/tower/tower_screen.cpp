@@ -5,7 +5,9 @@
 #include <fmt/core.h>
 
 #include "core/util/notifications.h"
+#include "firstgen/disciples/old_ids.h"
 #include "firstgen/disciples/old_store.h"
+#include "firstgen/lineup/lineup_model.h"
 #include "firstgen/tower/tower.h"
 
 using M = 血战管理器;
@@ -77,8 +79,7 @@ void 血战UIBaseNew::刷新关卡(int index, const 血战弟子库& 库) {
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const bool 有 = i < 库.弟子id.size();
     slots.at(i).show(有);
-    // TODO(掉落管理器): the older numbering of 10000 to 10099 through its id helper.
-    if (有) slots.at(i).text().set(弟子Model::get弟子Data(库.弟子id.at(i))->名字);
+    if (有) slots.at(i).text().set(弟子Model::get弟子Data(弟子Model::换算旧弟子id(库.弟子id.at(i)))->名字);
   }
 }
 
@@ -108,7 +109,7 @@ void 血战UIBaseNew::血战() {
 // No battle is fought: the day's first climb falls at stage 20, and every other choice wins its stars.
 void 血战UIBaseNew::血战战斗(int index) {
   if (面板打开()) return;
-  // TODO(阵容Model): refuse with "阵容没有弟子,请选择弟子上阵" while the instance's is阵容是否有弟子() is false.
+  if (!阵容Model::instance->is阵容是否有弟子()) return 弹窗提示("阵容没有弟子,请选择弟子上阵");
   if (M::当前关卡 == 20 && M::今日血战次数 == 0) {
     M::血战失败();
     失败obj.show();

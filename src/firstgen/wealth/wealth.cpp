@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/checked.h"
+#include "firstgen/drops/drop_manager.h"
 #include "shell/player/resources.h"
 
 void 迎财神管理器::财神数据() {
@@ -33,6 +34,6 @@ bool 迎财神管理器::判断投入是否超过上限() { return 投入次数 
 bool 迎财神管理器::判断当前元宝是否可以供奉财神() { return 资源管理器::消耗元宝(财神List.at(投入次数)->投入金额); }
 
 void 迎财神管理器::迎财神掉落() {
-  // TODO(掉落管理器): 通用掉落方法(财神List.at(投入次数)->供奉财神编号, the reward panel shown, no sweep list).
+  掉落管理器::instance->通用掉落方法(财神List.at(投入次数)->供奉财神编号, true);
   投入次数 += 1;
 }
