@@ -2,6 +2,7 @@
 
 #include "core/ui/ui_manager.h"
 #include "engine/calendar.h"
+#include "firstgen/disciples/old_ids.h"
 #include "firstgen/disciples/old_store.h"
 #include "firstgen/drops/drop_manager.h"
 #include "firstgen/lineup/lineup_model.h"
@@ -42,6 +43,10 @@ TEST_F(OldTower, ThePoolsFollowTheirIdsAndFiveStagesOfThreeStarsGiveFifteen) {
   EXPECT_EQ(std::tuple(M::一星弟子库.size(), M::二星弟子库.size(), M::三星弟子库.size()), std::tuple(4U, 4U, 4U));
   EXPECT_EQ(M::一星弟子库.front().id, 30000);
   EXPECT_EQ(M::三星弟子库.back().id, 32003);
+  // Every opponent has a name, though the pools keep the older numbering.
+  for (const auto* 库 : {&M::一星弟子库, &M::二星弟子库, &M::三星弟子库})
+    for (const auto& pool : *库)
+      for (const int id : pool.弟子id) EXPECT_NE(弟子Model::get弟子Data(弟子Model::换算旧弟子id(id))->id, -1) << id;
 
   open();
   finger.tap("BTN_血战");
