@@ -34,7 +34,8 @@ Page {
         cell: Component {
             Plate {
                 anchors.fill: parent
-                Picture { name: "icon0"; tag: ""; anchors.fill: parent; fit: "stretch" }
+                // The lineup's backgrounds mark the chosen row; faint enough to keep the names legible.
+                Picture { name: "icon0"; tag: ""; anchors.fill: parent; fit: "stretch"; opacity: 0.4 }
                 Pressable { name: "点击0"; tag: ""; anchors.fill: parent }
                 Label { name: "name0"; tag: ""; x: 32; y: 22; color: Theme.brightGold; size: Theme.largeText }
                 Row {
@@ -46,8 +47,8 @@ Page {
                 Column {
                     anchors { right: parent.right; rightMargin: 32; verticalCenter: parent.verticalCenter }
                     spacing: 4
-                    Caption { text: "有缘弟子"; anchors.right: parent.right }
-                    Label { name: "name3"; tag: ""; anchors.right: parent.right; color: Theme.good }
+                    Caption { text: "有缘弟子"; anchors.right: parent.right; visible: link.shown }
+                    Label { id: link; name: "name3"; tag: ""; anchors.right: parent.right; color: Theme.good }
                 }
             }
         }
