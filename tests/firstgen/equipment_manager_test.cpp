@@ -11,7 +11,7 @@ class EquipmentManager : public testing::Test {
  protected:
   EquipmentManager() {
     清空();
-    启动();
+    初始化装备材料id();
   }
   ~EquipmentManager() override { 清空(); }
 
@@ -216,7 +216,7 @@ TEST_F(EquipmentManager, Rows) {
 
   add装备碎片(1020004, 90);
   EXPECT_EQ(转化装备碎片List().at(0).id, 1020004);
-  EXPECT_EQ(转化装备碎片List().at(0).字段, (std::vector<std::string>{"×90"}));
+  EXPECT_EQ(转化装备碎片List().at(0).字段, (std::vector<std::string>{"×90", "绣花针4"}));
 }
 
 TEST_F(EquipmentManager, StrengtheningDraws) {
@@ -296,7 +296,7 @@ class EquipmentManagerInGame : public GameTest {
  protected:
   EquipmentManagerInGame() {
     清空();
-    启动();
+    初始化装备材料id();
   }
   ~EquipmentManagerInGame() override { 清空(); }
 };

@@ -118,7 +118,7 @@ std::uint32_t 读(const std::vector<std::uint8_t>& b, std::size_t at, int 宽) {
 
 }  // namespace
 
-void 启动() { 初始化装备材料id(); }
+void 启动::created() { 初始化装备材料id(); }
 
 void 清空() {
   拥有装备List.clear();
@@ -356,7 +356,9 @@ std::vector<ScrollData> 转化阵容饰品List() { return 阵容行(拥有饰品
 std::vector<ScrollData> 转化装备碎片List() {
   engine::log("拥有装备碎片list.Count == {}", 拥有装备碎片list.size());
   std::vector<ScrollData> rows;
-  for (const auto& 碎片 : 拥有装备碎片list) rows.push_back({.id = 碎片.id, .字段 = {"×" + std::to_string(碎片.数量)}});
+  // The kind's name follows the count, so that a row says what the fragments make.
+  for (const auto& 碎片 : 拥有装备碎片list)
+    rows.push_back({.id = 碎片.id, .字段 = {"×" + std::to_string(碎片.数量), 所有装备Config::get装备(碎片.id).名字}});
   return rows;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/ui/older/scroll_data.h"
 #include "data/firstgen/items.h"
+#include "engine/component.h"
 #include "firstgen/equipment/local_equipment_table.h"
 
 using 装备Ptr = std::shared_ptr<装备运行Data>;
@@ -64,8 +65,12 @@ inline std::vector<int> 当前添加材料id;
 inline std::vector<精炼道具Data> 精炼道具List;
 inline 熔炼材料记录 熔炼记录{};
 
-// Fills the refining-material ids. Run once when the game starts.
-void 启动();
+// Fills the refining-material ids as the game starts.
+class 启动 : public engine::Component {
+ protected:
+  void created() override;
+};
+
 // Back to a game's start: no items, no fragments, no marks.
 void 清空();
 
