@@ -29,17 +29,14 @@ Page {
                     anchors.fill: parent
 
                     Icon { x: 28; anchors.verticalCenter: parent.verticalCenter; size: 96; icon: "broken-shield"; tint: Theme.gold }
-                    Column {
-                        x: 150
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 6
-                        Label { name: "name1"; tag: ""; size: Theme.largeText; color: Theme.brightGold }
-                        Row {
-                            spacing: 12
-                            Caption { text: "碎片" }
-                            Label { name: "name0"; tag: ""; color: Theme.good }
-                        }
+                    // The count comes first among the row's texts, so it is written first, and placed below.
+                    Row {
+                        x: 150; y: 84
+                        spacing: 12
+                        Caption { text: "碎片" }
+                        Label { name: "name0"; tag: ""; color: Theme.good }
                     }
+                    Label { name: "name1"; tag: ""; x: 150; y: 24; size: Theme.largeText; color: Theme.brightGold }
                     Button {
                         name: "点击0"; tag: ""; label: "合成"
                         anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }

@@ -27,25 +27,17 @@ Page {
                     // The row's ground, which marks the chosen item.
                     Picture { name: "icon0"; tag: ""; anchors.fill: parent; fit: "stretch" }
                     Pressable { name: "点击0"; tag: ""; anchors.fill: parent }
-                    Column {
-                        x: 28; y: 18
-                        spacing: 6
-                        Row {
-                            spacing: 20
-                            Label { name: "name0"; tag: ""; size: Theme.largeText; color: Theme.brightGold }
-                            Label { name: "name2"; tag: ""; anchors.verticalCenter: parent.verticalCenter; color: Theme.gold }
-                            Caption { name: "name1"; tag: ""; anchors.verticalCenter: parent.verticalCenter }
-                        }
-                        Row {
-                            spacing: 24
-                            Label { name: "name3"; tag: "" }
-                            Row {
-                                Label { name: "name4"; tag: ""; color: Theme.good }
-                                Label { name: "name5"; tag: ""; color: Theme.good }
-                            }
-                        }
-                        Caption { name: "name6"; tag: ""; size: Theme.captionText }
+                    // The row's texts fill the parts in the order in which they are written.
+                    Label { id: title; name: "name0"; tag: ""; x: 28; y: 16; size: Theme.largeText; color: Theme.brightGold }
+                    Caption { name: "name1"; tag: ""; anchors { right: parent.right; rightMargin: 28 } y: 24 }
+                    Label { name: "name2"; tag: ""; anchors { left: title.right; leftMargin: 20 } y: 24; color: Theme.gold }
+                    Label { id: level; name: "name3"; tag: ""; x: 28; y: 72 }
+                    Row {
+                        anchors { left: level.right; leftMargin: 28 } y: 72
+                        Label { name: "name4"; tag: ""; color: Theme.good }
+                        Label { name: "name5"; tag: ""; color: Theme.good }
                     }
+                    Caption { name: "name6"; tag: ""; x: 28; y: 120; size: Theme.captionText }
                 }
             }
         }
