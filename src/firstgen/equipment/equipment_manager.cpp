@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "firstgen/disciples/old_store.h"
+#include "firstgen/lineup/lineup_model.h"
 #include "shell/player/resources.h"
 
 namespace 装备管理器 {
@@ -72,9 +73,9 @@ std::vector<ScrollData> 阵容行(const std::vector<装备Ptr>& list) {
   return rows;
 }
 
-// TODO(阵容Model): 阵容Model.instance's Sprite选中背景 and Sprite未选中背景; no background until then.
-engine::Picture 选中背景() { return {}; }
-engine::Picture 未选中背景() { return {}; }
+// The grid lineup's two row grounds, which it loads as it starts.
+engine::Picture 选中背景() { return 阵容Model::instance ? 阵容Model::instance->Sprite选中背景 : engine::Picture{}; }
+engine::Picture 未选中背景() { return 阵容Model::instance ? 阵容Model::instance->Sprite未选中背景 : engine::Picture{}; }
 
 ScrollData 更换行(const 装备运行Data& 装备, bool 选中) {
   ScrollData row{.id = 装备.唯一ID};
