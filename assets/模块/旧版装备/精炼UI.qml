@@ -36,7 +36,7 @@ Page {
             }
             Well {
                 width: (parent.width - Theme.gap) / 2
-                height: 210
+                height: 226
 
                 Column {
                     x: 20; y: 16
@@ -81,19 +81,15 @@ Page {
                     Group {
                         name: "格"; tag: ""
                         width: (page.width - 2 * Theme.margin - 2 * Theme.padding - 32) / 3
-                        height: 170
+                        height: 236
                         Well { anchors.fill: parent }
-                        Column {
+                        Row {
                             x: 16; y: 12
-                            width: parent.width - 32
-                            spacing: 4
-                            Row {
-                                spacing: 8
-                                Label { name: "材料名字"; tag: ""; color: Theme.brightGold }
-                                Label { name: "当前数量"; tag: ""; text: "×0"; color: Theme.muted }
-                            }
-                            Caption { name: "材料介绍"; tag: ""; width: parent.width; size: Theme.smallText }
+                            spacing: 8
+                            Label { name: "材料名字"; tag: ""; color: Theme.brightGold }
+                            Label { name: "当前数量"; tag: ""; text: "×0"; color: Theme.muted }
                         }
+                        Caption { name: "材料介绍"; tag: ""; x: 16; y: 60; width: parent.width - 32; size: Theme.smallText; wrap: true }
                         Button {
                             name: "投入"; tag: ""; label: "投入"; quiet: true
                             call: "使用材料"; argument: index
@@ -107,41 +103,37 @@ Page {
         Actions {
             spacing: Theme.gap
             Button { name: "BTN放弃"; label: "放弃"; plain: true; width: 220; call: "精炼放弃" }
-            Button { name: "BTN查看库存"; label: "查看库存"; quiet: true; width: 260; call: "刷新装备列表" }
+            Button { name: "BTN查看库存"; label: "查看库存"; quiet: true; width: 260; call: "查看库存" }
             Button { name: "BTN精炼"; label: "精炼"; width: 260; call: "精炼按钮" }
         }
     }
-    Card {
+    component Stock: OlderList {
         width: parent.width
-
-        component Stock: OlderList {
-            width: parent.width
-            height: 260
-            cellLength: 110
-            shown: false
-            emptyText: "此类装备无可用的精炼材料"
-            cell: Component {
-                Plate {
-                    anchors.fill: parent
-                    Picture { name: "icon0"; tag: ""; x: 16; anchors.verticalCenter: parent.verticalCenter; size: 64 }
-                    Column {
-                        x: 100
-                        anchors.verticalCenter: parent.verticalCenter
-                        Row {
-                            spacing: 16
-                            Label { name: "name0"; tag: ""; color: Theme.brightGold }
-                            Label { name: "name2"; tag: ""; color: Theme.good }
-                        }
-                        Caption { name: "name1"; tag: ""; size: Theme.smallText }
-                    }
-                    Label { name: "name3"; tag: ""; anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter } }
-                }
+        height: 1000
+        cellLength: 110
+        shown: false
+        emptyText: "此类装备无可用的精炼材料"
+        cell: Component {
+            Plate {
+                anchors.fill: parent
+                Picture { name: "icon0"; tag: ""; x: 16; anchors.verticalCenter: parent.verticalCenter; size: 64 }
+                // The row's texts fill the parts in the order in which they are written.
+                Label { id: stockName; name: "name0"; tag: ""; x: 100; y: 12; color: Theme.brightGold }
+                Caption { name: "name1"; tag: ""; x: 100; y: 60; size: Theme.smallText }
+                Label { name: "name2"; tag: ""; anchors { left: stockName.right; leftMargin: 16 } y: 12; color: Theme.good }
+                Label { name: "name3"; tag: ""; anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter } }
             }
         }
-        Caption { text: "材料库存" }
+    }
+    Dialog {
+        name: "材料库存obj"
+        title: "材料库存"
+        closeName: ""
+
         Stock { name: "VSCR_装备武器材料"; dataId: "精炼武器材料列表" }
         Stock { name: "VSCR_装备衣服材料"; dataId: "精炼衣服材料列表" }
         Stock { name: "VSCR_装备饰品材料"; dataId: "精炼饰品材料列表" }
+        Actions { Button { name: "关闭材料库存"; label: "关闭"; plain: true; width: 240; call: "关闭材料库存" } }
     }
 
     Dialog {

@@ -24,8 +24,8 @@ Page {
                 Plate {
                     anchors.fill: parent
 
-                    // The row's ground, which marks the chosen item.
-                    Picture { name: "icon0"; tag: ""; anchors.fill: parent; fit: "stretch" }
+                    // The row's ground, which marks the chosen item; faint, so that the texts stay clear on it.
+                    Picture { name: "icon0"; tag: ""; anchors.fill: parent; fit: "stretch"; opacity: 0.35 }
                     Pressable { name: "点击0"; tag: ""; anchors.fill: parent }
                     // The row's texts fill the parts in the order in which they are written.
                     Label { id: title; name: "name0"; tag: ""; x: 28; y: 16; size: Theme.largeText; color: Theme.brightGold }

@@ -44,7 +44,12 @@ void 精炼UIBaseNew::created() {
   operation("精炼按钮", [this] { 精炼按钮(); });
   operation("精炼放弃", [this] { 精炼放弃(); });
   operation("关闭精炼升级obj", [this] { 关闭精炼升级obj(); });
-  operation("刷新装备列表", [this] { 刷新装备列表(); });
+  // The stock lists stand in a panel of their own.
+  operation("查看库存", [this] {
+    node().descendant("材料库存obj").show();
+    刷新装备列表();
+  });
+  operation("关闭材料库存", [this] { node().descendant("材料库存obj").hide(); });
   operation("使用材料", [this](int 序号) { 使用材料(序号); });
 }
 
@@ -160,10 +165,10 @@ void 精炼UIBaseNew::刷新装备显示() const {
 
 void 精炼UIBaseNew::刷新装备列表() {
   constexpr std::array 列表{"VSCR_装备武器材料", "VSCR_装备衣服材料", "VSCR_装备饰品材料"};
-  for (const auto* name : 列表) panel(name).hide();
+  for (const auto* name : 列表) scrollView(name).hide();
   const int 品种 = static_cast<int>(当前类型);
   if (品种 < 0 || 品种 >= engine::count(列表)) return;
-  panel(列表.at(品种)).show();
+  scrollView(列表.at(品种)).show();
   list(列表.at(品种)).Init();
 }
 
