@@ -147,7 +147,7 @@ void 打造UIBaseNew::点击按钮(engine::Button btn) {
   const auto name = btn.name();
   if (name == "BTN_强化") OnClickBTN_强化();
   else if (name == "BTN_继续强化") OnClickBTN_继续强化();
-  else if (name == "BTN_关闭强化" || name == "BTN_关闭强化1") 强化obj.hide();
+  else if (name == "BTN_关闭强化" || name == "BTN_关闭强化1") 关闭强化obj();
   UIBase::点击按钮(btn);
 }
 
@@ -160,6 +160,12 @@ void 打造UIBaseNew::OnClickBTN_强化() {
 void 打造UIBaseNew::OnClickBTN_继续强化() {
   强化装备();
   刷新强化Obj();
+}
+
+// The page beneath shows the item as it now is.
+void 打造UIBaseNew::关闭强化obj() {
+  强化obj.hide();
+  刷新装备显示();
 }
 
 void 打造UIBaseNew::强化装备() {

@@ -44,6 +44,7 @@ class 打造UIBaseNew : public UIBase {
   void OnClickBTN_继续强化();
   void 强化装备();
   void 刷新强化Obj();
+  void 关闭强化obj();
 
   engine::Node 强化obj;
   int 当前装备唯一ID = 0;
