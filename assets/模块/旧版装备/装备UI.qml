@@ -73,7 +73,7 @@ Page {
         title: "熔炼装备"
         closeName: ""
 
-        Paragraph { width: parent.width; text: "熔炼后装备将化为银两，不可复原。确定熔炼所选装备吗？" }
+        Paragraph { width: parent.width; text: "熔炼后装备化为银两，不可复原。确定熔炼吗？" }
         Caption { text: "甲级装备可得银两14000，其余装备可得7000。" }
         Actions {
             spacing: Theme.gap
