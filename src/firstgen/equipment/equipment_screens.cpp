@@ -30,14 +30,18 @@ void 装备UIBaseNew::created() {
   熔炼结果obj = node().descendant("熔炼结果obj");
   熔炼Content = node().descendant("熔炼Content");
   for (const auto& 行 : node().descendant("熔炼材料").children()) text熔炼材料.push_back(行.text());
-  // Bound once, so that a page opens once however often the hub has been opened.
+  绑定按钮();
+  operation("确定熔炼", [this] { 确定熔炼(); });
+  operation("关闭熔炼提示obj", [this] { 熔炼提示obj.hide(); });
+  operation("关闭熔炼结果obj", [this] { 熔炼结果obj.hide(); });
+}
+
+// Bound once, so that a page opens once however often the hub has been opened.
+void 装备UIBaseNew::绑定按钮() {
   for (int index = 0; index < engine::count(装备页面UI); ++index) {
     btn装备按钮Array.push_back(装备按钮array.child(index).button());
     btn装备按钮Array.back().onClick([this, index] { 打开页面(index); });
   }
-  operation("确定熔炼", [this] { 确定熔炼(); });
-  operation("关闭熔炼提示obj", [this] { 熔炼提示obj.hide(); });
-  operation("关闭熔炼结果obj", [this] { 熔炼结果obj.hide(); });
 }
 
 void 装备UIBaseNew::初始化() {

@@ -17,6 +17,7 @@ class 装备UIBaseNew : public UIBase {
   void 刷新列表() override;
 
  private:
+  void 绑定按钮();
   void 初始化刷新();
   void 选择当前装备(int id);
   void 打开页面(int index);
