@@ -23,7 +23,7 @@ Page {
                 text: "香香姑娘设下两座积分转盘：一座出培养丹，一座出功力，各可转六次。转盘停在哪一格，便得那一格的数目。"
             }
         }
-        Actions { Button { name: "BTN_积分转盘"; label: "积分转盘" } }
+        Actions { Button { name: "BTN_积分转盘"; label: "前往转盘" } }
     }
 
     Dialog {
