@@ -113,10 +113,16 @@ void 香香商店UIBase::显示开关图标() {
   一键五次图标.show(设置开着(k香香一键五次));
 }
 
+void 香香商店UIBase::标出转盘(bool 功力) const {
+  node().descendant("培养丹转盘标签").setLook("selected", !功力);
+  node().descendant("功力转盘标签").setLook("selected", 功力);
+}
+
 void 香香商店UIBase::打开积分转盘页面() {
   积分转盘页面.show();
   培养丹转盘页面.show();
   功力转盘页面.hide();
+  标出转盘(false);
   显示开关图标();
   绘制培养丹转盘();
 }
@@ -124,12 +130,14 @@ void 香香商店UIBase::打开积分转盘页面() {
 void 香香商店UIBase::打开培养丹转盘() {
   培养丹转盘页面.show();
   功力转盘页面.hide();
+  标出转盘(false);
   绘制培养丹转盘();
 }
 
 void 香香商店UIBase::打开功力转盘() {
   功力转盘页面.show();
   培养丹转盘页面.hide();
+  标出转盘(true);
   绘制功力转盘();
 }
 
@@ -192,8 +200,9 @@ void 香香商店UIBase::功力_转() {
 
 bool 香香商店UIBase::培养丹转返回处理(Reply reply) {
   using namespace 旧版请求;
-  if (!够长(reply, 6, 读取失败) || !回复成功(reply, 静默)) return false;
+  if (!够长(reply, 6, 读取失败)) return false;
   const int 所得 = 字节(reply, 0), 香囊 = 整数(reply, 1), 次数 = 字节(reply, 5);
+  if (所得 == 0) return false;  // Refused, silently.
 
   toast("获得培养丹:{}", 所得);
   香香商店资源::持有香囊数量 = 香囊;
@@ -204,8 +213,9 @@ bool 香香商店UIBase::培养丹转返回处理(Reply reply) {
 
 bool 香香商店UIBase::功力转返回处理(Reply reply) {
   using namespace 旧版请求;
-  if (!够长(reply, 6, 读取失败) || !回复成功(reply, 静默)) return false;
+  if (!够长(reply, 6, 读取失败)) return false;
   const int 所得 = 字节(reply, 0), 香囊 = 整数(reply, 1), 次数 = 字节(reply, 5);
+  if (所得 == 0) return false;  // Refused, silently.
 
   toast("获得功力:{}", 所得);
   香香商店资源::持有香囊数量 = 香囊;
@@ -259,7 +269,8 @@ void 香香商店UIBase::购买商品() {
 
 bool 香香商店UIBase::商品购买返回处理(Reply reply) {
   using namespace 旧版请求;
-  if (!够长(reply, 9, "购买失败!") || !回复成功(reply, 静默)) return false;
+  if (!够长(reply, 9, "购买失败!")) return false;
+  if (字节(reply, 0) == 0) return false;  // Refused, silently.
   const int 香囊 = 整数(reply, 1);
 
   toast("购买成功!");

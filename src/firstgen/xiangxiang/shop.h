@@ -68,6 +68,7 @@ class 香香商店UIBase : public UIBase {
   void 转(int 今日次数);
   void 绘制兑换页面();
   void 显示开关图标();
+  void 标出转盘(bool 功力) const;
 
   bool 首次进入读取资源 = true;
   engine::Node 积分转盘页面, 培养丹转盘页面, 功力转盘页面, 跳过动画图标, 一键五次图标;
