@@ -22,7 +22,8 @@ struct 香香商店兑换 {
 inline int 持有香囊数量 = 0;
 inline int 今日培养丹转盘次数 = 0;
 inline int 今日功力转盘次数 = 0;
-inline std::array<int, 12> 道具剩余兑换次数{};  // −1: no limit.
+// −1: no limit. Goods 0 has none from the start, so that it is not refused before the first read.
+inline std::array<int, 12> 道具剩余兑换次数{-1};
 
 }  // namespace 香香商店资源
 
