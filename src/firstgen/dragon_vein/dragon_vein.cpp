@@ -55,11 +55,16 @@ void Long龙脉Model::created() {
     const auto 宝藏 = get宝藏data(id);
     可获得宝藏List.push_back(fmt::format("{}╳{}", 宝藏.宝藏名字, 宝藏.宝藏数量));
   }
-  初始化宝藏数据();
   初始化今日得宝列表();
 }
 
+Long龙脉Model& Long龙脉Model::准备() {
+  if (!已布置) 初始化宝藏数据();
+  return *this;
+}
+
 void Long龙脉Model::初始化宝藏数据() {
+  已布置 = true;
   宝藏列表List.clear();
   for (int id = 首个宝藏; id <= 末个宝藏; ++id) 宝藏列表List.push_back(get宝藏data(id));
   Tool处理Dic工具::SortRandom(宝藏列表List);
@@ -86,6 +91,7 @@ void Long龙脉Model::add今日得宝宝藏数量(int id, int num) {
 }
 
 bool Long龙脉Model::探宝后是否可获得_并更改数据() {
+  准备();
   auto& 宝藏 = 宝藏列表List.at(当前位置索引);
   if (宝藏.是否获得) return false;
   宝藏.是否获得 = true;
@@ -94,6 +100,7 @@ bool Long龙脉Model::探宝后是否可获得_并更改数据() {
 
 // Around the ring: a roll never passes the whole board, so one subtraction brings the index back onto it.
 void Long龙脉Model::探宝当前位置数据更新(int num) {
+  准备();
   const int 之前 = 当前位置索引, 格数 = engine::count(宝藏列表List);
   宝藏列表List.at(当前位置索引).是否当前位置 = false;
   当前位置索引 += num;

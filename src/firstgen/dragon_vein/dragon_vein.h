@@ -29,7 +29,7 @@ class Long龙脉Model : public engine::Component {
   void 初始化宝藏数据();
   void 初始化今日得宝列表();
   const std::vector<宝藏data>& 返回今日得宝数据() const { return 今日得宝List; }
-  const 宝藏data& 返回当前获得的数据() const { return 宝藏列表List.at(当前位置索引); }
+  const 宝藏data& 返回当前获得的数据() { return 准备().宝藏列表List.at(当前位置索引); }
   void add今日得宝宝藏数量(int id, int num);
   static bool 是否添加羊皮卷(int id) { return id == 1014; }
   void add进入密室步数(int num) { 进入密室步数 += num; }
@@ -40,13 +40,18 @@ class Long龙脉Model : public engine::Component {
   bool 探宝后是否可获得_并更改数据();
   void 探宝当前位置数据更新(int num);
   const std::vector<std::string>& 返回可获得宝藏() const { return 可获得宝藏List; }
-  const std::vector<宝藏data>& 返回宝藏列表List() const { return 宝藏列表List; }
+  const std::vector<宝藏data>& 返回宝藏列表List() { return 准备().宝藏列表List; }
   int get当前位置索引() const { return 当前位置索引; }
 
  protected:
   void created() override;
 
  private:
+  // The board is laid at its first use rather than at the start, so that the draws of the rest of the game follow
+  // the same stream whether or not a player ever comes here.
+  Long龙脉Model& 准备();
+  bool 已布置 = false;
+
   std::vector<std::string> 可获得宝藏List;
   std::vector<宝藏data> 宝藏列表List;
   std::vector<宝藏data> 今日得宝List;

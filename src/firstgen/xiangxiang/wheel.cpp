@@ -22,10 +22,15 @@ const std::array<std::string, 2> 转盘图{"icon/pill", "icon/biceps"};
 
 // The model.
 
-void xiangxiangModel::created() {
-  instance = this;
-  随机培养丹();
-  随机功力();
+void xiangxiangModel::created() { instance = this; }
+
+xiangxiangModel& xiangxiangModel::准备() {
+  if (!已抽取) {
+    已抽取 = true;
+    随机培养丹();
+    随机功力();
+  }
+  return *this;
 }
 
 std::vector<int> xiangxiangModel::八个数量() {
@@ -34,15 +39,23 @@ std::vector<int> xiangxiangModel::八个数量() {
   return 数量;
 }
 
-void xiangxiangModel::随机培养丹() { 培养丹转盘List = 八个数量(); }
-void xiangxiangModel::随机功力() { 功力转盘List = 八个数量(); }
+void xiangxiangModel::随机培养丹() {
+  准备();
+  培养丹转盘List = 八个数量();
+}
+
+void xiangxiangModel::随机功力() {
+  准备();
+  功力转盘List = 八个数量();
+}
 
 void xiangxiangModel::按照类型随机(int 类型) {
   if (类型 == 0) 随机培养丹();
   else if (类型 == 1) 随机功力();
 }
 
-std::vector<int> xiangxiangModel::根据类型返回数据(int 类型) const {
+std::vector<int> xiangxiangModel::根据类型返回数据(int 类型) {
+  准备();
   if (类型 == 0) return 培养丹转盘List;
   if (类型 == 1) return 功力转盘List;
   return {};

@@ -20,9 +20,9 @@ class xiangxiangModel : public engine::Component {
   void 随机培养丹();
   void 随机功力();
   void 按照类型随机(int 类型);
-  std::vector<int> 根据类型返回数据(int 类型) const;
-  const std::vector<int>& 返回培养丹数据() const { return 培养丹转盘List; }
-  const std::vector<int>& 返回功力数据() const { return 功力转盘List; }
+  std::vector<int> 根据类型返回数据(int 类型);
+  const std::vector<int>& 返回培养丹数据() { return 准备().培养丹转盘List; }
+  const std::vector<int>& 返回功力数据() { return 准备().功力转盘List; }
   std::string 根据类型返回当前次数显示(int 类型) const;
   bool 根据类型返回是否可转(int 类型) const;
   void 根据类型增加转盘次数(int 类型);
@@ -41,6 +41,10 @@ class xiangxiangModel : public engine::Component {
 
  private:
   static std::vector<int> 八个数量();
+  // Both wheels are drawn at their first use rather than at the start, so that the draws of the rest of the game
+  // follow the same stream whether or not a player ever comes here.
+  xiangxiangModel& 准备();
+  bool 已抽取 = false;
 
   std::vector<int> 培养丹转盘List, 功力转盘List;
   int 香囊 = 0;
