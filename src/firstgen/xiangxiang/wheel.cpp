@@ -212,7 +212,8 @@ engine::Routine 香香UIBase::转动(int 类型, int 中奖格) {
 
 void 香香UIBase::宣布奖励() {
   const int 数量 = xiangxiangModel::instance->根据类型返回数据(转动类型).at(转动中奖格);
-  UI提示C::instance->UI通用提示(1s, fmt::format("{}╳{}", 转动类型 == 0 ? "获得培养丹" : "获得功力", 数量));
+  UI提示C::instance->UI通用提示(1s,
+                                转动类型 == 0 ? fmt::format("获得培养丹╳{}", 数量) : fmt::format("获得功力╳{}", 数量));
   已宣布 = true;
 }
 
