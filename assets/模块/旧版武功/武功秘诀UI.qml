@@ -28,7 +28,7 @@ Page {
         model: 3
         Pressable {
             name: "秘诀槽" + index
-            width: parent.width; height: 200
+            width: parent ? parent.width : 0; height: 200
             Well {
                 radius: Theme.radius
                 anchors.fill: parent
@@ -66,17 +66,14 @@ Page {
             model: 6
             Pressable {
                 name: "秘诀装备" + index
-                width: parent.width; height: 120
+                width: parent ? parent.width : 0; height: 120
                 Well {
                     radius: Theme.radius
                     anchors.fill: parent
-                    Column {
-                        x: 24; y: 14
-                        spacing: 8
-                        Label { name: "名字"; tag: ""; color: Theme.brightGold }
-                        Caption { name: "加成"; tag: "" }
-                    }
+                    // Read by order: the action, the bonus, the name.
                     Label { name: "动作"; tag: ""; anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter } }
+                    Caption { name: "加成"; tag: ""; x: 24; y: 66 }
+                    Label { name: "名字"; tag: ""; x: 24; y: 14; color: Theme.brightGold }
                 }
             }
         }
