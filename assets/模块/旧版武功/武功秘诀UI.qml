@@ -32,6 +32,7 @@ Page {
             Well {
                 radius: Theme.radius
                 anchors.fill: parent
+                color: Theme.shade
                 Caption { text: "秘诀栏" + (index + 1); x: 24; y: 16 }
                 Label { name: "TEXT_当前状态" + index; anchors.centerIn: parent; color: Theme.paper }
                 Group {
@@ -61,7 +62,7 @@ Page {
         closeName: "BTN_武功秘诀页obj"
 
         Label { name: "TEXT_武功名字1"; anchors.horizontalCenter: parent.horizontalCenter }
-        Caption { width: parent.width; centred: true; text: "还没有秘诀时，可在秘诀合成中以残本合成" }
+        Caption { width: parent.width; centred: true; text: "选一本秘诀装入此栏；其他仙法装着的，可在此回收" }
         Repeater {
             model: 6
             Pressable {
