@@ -12,6 +12,8 @@ Node {
     property string title
     property alias titleName: titleLabel.name
     property string closeName: "关闭按钮"
+    // The operation that the cross runs, on a screen whose component has no base to close it.
+    property string closeCall
     property alias time: landscape.time
     // More at the top leaves a hub's tabs uncovered; 0 at the bottom covers the bar.
     property int topInset: Theme.topBar
@@ -50,5 +52,5 @@ Node {
 
         Label { id: titleLabel; anchors.centerIn: parent; text: page.title; size: Theme.titleText; color: Theme.brightGold }
     }
-    CloseButton { name: page.closeName; shown: page.closeName; x: page.width - width - 28; y: ground.y + 18 }
+    CloseButton { name: page.closeName; call: page.closeCall; shown: page.closeName; x: page.width - width - 28; y: ground.y + 18 }
 }

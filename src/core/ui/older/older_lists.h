@@ -11,8 +11,8 @@ namespace GameMainData {
 
 // A feature's screens.cpp adds its own: `旧版列表["新商店列表"] = 商店Model::转化商品列表List;`.
 //
-// The old disciple lists are src/firstgen/disciples/screens.cpp's.
-// TODO(闯江湖Model): 闯江湖列表 返回闯江湖List, 闯江湖奖励列表 返回闯江湖奖励List.
+// The old disciple lists are src/firstgen/disciples/screens.cpp's; the jianghu campaign's,
+// src/firstgen/campaign/jianghu/screens.cpp's.
 // TODO(阵容Model): 阵容一格弟子 … 阵容四格弟子 from 返回阵容选择List(1 … 4); 阵容弟子列表 from 阵容C.转化阵容弟子List.
 // TODO(桃谷六仙管理器): 仙缘弟子列表 转化弟子仙缘List.
 // TODO(许愿管理器): 许愿弟子列表 转化许愿弟子列表.
