@@ -34,15 +34,19 @@ void 江湖UIBaseNew::闯江湖(int id) {
 
   const bool 通关 = 闯江湖Model::判断该副本是否通关(当前江湖id);
   闯江湖Model::清除副本奖励显示List();
-  if (通关) {
-    闯江湖Model::扫荡副本(当前江湖id);
-    notify("首页刷新");
-    UIManager::instance->OpenUI("闯江湖扫荡奖励UI");
-  } else {
-    闯江湖Model::闯关当前副本(当前江湖id);
-    notify("首页刷新");
-  }
+  通关 ? 扫荡副本成功() : 闯关副本成功();
   刷新列表();
+}
+
+void 江湖UIBaseNew::扫荡副本成功() {
+  闯江湖Model::扫荡副本(当前江湖id);
+  notify("首页刷新");
+  UIManager::instance->OpenUI("闯江湖扫荡奖励UI");
+}
+
+void 江湖UIBaseNew::闯关副本成功() {
+  闯江湖Model::闯关当前副本(当前江湖id);
+  notify("首页刷新");
 }
 
 void 闯江湖扫荡奖励UIBaseNew::刷新列表() {

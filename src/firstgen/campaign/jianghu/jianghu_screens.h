@@ -11,6 +11,8 @@ class 江湖UIBaseNew : public UIBase {
 
  private:
   void 闯江湖(int id);
+  void 扫荡副本成功();
+  void 闯关副本成功();
 
   int 当前江湖id = 0;  // The dungeon of the request being handled.
 };
