@@ -21,19 +21,21 @@ Popup {
         spacing: 8
 
         Prototype {
-            Well {
+            Group {
                 name: "弟子经验行"
                 shown: false
                 width: parent?.width ?? 0
                 height: 72
-                radius: Theme.smallRadius
-                Row {
-                    x: Theme.padding
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 40
-                    Label { name: "名字"; tag: ""; width: 320; color: Theme.brightGold }
-                    Label { name: "等级"; tag: ""; width: 200 }
-                    Label { name: "经验"; tag: ""; color: Theme.good }
+                Well {
+                    anchors.fill: parent
+                    Row {
+                        x: Theme.padding
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 40
+                        Label { name: "名字"; tag: ""; width: 320; color: Theme.brightGold }
+                        Label { name: "等级"; tag: ""; width: 200 }
+                        Label { name: "经验"; tag: ""; color: Theme.good }
+                    }
                 }
             }
         }

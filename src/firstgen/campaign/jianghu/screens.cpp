@@ -10,8 +10,8 @@ void firstgen_campaign_jianghu() {
   resident<闯江湖Model>();
 
   screen<江湖UIBaseNew>("江湖UI", "模块/旧版江湖/江湖UI");
-  screen<闯江湖扫荡奖励UIBaseNew>("闯江湖扫荡奖励UI", "模块/旧版江湖/闯江湖扫荡奖励UI", UI层级::顶部);
-  screen<闯江湖单次奖励UIBaseNew>("闯江湖单次奖励UI", "模块/旧版江湖/闯江湖单次奖励UI", UI层级::顶部);
+  screen<闯江湖扫荡奖励UIBaseNew>("闯江湖扫荡奖励UI", "模块/旧版江湖/闯江湖扫荡奖励UI");
+  screen<闯江湖单次奖励UIBaseNew>("闯江湖单次奖励UI", "模块/旧版江湖/闯江湖单次奖励UI");
   // A screen of the first generation, though on neither base: the developer run lists it with the others.
   screen<闯江湖C>("闯江湖C", "模块/旧版江湖/闯江湖C");
   openable.at("闯江湖C").older = true;
