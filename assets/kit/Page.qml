@@ -12,7 +12,7 @@ Node {
     property string title
     property alias titleName: titleLabel.name
     property string closeName: "关闭按钮"
-    // The operation that the cross runs, on a screen whose component has no base to close it.
+    // An operation that the cross runs, for a screen whose presses do not close it.
     property string closeCall
     property alias time: landscape.time
     // More at the top leaves a hub's tabs uncovered; 0 at the bottom covers the bar.
@@ -52,5 +52,11 @@ Node {
 
         Label { id: titleLabel; anchors.centerIn: parent; text: page.title; size: Theme.titleText; color: Theme.brightGold }
     }
-    CloseButton { name: page.closeName; call: page.closeCall; shown: page.closeName; x: page.width - width - 28; y: ground.y + 18 }
+    CloseButton {
+        name: page.closeName
+        shown: page.closeName
+        call: page.closeCall || (page.closeName === "关闭小" ? "点击按钮" : "")
+        x: page.width - width - 28
+        y: ground.y + 18
+    }
 }
