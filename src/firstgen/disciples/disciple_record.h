@@ -11,7 +11,10 @@
 #include "engine/picture.h"
 #include "firstgen/disciples/tendon_table.h"
 
+namespace 武功Config {
 struct 武功运行Data;
+}
+using 武功Config::武功运行Data;
 
 enum class 弟子性别 { 男, 女 };
 enum class 弟子品质 { 甲, 乙, 丙 };

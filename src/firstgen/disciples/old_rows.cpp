@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "firstgen/disciples/old_store.h"
+#include "firstgen/lineup/lineup_model.h"
 
 namespace 弟子Model {
 namespace {
@@ -19,9 +20,9 @@ engine::Picture 图(const char* path) { return {path}; }
 const auto 包裹按钮 = "pic/包裹按钮";
 const auto 弟子背景 = "pic/弟子背景";
 
-// TODO(阵容Model): 阵容Model.instance's Sprite选中背景 and Sprite未选中背景; no background until then.
-engine::Picture 选中背景() { return {}; }
-engine::Picture 未选中背景() { return {}; }
+// The lineup's row backgrounds; none before its resident exists.
+engine::Picture 选中背景() { return 阵容Model::instance ? 阵容Model::instance->Sprite选中背景 : engine::Picture{}; }
+engine::Picture 未选中背景() { return 阵容Model::instance ? 阵容Model::instance->Sprite未选中背景 : engine::Picture{}; }
 
 template <class T, class Less>
 void 冒泡(std::vector<T>& list, Less 在前) {

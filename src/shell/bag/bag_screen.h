@@ -8,6 +8,9 @@ class 背包C : public UI基类, private 道具使用 {
  public:
   static inline engine::Instance<背包C> instance;
 
+  // The first generation's campaign drops its bag items here. This bag is the server's, so it keeps none of them.
+  static void 物品放入背包(int /*ID*/, int /*num*/) {}
+
   void 数据填充() override;
   void 点击按钮(Button btn) override;
 

@@ -6,6 +6,7 @@
 
 #include <queue>
 
+#include "core/ui/older/object_pool.h"
 #include "engine/component.h"
 
 class 战斗单位C;
@@ -13,6 +14,10 @@ class 战斗单位C;
 class poolMgr : public engine::Component {
  public:
   static inline engine::Instance<poolMgr> instance;
+
+  // The older screens' numbered parts, which outlive any battle (core/ui/older/object_pool.h).
+  static engine::Node 获取物体对象(int 编号) { return 物体池::获取物体对象(编号); }
+  static void 放回物体对象(int 编号, const engine::Node& obj) { 物体池::放回物体对象(编号, obj); }
 
   // Hidden until the borrower has placed and shown it. An id without a look of its own gets the fallback's.
   engine::Node 获取技能特效(int 技能ID);

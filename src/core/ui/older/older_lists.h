@@ -11,12 +11,10 @@ namespace GameMainData {
 
 // A feature's screens.cpp adds its own: `旧版列表["新商店列表"] = 商店Model::转化商品列表List;`.
 //
-// The old disciple lists are src/firstgen/disciples/screens.cpp's; the jianghu campaign's,
-// src/firstgen/campaign/jianghu/screens.cpp's.
-// TODO(阵容Model): 阵容一格弟子 … 阵容四格弟子 from 返回阵容选择List(1 … 4); 阵容弟子列表 from 阵容C.转化阵容弟子List.
+// The old disciple lists are src/firstgen/disciples/screens.cpp's, the lineup's src/firstgen/lineup/screens.cpp's,
+// the jianghu campaign's src/firstgen/campaign/jianghu/screens.cpp's.
 // TODO(桃谷六仙管理器): 仙缘弟子列表 转化弟子仙缘List.
 // TODO(许愿管理器): 许愿弟子列表 转化许愿弟子列表.
-// TODO(获得道具Model): 获得道具列表 返回获得道具List.
 // TODO(主页管理器): 主页按钮列表 转化主页按钮list.
 // TODO(商店Model): 新商店列表 and 新背包列表, both from the instance's 转化商品列表List.
 // TODO(装备管理器): 新装备列表 转化装备UI列表List, 更换装备列表 and 更换武功列表 返回更换装备列表, 阵容武器列表
