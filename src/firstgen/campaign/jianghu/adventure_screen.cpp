@@ -4,6 +4,8 @@
 
 #include "core/ui/ui_manager.h"
 #include "engine/log.h"
+#include "firstgen/drops/drop_manager.h"
+#include "firstgen/lineup/lineup_model.h"
 #include "shell/player/resources.h"
 
 namespace {
@@ -181,8 +183,7 @@ void 闯江湖C::闯小关卡(int 功能ID) {
   const int 关卡ID = 当前大关 * 每大关小关数 + k;
   if (!判断该关卡是否可以挑战(关卡ID)) return 提示("还是先通过之前的关卡吧");
   if (资源管理器::体力 <= 0) return 提示("体力不够了啊");
-  // TODO(阵容Model): refuse unless 阵容Model::instance->is阵容是否有弟子().
-  if (const bool 阵容有弟子 = false; !阵容有弟子) return 提示("训练师,请先安排出战阵容啊");
+  if (!阵容Model::instance->is阵容是否有弟子()) return 提示("训练师,请先安排出战阵容啊");
   资源管理器::use体力(1);
   const auto& stage = 大关卡list.at(当前大关).小关卡list.at(k);
   当前挑战关卡 = 关卡ID;
@@ -197,7 +198,7 @@ void 闯江湖C::关闭胜利面板() {
 }
 
 void 闯江湖C::副本获胜(int id副本, int 胜利得星) {
-  // TODO(掉落管理器): 掉落管理器::instance->闯江湖额外掉落(id副本).
+  掉落管理器::instance->闯江湖额外掉落(id副本);
   存档数据更新(id副本, 胜利得星);
   初始化得星页面();
 }

@@ -3,25 +3,21 @@
 #include <fmt/core.h>
 
 #include "core/ui/atlas.h"
-#include "data/art_table.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "equipment/arts/art_store.h"
+#include "firstgen/disciples/old_ids.h"
 #include "firstgen/disciples/old_store.h"
+#include "firstgen/drops/drop_manager.h"
+#include "firstgen/drops/drop_names.h"
 #include "firstgen/equipment/local_equipment_table.h"
+#include "firstgen/lineup/lineup_model.h"
 #include "shell/player/resources.h"
 
 namespace {
 
 // The table's dungeons stop at the first id that it lacks; the bound only guards against a table without an end.
 constexpr int 最多副本数 = 10000;
-
-// TODO(掉落管理器): 掉落管理器::instance->get返回单项奖励数据(event, kind), the first entry of that kind.
-struct 单项奖励 {
-  int 二级ID = 0;
-  int 数量 = 0;
-};
-单项奖励 单项奖励数据(const std::string& /*event*/, const std::string& /*kind*/) { return {}; }
 
 // The index of the current stage: the first that is not cleared, else the last.
 std::size_t 当前关卡(const std::vector<副本关卡>& stages) {
@@ -30,8 +26,8 @@ std::size_t 当前关卡(const std::vector<副本关卡>& stages) {
   return stages.size() - 1;
 }
 
-单项奖励 当前关卡奖励(const std::vector<副本关卡>& stages, const std::string& kind) {
-  return 单项奖励数据(stages.at(当前关卡(stages)).奖励id, kind);
+掉落管理器::单项奖励数据 当前关卡奖励(const std::vector<副本关卡>& stages, const std::string& kind) {
+  return 掉落管理器::instance->get返回单项奖励数据(stages.at(当前关卡(stages)).奖励id, kind);
 }
 
 闯江湖副本Data* 找副本(int id) {
@@ -74,7 +70,7 @@ void 闯江湖Model::闯关当前副本(int id副本) {
   弟子Model::重置记录升级();
   资源管理器::use体力(1);
   engine::log("{}", id副本);
-  // TODO(掉落管理器): 掉落管理器::instance->闯江湖额外掉落(id副本).
+  掉落管理器::instance->闯江湖额外掉落(id副本);
   闯关一次更改数据(id副本);
 }
 
@@ -104,8 +100,7 @@ void 闯江湖Model::扫荡副本(int id副本) {
     std::vector<std::string> lines;
     if (资源管理器::体力 < 1) break;
     资源管理器::use体力(1);
-    // TODO(掉落管理器): 掉落管理器::instance->通用掉落方法(stage.奖励id, false, lines).
-    (void)stage;
+    掉落管理器::instance->通用掉落方法(stage.奖励id, false, &lines);
     弟子奖励str[扫荡次数] = std::move(lines);
     ++扫荡次数;
   }
@@ -132,15 +127,13 @@ std::string 闯江湖Model::get当前关卡装备显示(const std::vector<副本
 
 std::string 闯江湖Model::get当前关卡弟子魂魄显示(const std::vector<副本关卡>& stages) {
   if (stages.empty()) return "";
-  // TODO(掉落管理器): the older numbering of souls, through the drops' id helper.
-  return "概率获得弟子魂魄:" + 弟子Model::get弟子Data(当前关卡奖励(stages, "弟子魂魄").二级ID)->名字;
+  return "概率获得弟子魂魄:" + 掉落名字::弟子(当前关卡奖励(stages, "弟子魂魄").二级ID);
 }
 
 // An art's name, whatever the kind.
 std::string 闯江湖Model::get当前关卡显示(const std::vector<副本关卡>& stages, const std::string& kind) {
   if (stages.empty()) return "";
-  // TODO(掉落管理器): the names of the arts 1050000 to 1050005, which the art table lacks.
-  return fmt::format("概率获得{}:{}", kind, 武功Config::查看元数据(当前关卡奖励(stages, kind).二级ID).武功名字);
+  return fmt::format("概率获得{}:{}", kind, 掉落名字::武功(当前关卡奖励(stages, kind).二级ID));
 }
 
 std::vector<ScrollData> 闯江湖Model::返回闯江湖List() {
@@ -152,8 +145,7 @@ std::vector<ScrollData> 闯江湖Model::返回闯江湖List() {
         .字段 = {d.name副本, get当前关卡显示(d.关卡), get当前关卡经验显示(d.关卡), "银两若干",
                  get当前关卡武功显示(d.关卡), get当前关卡装备显示(d.关卡), get当前关卡弟子魂魄显示(d.关卡),
                  通关 ? "扫荡" : "闯"},
-        // TODO(阵容Model): 阵容Model::instance->Sprite选中背景 for a cleared dungeon.
-        .icon = {Sprite存储C::空白},
+        .icon = {通关 ? 阵容Model::instance->Sprite选中背景 : Sprite存储C::空白},
     });
   }
   return rows;
@@ -191,7 +183,7 @@ void 闯江湖Model::副本给装备(int id装备, int 概率, 副本奖励显�
 void 闯江湖Model::副本给武功残页(int id武功残页, int 概率, 副本奖励显示& summary) {
   summary.武功.clear();
   if (id武功残页 == -1 || !概率命中(概率)) return;
-  summary.武功 = 武功Config::查看元数据(id武功残页).武功名字;
+  summary.武功 = 掉落名字::武功(id武功残页);
   engine::log("data显示.武功残页 == {}", summary.武功);
   武功数据C::add武功(id武功残页);
 }
@@ -199,15 +191,16 @@ void 闯江湖Model::副本给武功残页(int id武功残页, int 概率, 副�
 void 闯江湖Model::副本给弟子魂魄(int id弟子魂魄, int 概率, 副本奖励显示& summary) {
   summary.弟子魂魄.clear();
   if (id弟子魂魄 == -1 || !概率命中(概率)) return;
-  弟子Model::add弟子魂魄(id弟子魂魄, 1);
-  summary.弟子魂魄 = 弟子Model::get弟子Data(id弟子魂魄)->名字;
+  弟子Model::add弟子魂魄(弟子Model::换算旧弟子id(id弟子魂魄), 1);
+  summary.弟子魂魄 = 掉落名字::弟子(id弟子魂魄);
 }
 
 void 闯江湖Model::副本给上阵弟子经验(int exp, 副本奖励显示& summary) {
   summary.弟子经验dic.clear();
-  // TODO(阵容Model): for each id of 阵容Model::instance->返回上阵弟子idList(): 弟子Model::add弟子经验值(id, exp)
-  //   and summary.弟子经验dic[id] = exp.
-  (void)exp;
+  for (const int id : 阵容Model::instance->返回上阵弟子idList()) {
+    弟子Model::add弟子经验值(id, exp);
+    summary.弟子经验dic[id] = exp;
+  }
 }
 
 std::vector<std::string> 闯江湖Model::字段排序(const std::vector<std::string>& texts) {

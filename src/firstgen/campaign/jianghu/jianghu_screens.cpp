@@ -2,16 +2,19 @@
 
 #include <fmt/core.h>
 
+#include "core/ui/older/object_pool.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/notifications.h"
 #include "engine/log.h"
 #include "firstgen/campaign/jianghu/jianghu_campaign.h"
 #include "firstgen/disciples/old_store.h"
+#include "firstgen/lineup/lineup_model.h"
 #include "shell/player/resources.h"
 
 namespace {
 
 constexpr std::string_view 副本列表 = "VSCR_闯江湖列表";
+constexpr int 经验行编号 = 6;
 
 void 提示(const std::string& text) { UIManager::instance->弹窗提示(text); }
 
@@ -28,8 +31,7 @@ void 江湖UIBaseNew::刷新列表() { list(副本列表).Init(); }
 void 江湖UIBaseNew::闯江湖(int id) {
   当前江湖id = id;
   if (资源管理器::体力 <= 0) return 提示("体力不够!!!");
-  // TODO(阵容Model): refuse unless 阵容Model::instance->is阵容是否有弟子().
-  if (const bool 阵容有弟子 = false; !阵容有弟子) return 提示("阵容没有灵兽,请选择灵兽上阵");
+  if (!阵容Model::instance->is阵容是否有弟子()) return 提示("阵容没有灵兽,请选择灵兽上阵");
   if (!闯江湖Model::判断上一个副本是否通关(当前江湖id)) return 提示("上一个副本还未通关,请通关上一个副本!!!");
 
   const bool 通关 = 闯江湖Model::判断该副本是否通关(当前江湖id);
@@ -59,8 +61,13 @@ void 闯江湖单次奖励UIBaseNew::初始化() {
   刷新单次奖励();
 }
 
+void 闯江湖单次奖励UIBaseNew::created() {
+  UIBase::created();
+  物体池::登记模板(经验行编号, node().descendant("弟子经验行"));
+}
+
 void 闯江湖单次奖励UIBaseNew::回收() {
-  // TODO(poolMgr): give every child of 弟子经验Grid back to the pool under number 6.
+  for (const auto& row : node().descendant("弟子经验Grid").children()) 物体池::放回物体对象(经验行编号, row);
 }
 
 void 闯江湖单次奖励UIBaseNew::刷新单次奖励() {
@@ -72,9 +79,11 @@ void 闯江湖单次奖励UIBaseNew::刷新单次奖励() {
   text("TEXT_门派经验").set(fmt::format("门派经验+{}exp", r.id门派经验));
   text("TEXT_银两").set(fmt::format("银两+{}", r.银两));
   for (const auto& [id, exp] : r.弟子经验dic) {
-    // TODO(poolMgr): a row from the pool under number 6, placed under 弟子经验Grid.
-    (void)id;
-    (void)exp;
+    const auto row = 物体池::获取物体对象(经验行编号);
+    row.setParent(node().descendant("弟子经验Grid"));
+    row.child(0).text().set(弟子Model::get弟子Data(id)->名字);
+    row.child(1).text().set(fmt::format("等级:{}", 弟子Model::get弟子等级(id)));
+    row.child(2).text().set(fmt::format("exp+{}", exp));
   }
 
   std::vector<std::string> lines;

@@ -26,6 +26,7 @@ class 闯江湖扫荡奖励UIBaseNew : public UIBase {
 
 class 闯江湖单次奖励UIBaseNew : public UIBase {
  protected:
+  void created() override;
   void 初始化() override;
   void 点击按钮(engine::Button btn) override { UIBase::点击按钮(btn); }
 
