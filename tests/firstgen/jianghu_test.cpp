@@ -1,9 +1,12 @@
+#include "core/ui/atlas.h"
 #include "core/ui/older/older_lists.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/notifications.h"
 #include "firstgen/campaign/jianghu/adventure_screen.h"
 #include "firstgen/campaign/jianghu/jianghu_campaign.h"
 #include "firstgen/disciples/old_store.h"
+#include "firstgen/drops/drop_manager.h"
+#include "firstgen/lineup/lineup_model.h"
 #include "shell/player/resources.h"
 #include "support/game_test.h"
 
@@ -92,6 +95,8 @@ TEST_F(JianghuCampaign, FifteenChallengesClearADungeonAndOpenTheNext) {
   EXPECT_TRUE(M::判断该副本是否通关(20000));
   EXPECT_TRUE(M::判断上一个副本是否通关(20001));
   EXPECT_EQ(row(1).字段.at(7), "闯");
+  EXPECT_EQ(row(0).icon.at(0), 阵容Model::instance->Sprite选中背景);
+  EXPECT_EQ(row(1).icon.at(0), Sprite存储C::空白);
   EXPECT_EQ(M::get闯关关卡(20000).奖励id, "");  // Nothing is left to clear.
   // A challenge of a cleared dungeon changes nothing but the stamina.
   M::闯关一次更改数据(20000);
@@ -101,8 +106,10 @@ TEST_F(JianghuCampaign, FifteenChallengesClearADungeonAndOpenTheNext) {
 TEST_F(JianghuCampaign, ASweepRollsAStageForEachStaminaPointUpToFifteen) {
   for (int i = 0; i < 15; ++i) M::闯关当前副本(20000);
   资源管理器::体力 = 3;
+  const auto 银两 = 资源管理器::银两;
   M::扫荡副本(20000);
   EXPECT_EQ(资源管理器::体力, 0);
+  EXPECT_EQ(资源管理器::银两, 银两 + 3 * 2000);
   EXPECT_EQ(M::扫荡次数, 3);
   const auto rows = M::返回闯江湖奖励List();
   ASSERT_EQ(rows.size(), 3u);
@@ -110,6 +117,9 @@ TEST_F(JianghuCampaign, ASweepRollsAStageForEachStaminaPointUpToFifteen) {
   EXPECT_EQ(rows.at(2).字段.at(0), "第3次");
   EXPECT_EQ(rows.at(0).id, -1);
   EXPECT_TRUE(rows.at(0).icon.empty());
+  // Each row lists what its stage's drop brought, padded to fifteen lines.
+  EXPECT_THAT(rows.at(1).字段, testing::Contains("银两+2000"));
+  EXPECT_EQ(rows.at(1).字段.size(), 16u);
 
   资源管理器::体力 = 40;
   M::扫荡副本(20000);
@@ -152,6 +162,16 @@ TEST_F(JianghuCampaign, CreditsGrantByChanceAndRecordWhatTheyGranted) {
   EXPECT_EQ(弟子Model::getId获取当前已有魂魄(1001)->魂魄数, 1);
 }
 
+// A dungeon's row shows its stage's drops by their names, the older numbering of souls included.
+TEST_F(JianghuCampaign, RowsNameTheCurrentStagesDrops) {
+  const auto 首行 = row(0).字段;
+  EXPECT_EQ(首行.at(2), "弟子经验:8");
+  EXPECT_EQ(首行.at(6), "概率获得弟子魂魄:" + 弟子Model::get弟子Data(104)->名字);
+  EXPECT_EQ(row(1).字段.at(2), "弟子经验:8");  // Every later dungeon begins with the first stage's event.
+  M::闯关当前副本(20001);
+  EXPECT_EQ(row(1).字段.at(2), "弟子经验:9");
+}
+
 class JianghuScreen : public GameTest {
  protected:
   JianghuScreen() {
@@ -159,6 +179,12 @@ class JianghuScreen : public GameTest {
     UIManager::instance->OpenUI("江湖UI");
     finger.settle();
   }
+
+  static void 上阵() {
+    弟子Model::add弟子(1001);
+    阵容Model::instance->add当前阵容(1001, 0, 阵容Model::instance->get前排阵容数据());
+  }
+  std::string seen(const std::string& name) const { return finger.find(name).text; }
 };
 
 TEST_F(JianghuScreen, RefusalsComeInOrderAndChangeNothing) {
@@ -170,6 +196,46 @@ TEST_F(JianghuScreen, RefusalsComeInOrderAndChangeNothing) {
   EXPECT_EQ(takeToast(), "阵容没有灵兽,请选择灵兽上阵");
   EXPECT_EQ(资源管理器::体力, 5);
   EXPECT_EQ(M::返回闯江湖List().front().字段.at(1), "1/15");
+}
+
+TEST_F(JianghuScreen, ChallengesMoveTheRowOnAndAClearedDungeonIsSwept) {
+  上阵();
+  资源管理器::体力 = 18;
+  finger.tap("item1/格/点击0");
+  EXPECT_EQ(takeToast(), "上一个副本还未通关,请通关上一个副本!!!");
+  EXPECT_EQ(资源管理器::体力, 18);
+  for (int i = 0; i < 15; ++i) finger.tap("item0/格/点击0");
+  EXPECT_EQ(资源管理器::体力, 3);
+  EXPECT_EQ(seen("item0/格/name1"), "15/15");
+  EXPECT_EQ(seen("item0/格/点击0"), "扫荡");
+  EXPECT_FALSE(UIManager::instance->页面显示中("闯江湖扫荡奖励UI"));
+
+  const auto 银两 = 资源管理器::银两;
+  finger.tap("item0/格/点击0");
+  EXPECT_EQ(资源管理器::银两, 银两 + 6000);
+  EXPECT_EQ(资源管理器::体力, 0);
+  ASSERT_TRUE(UIManager::instance->页面显示中("闯江湖扫荡奖励UI"));
+  EXPECT_EQ(seen("VSCR_闯江湖奖励/Content/item2/格/name0"), "第3次");
+  EXPECT_TRUE(finger.findAll("VSCR_闯江湖奖励/Content/item3").empty());
+  finger.tap("BTN_返回");
+  finger.tap("item1/格/点击0");
+  EXPECT_EQ(takeToast(), "体力不够!!!");
+}
+
+TEST_F(JianghuScreen, TheSingleClearPanelListsEachDiscipleOnceAtEveryOpening) {
+  副本奖励显示 r{.银两 = 2000, .武器 = "绣花针", .id门派经验 = 9};
+  r.弟子经验dic = {{1001, 8}, {1003, 8}};
+  M::副本奖励显示List = {r};
+  for (int i = 0; i < 2; ++i) {
+    UIManager::instance->OpenUI("闯江湖单次奖励UI");
+    finger.settle();
+  }
+  EXPECT_EQ(seen("TEXT_门派经验"), "门派经验+9exp");
+  EXPECT_EQ(seen("TEXT_银两"), "银两+2000");
+  EXPECT_EQ(finger.findAll("弟子经验行").size(), 2u);
+  EXPECT_EQ(seen("弟子经验行/经验"), "exp+8");
+  EXPECT_EQ(seen("特殊奖励0"), "获得一个武器:绣花针");
+  EXPECT_TRUE(finger.findAll("特殊奖励1").empty());
 }
 
 class AdventureScreen : public GameTest {
@@ -223,6 +289,26 @@ TEST_F(AdventureScreen, TheGateComesBeforeStaminaAndOtherNumbersDoNothing) {
   for (const int id : {6, 10, 13, 19, 30, 99, -1}) screen().点击按钮(id);
   EXPECT_EQ(screen().当前翻页数, 0);
   EXPECT_EQ(takeToast(), "");
+}
+
+TEST_F(AdventureScreen, AFightShowsTheStagesFiguresAndClosingThePanelOpensTheNextStage) {
+  弟子Model::add弟子(1001);
+  阵容Model::instance->add当前阵容(1001, 0, 阵容Model::instance->get前排阵容数据());
+  资源管理器::体力 = 2;
+  finger.tap("BTN_挑战0");
+  EXPECT_EQ(资源管理器::体力, 1);
+  EXPECT_EQ(seen("T回合数"), "1");
+  EXPECT_EQ(seen("T经验获得"), "20");
+  EXPECT_EQ(seen("T银两获得"), "50");
+  EXPECT_EQ(seen("弟子经验0"), "9");
+  EXPECT_EQ(seen("弟子经验5"), "9");
+  EXPECT_FALSE(finger.findAll("胜利结果图3").empty());
+  EXPECT_TRUE(finger.findAll("胜利结果图1").empty());
+  finger.tap("BTN_胜利确定");
+  EXPECT_EQ(seen("T结果0"), "完爆");
+  finger.tap("BTN_挑战1");
+  EXPECT_EQ(资源管理器::体力, 0);
+  EXPECT_EQ(seen("T银两获得"), "45");
 }
 
 TEST_F(AdventureScreen, AWinIsRecordedInPlayingOrder) {
