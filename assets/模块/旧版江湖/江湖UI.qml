@@ -29,7 +29,7 @@ Page {
                 anchors.fill: parent
 
                 // A cleared dungeon's row stands on the chosen ground.
-                Picture { name: "icon0"; tag: ""; anchors.fill: parent; fit: "stretch"; opacity: 0.45 }
+                Picture { name: "icon0"; tag: ""; anchors.fill: parent; fit: "stretch"; opacity: 0.3 }
                 Column {
                     x: Theme.padding; y: 20
                     width: parent.width - 300

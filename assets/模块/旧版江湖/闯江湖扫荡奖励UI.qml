@@ -12,21 +12,22 @@ Popup {
         dataId: "闯江湖奖励列表"
         width: parent.width
         height: 1180
-        cellLength: 420
+        cellLength: 320
         emptyText: "体力不足，未能扫荡"
         cell: Component {
             Well {
                 anchors.fill: parent
                 radius: Theme.radius
+                clip: true
 
                 // The title, sect experience, silver, then up to eight disciples and eight drops.
-                Label { name: "name0"; tag: ""; x: Theme.padding; y: 14; size: Theme.largeText; color: Theme.brightGold }
+                Label { name: "name0"; tag: ""; x: Theme.padding; y: 10; color: Theme.brightGold }
                 Grid {
-                    x: Theme.padding; y: 78
+                    x: Theme.padding; y: 62
                     width: parent.width - 2 * Theme.padding
                     columns: 2
                     columnSpacing: 24
-                    rowSpacing: 2
+                    rowSpacing: 0
                     Repeater {
                         model: 18
                         Label { name: "name" + (index + 1); tag: ""; size: Theme.smallText; width: (parent.width - 24) / 2 }
