@@ -26,8 +26,10 @@ Page {
             }
         }
         Actions {
-            spacing: 320
+            spacing: 20
             Button { name: "BTN_上一页"; label: "上一页"; plain: true; width: 200; call: "点击按钮"; argument: 11 }
+            // The chapter whose stages are listed, which may lie on another page.
+            Label { name: "T当前大关"; width: 280; centred: true; color: Theme.brightGold; anchors.verticalCenter: parent.verticalCenter }
             Button { name: "BTN_下一页"; label: "下一页"; quiet: true; width: 200; call: "点击按钮"; argument: 12 }
         }
     }

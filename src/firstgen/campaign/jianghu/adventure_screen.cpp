@@ -156,6 +156,7 @@ void 闯江湖C::初始化页面() {
 }
 
 void 闯江湖C::初始化小关卡页面() {
+  node().descendant("T当前大关").text().set(大关卡list.at(当前大关).name);
   const auto& stages = 大关卡list.at(当前大关).小关卡list;
   for (int j = 0; j < 每大关小关数; ++j) {
     const auto& stage = stages.at(j);
