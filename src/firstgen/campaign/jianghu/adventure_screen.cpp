@@ -54,7 +54,7 @@ void 战斗管理器C::created() {
 }
 
 void 战斗管理器C::destroyed() {
-  if (instance == this) instance = nullptr;
+  if (instance && &*instance == this) instance = nullptr;
 }
 
 void 战斗管理器C::弹出胜利面板(int 战斗回合数, int 胜利结果, int 威望, int 银两, int 弟子经验) {

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/checked.h"
 #include "engine/component.h"
 #include "engine/controls.h"
 
 // The old victory panel, which lies in the adventure screen's template.
 class 战斗管理器C : public engine::Component {
  public:
-  inline static 战斗管理器C* instance = nullptr;
+  static inline engine::Instance<战斗管理器C> instance;
 
   void 开启战斗_江湖(int 威望, int 银两, int 弟子经验) { 弹出胜利面板(1, 3, 威望, 银两, 弟子经验); }
   // 胜利结果 is 1 to 3. The figures are only shown.
