@@ -12,6 +12,7 @@ namespace {
 
 struct Options {
   int port = 1257;
+  int textPort = 1236;
   std::string database = ":memory:";
   std::optional<unsigned> seed;
   bool control = false;
@@ -27,13 +28,18 @@ Options parseOptions(std::span<char*> words) {
       return std::string(*word);
     };
     if (name == "--port") options.port = standin::Arguments(value()).number();
+    else if (name == "--text-port") options.textPort = standin::Arguments(value()).number();
     else if (name == "--db") options.database = value();
     else if (name == "--seed") options.seed = static_cast<unsigned>(standin::Arguments(value()).wideNumber());
     else if (name == "--control") options.control = true;
     else if (name == "--operator") options.operatorCommands = true;
-    else throw std::invalid_argument("usage: standin [--port N] [--db FILE] [--seed N] [--control] [--operator]");
+    else
+      throw std::invalid_argument(
+          "usage: standin [--port N] [--text-port N] [--db FILE] [--seed N] [--control] [--operator]");
   }
-  if (options.port < 0 || options.port > 65535) throw std::invalid_argument("the port is out of range");
+  for (const int port : {options.port, options.textPort}) {
+    if (port < 0 || port > 65535) throw std::invalid_argument("the port is out of range");
+  }
   return options;
 }
 
@@ -45,7 +51,7 @@ int main(int argc, char** argv) try {
   配置管理器::初始化全部配置();
   standin::Server server(options.database, standin::allFeatures());
   server.allowOperator(options.operatorCommands);
-  standin::serve(server, options.port, options.control);
+  standin::serve(server, options.port, options.textPort, options.control);
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "standin: {}\n", error.what());

@@ -10,10 +10,20 @@ std::mutex faultsMutex;
 int faults = 0;
 std::string latestFault;
 
+std::mutex watcherMutex;
+LogWatcher watcher;
+
 }  // namespace
 
 void writeLog(std::string_view level, std::string_view line) {
   std::fputs(fmt::format("[{}] {}\n", level, line).c_str(), stderr);
+  const std::lock_guard lock(watcherMutex);
+  if (watcher) watcher(level, line);
+}
+
+void watchLog(LogWatcher watching) {
+  const std::lock_guard lock(watcherMutex);
+  watcher = std::move(watching);
 }
 
 void reportFault(std::string_view what) {

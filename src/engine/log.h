@@ -11,6 +11,10 @@ namespace engine {
 
 void writeLog(std::string_view level, std::string_view line);
 
+// For the driver: sees every line as it is written, from whichever thread writes it. Empty to stop.
+using LogWatcher = std::function<void(std::string_view level, std::string_view line)>;
+void watchLog(LogWatcher watcher);
+
 template <class... Args>
 void log(fmt::format_string<Args...> format, Args&&... args) {
   writeLog("info", fmt::format(format, std::forward<Args>(args)...));

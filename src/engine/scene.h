@@ -22,4 +22,8 @@ std::vector<Node> hitTest(Vec2 point);
 // How many clicks the nodes have had so far, the one being handled included.
 int clickCount();
 
+// Every text that is on show at this moment, named or decoration, as drawn (without markup), in the order that the
+// scene holds them, depth first; covered ones too. What an input field holds or hints is no text of the scene's.
+std::vector<std::string> shownTexts();
+
 }  // namespace engine::scene

@@ -8,8 +8,9 @@ template <class T>
 T& 测试台C::开始(const std::string& 名字) {
   if (auto* running = 已开始<T>(名字)) return *running;
   auto component = std::make_shared<T>();
-  // The skill tester places its effects beside its own object, on the page's effect stage.
-  const auto host = 名字 == "技能测试" ? node().descendant("技能测试位") : node();
+  // The skill tester places its effects beside its own object, on the page's effect stage. The others go on the
+  // tools' page itself, which stays shown whichever tab is open, so that they go on working there.
+  const auto host = 名字 == "技能测试" ? node().descendant("技能测试位") : node().parent();
   host.attach(component);
   组件[名字] = component;
   return *component;

@@ -51,6 +51,7 @@ Reply Server::enterGame(Request& in) {
 
   ensureVeteran(zoneOf(id));
   lastEntered_ = id;
+  enteredWith_[accountOf(id)] = id;
   return Reply::ok().i32(database_.openSession(id));
 }
 

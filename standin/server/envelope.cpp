@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::size_t versionSize = 7;
 constexpr std::size_t tokenSize = 4;
+constexpr std::size_t lengthSize = 4;
+constexpr std::uint32_t longestTextPacket = 64 * 1024;
+constexpr std::size_t longestLine = 64 * 1024;
 
 std::optional<Bytes> decodeBase64(std::string_view text) {
   if (text.size() % 4 != 0) return std::nullopt;
@@ -42,6 +45,21 @@ std::optional<Packet> openPacket(std::string_view received) {
 Bytes gzip(std::string_view reply) {
   const auto packed = engine::gzip(engine::toBytes(reply));
   return {packed.begin(), packed.end()};
+}
+
+std::optional<std::string> openTextPacket(std::string_view received) {
+  if (received.size() < lengthSize) return std::nullopt;
+  const auto length = static_cast<std::uint32_t>(Request(Bytes(received.substr(0, lengthSize))).i32());
+  if (length > longestTextPacket) throw std::length_error("the text line is too long");
+  if (received.size() < lengthSize + length) return std::nullopt;
+  const auto line = engine::gunzip(engine::toBytes(received.substr(lengthSize, length)), longestLine);
+  if (!line) throw std::invalid_argument("the text line is not gzip");
+  return std::string(line->begin(), line->end());
+}
+
+Bytes textPacket(std::string_view line) {
+  const auto packed = gzip(line);
+  return Reply().i32(static_cast<std::int32_t>(packed.size())).data() + packed;
 }
 
 }  // namespace standin

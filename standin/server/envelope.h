@@ -19,4 +19,9 @@ std::optional<Packet> openPacket(std::string_view received);
 
 Bytes gzip(std::string_view reply);
 
+// On the text port a line is gzip behind its length, four bytes little-endian, both ways. Until all of it has come,
+// the result is empty; a length beyond what a line may have throws.
+std::optional<std::string> openTextPacket(std::string_view received);
+Bytes textPacket(std::string_view line);
+
 }  // namespace standin

@@ -78,7 +78,12 @@ Reply Server::operatorRequest(const Bytes& frame) {
       case bundleAgain: grantAll(player, operatorBundle); break;
       case monthlyCard: given("monthly-card", player); break;
       case lifetime: given("lifetime-card", player); break;
-      case recharge: given("sponsor", player, std::to_string(in.i16())); break;
+      case recharge: {
+        const int amount = in.i16();
+        require(amount > 0);
+        given("sponsor", player, std::to_string(amount));
+        break;
+      }
       case levelFund: given("level-fund", player, "1"); break;
       case levelFundSecond: given("level-fund", player, "2"); break;
       case campaignFund: given("campaign-fund", player); break;
@@ -88,9 +93,12 @@ Reply Server::operatorRequest(const Bytes& frame) {
         Letter sent{.type = LetterType::freeText};
         const int count = in.u8();
         for (int i = 0; i < count; ++i) {
-          const auto kind = static_cast<Kind>(in.u8());
+          const int kind = in.u8();
           const int rewardId = static_cast<std::uint16_t>(in.i16());
-          sent.rewards.push_back({kind, rewardId, in.i32()});
+          const auto rewardCount = in.i32();
+          // A letter that no claim could credit would stay in the mailbox for good.
+          require(kind <= static_cast<int>(Kind::boardChest) && rewardCount >= 0);
+          sent.rewards.push_back({static_cast<Kind>(kind), rewardId, rewardCount});
         }
         sent.texts.push_back(in.text8());
         sendLetter(player, std::move(sent));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "standin/server/envelope.h"
 #include "standin/server/routes.h"
@@ -20,6 +21,9 @@ class Server {
 
   // Carries out one line of the driver: "ok", "ok VALUE" or "error TEXT".
   std::string control(const std::string& line);
+
+  // The answer to one line of the text port, unpacked, with the device's id behind its last "~": "1" or "0".
+  std::string answerLine(const std::string& line);
 
   // Whether command 100, which names any player, is carried out: off unless the tools' tours ask for it.
   void allowOperator(bool allowed) { operator_ = allowed; }
@@ -46,6 +50,9 @@ class Server {
   static bool isOperatorRequest(const Bytes& frame);
   Reply operatorRequest(const Bytes& frame);
 
+  // text_lines.cpp
+  bool renameSect(const std::string& account, const std::string& name);
+
   // accounts.cpp
   void addAccountRoutes();
   Reply registerAccount(Request& in);
@@ -62,6 +69,7 @@ class Server {
   Routes routes_;
   std::deque<Script> scripts_;
   Id lastEntered_ = playerId(veteranAccount, openZones);
+  std::map<Id, Id> enteredWith_;  // account → the player who entered last with it, in this run
   int unknownRequests_ = 0;
   bool operator_ = false;
 };

@@ -39,6 +39,31 @@ void attend(Server& server, QTcpSocket* socket) {
   });
 }
 
+// So does one on the text port: a line and its answer.
+void attendText(Server& server, QTcpSocket* socket) {
+  QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  QTimer::singleShot(patience, socket, &QTcpSocket::abort);
+  QObject::connect(socket, &QTcpSocket::readyRead, socket, [&server, socket, received = Bytes()]() mutable {
+    received += socket->readAll().toStdString();
+    std::optional<std::string> line;
+    try {
+      line = openTextPacket(received);
+    } catch (const std::exception&) {
+      return socket->abort();
+    }
+    if (!line) return;
+    socket->write(QByteArray::fromStdString(textPacket(server.answerLine(*line))));
+    socket->disconnectFromHost();
+  });
+}
+
+void listenOn(QTcpServer& listener, int port) {
+  if (!listener.listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
+    throw std::runtime_error(fmt::format("cannot listen on port {} ({}); if another stand-in is running, stop it first",
+                                         port, listener.errorString().toStdString()));
+  }
+}
+
 void readControlLines(Server& server, std::string& pending) {
   std::array<char, 4096> chunk{};
   const auto size = ::read(STDIN_FILENO, chunk.data(), chunk.size());
@@ -52,17 +77,18 @@ void readControlLines(Server& server, std::string& pending) {
 
 }  // namespace
 
-void serve(Server& server, int port, bool control) {
+void serve(Server& server, int port, int textPort, bool control) {
   int noArguments = 0;
   const QCoreApplication application(noArguments, nullptr);
 
-  QTcpServer listener;
-  if (!listener.listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
-    throw std::runtime_error(fmt::format("cannot listen on port {} ({}); if another stand-in is running, stop it first",
-                                         port, listener.errorString().toStdString()));
-  }
+  QTcpServer listener, textListener;
+  listenOn(listener, port);
+  listenOn(textListener, textPort);
   QObject::connect(&listener, &QTcpServer::newConnection, [&] {
     while (listener.hasPendingConnections()) attend(server, listener.nextPendingConnection());
+  });
+  QObject::connect(&textListener, &QTcpServer::newConnection, [&] {
+    while (textListener.hasPendingConnections()) attendText(server, textListener.nextPendingConnection());
   });
 
   std::string pending;
@@ -72,7 +98,7 @@ void serve(Server& server, int port, bool control) {
     QObject::connect(&*input, &QSocketNotifier::activated, [&] { readControlLines(server, pending); });
   }
 
-  printLine(fmt::format("listening {}", listener.serverPort()));
+  printLine(fmt::format("listening {} {}", listener.serverPort(), textListener.serverPort()));
   QCoreApplication::exec();
 }
 

@@ -5,8 +5,8 @@ namespace standin {
 
 class Server;
 
-// Serves on loopback until the process is ended or, with `control`, until standard input ends.
-// Port 0 picks a free one. Throws when the port cannot be had.
-void serve(Server& server, int port, bool control);
+// Serves the binary port and the text port on loopback until the process is ended or, with `control`, until
+// standard input ends. Port 0 picks a free one. Throws when a port cannot be had.
+void serve(Server& server, int port, int textPort, bool control);
 
 }  // namespace standin

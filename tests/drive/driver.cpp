@@ -62,6 +62,10 @@ std::string Words::rest() { return rest_.substr(std::min(rest_.size(), rest_.fin
 
 Driver::Driver(DriveState& state) : state_(state) {
   trace_.open(state.trace, state.restarted ? std::ios::app : std::ios::trunc);
+  engine::watchLog([this](std::string_view, std::string_view line) {
+    const std::lock_guard guard(logLock_);
+    logLines_.emplace_back(line);
+  });
   服务器请求C::beforeExchange = [this] {
     syncClock();
     beforeExchange();
@@ -75,7 +79,10 @@ Driver::Driver(DriveState& state) : state_(state) {
   };
 }
 
-Driver::~Driver() { state_.clock = engine::calendar::now().sinceEpoch.count(); }
+Driver::~Driver() {
+  engine::watchLog(nullptr);
+  state_.clock = engine::calendar::now().sinceEpoch.count();
+}
 
 json Driver::startGame() {
   return checked([&] {
@@ -87,6 +94,7 @@ json Driver::startGame() {
     const auto colon = state_.server.rfind(':');
     settings.server = state_.server.empty() ? "127.0.0.1" : state_.server.substr(0, colon);
     settings.port = state_.server.empty() ? state_.standin.port : engine::parseInt(state_.server.substr(colon + 1));
+    if (state_.server.empty()) settings.textPort = state_.standin.textPort;
     settings.sponsorUrl = "https://sponsor.invalid";
     settings.awakeningUrl = "https://offers.invalid";
     settings.chatGroupUrl = "https://chat.invalid/join";
@@ -172,11 +180,16 @@ std::map<std::string, Driver::Command> Driver::commands() {
          kind == "stop" ? peers_.stop() : peers_.start(kind);
        }},
       {"heard", [this](Words& words) {
-         // The tools' threads go at their own pace: give them three seconds of real time.
+         // The tools' threads go at their own pace: give them five seconds of real time.
          for (int tries = 0; !peers_.heard(words.rest()); ++tries) {
-           if (tries == 300) fail("no test peer heard {}", words.rest());
+           if (tries == 500) fail("no test peer heard {}", words.rest());
            std::this_thread::sleep_for(10ms);
          }
+       }},
+      {"silent", [this](Words& words) {
+         const auto before = peers_.heardSoFar();
+         std::this_thread::sleep_for(std::chrono::duration<double>(words.number()));
+         if (peers_.heardSoFar() != before) fail("a test peer has heard more");
        }},
       {"last-frame", [this](Words& words) {
          const auto wanted = engine::toHex(engine::fromHex(words.rest()));
@@ -187,6 +200,11 @@ std::map<std::string, Driver::Command> Driver::commands() {
          if (harness_.openedUrl.find(words.rest()) == std::string::npos) fail("the last page was \"{}\"", harness_.openedUrl);
        }},
       {"unwritten", [this](Words& words) { unwritten(words.rest()); }},
+      {"logged", [this](Words& words) {
+         const int times = words.number();
+         logged(words.rest(), times);
+       }},
+      {"written", named([this](auto file, Words& words) { written(file, words.rest()); })},
       {"come-back", [this](Words&) { finger_.comeBack(); }},
       {"ended", [this](Words&) { if (!harness_.quitAsked) fail("the game has not quit"); }},
       {"login", named([this](auto account, Words& words) { login(account, words.rest()); })},
@@ -205,7 +223,14 @@ std::map<std::string, Driver::Command> Driver::commands() {
       {"given", forStandin("given")},
       {"clock", [this](Words& words) { setClock(words.next()); }},
       {"server", [this](Words& words) { server(words.next()); }},
-      {"restart", [this](Words&) { wantsRestart_ = true; }},
+      {"restart", [this](Words& words) {
+         // "restart game" and "restart tools" open the other program, on the same save and server.
+         if (const auto program = words.rest(); !program.empty()) {
+           if (program != "game" && program != "tools") fail("a restart opens the game or the tools");
+           state_.tools = program == "tools";
+         }
+         wantsRestart_ = true;
+       }},
       {"developer", [this](Words&) { deployment.developer = state_.developer = true; }},
       {"shot", [this](Words& words) { harness_.shot(drive::within(state_.out, words.rest())); }},
       {"dump", [this](Words&) { dump(); }},
@@ -266,6 +291,21 @@ void Driver::sent(const std::string& request, int times) {
   if (found != times) fail("{} was sent {} times", request, found);
 }
 
+// Counts the log lines that read so since the last count of them. What a tool's thread writes comes in real time:
+// it is given six seconds, more than a tool's time-out.
+void Driver::logged(const std::string& line, int times) {
+  int found = 0;
+  for (int tries = 0; tries <= 600; ++tries) {
+    {
+      const std::lock_guard guard(logLock_);
+      found += static_cast<int>(std::erase(logLines_, line));
+    }
+    if (found >= times && tries > 0) break;
+    std::this_thread::sleep_for(10ms);
+  }
+  if (found != times) fail("\"{}\" was written {} times", line, found);
+}
+
 // Looks through the save, the stand-in's database and the trace, which is in hex.
 void Driver::unwritten(const std::string& secret) const {
   std::vector<std::filesystem::path> files{state_.trace};
@@ -282,6 +322,16 @@ void Driver::unwritten(const std::string& secret) const {
       if (content.view().find(form) != std::string::npos) fail("it can be read in {}", file.string());
     }
   }
+}
+
+// A file that the game wrote into its data folder holds the text, once.
+void Driver::written(const std::string& file, const std::string& text) const {
+  std::ostringstream content;
+  content << std::ifstream(drive::within(state_.data, file), std::ios::binary).rdbuf();
+  const auto wanted = engine::replaced(text, "\\n", "\n");
+  const auto first = content.view().find(wanted);
+  if (first == std::string::npos) fail("{} does not hold it: {}", file, engine::replaced(content.str(), "\n", " | "));
+  if (content.view().find(wanted, first + 1) != std::string::npos) fail("{} holds it more than once", file);
 }
 
 void Driver::login(const std::string& account, const std::string& password) {

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -64,7 +65,7 @@ struct DriveState {
   bool developer = false;                                  // F12 lists the older screens.
   bool tools = false;                                      // The developers' tools in place of the game.
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StandinProcess, pid, port, input, output, operatorCommands)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StandinProcess, pid, port, textPort, input, output, operatorCommands)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DriveState, server, data, trace, tour, out, scratch, standin, commands, lineNumber,
                                    clock, restarted, holdings, fault, account, password, developer, tools)
 
@@ -106,6 +107,8 @@ class Driver {
   void gone(const std::string& text);
   void sent(const std::string& request, int times);
   void unwritten(const std::string& secret) const;
+  void written(const std::string& file, const std::string& text) const;
+  void logged(const std::string& line, int times);
   void login(const std::string& account, const std::string& password);
   void setClock(const std::string& time);
   void server(const std::string& action);
@@ -153,6 +156,8 @@ class Driver {
   std::vector<engine::Bytes> requests_;
   std::vector<engine::Bytes> lastFrames_;
   ToolPeers peers_;  // The last request, redacted, for last-frame.
+  std::mutex logLock_;
+  std::vector<std::string> logLines_;  // Since the last `logged` took them.
   nlohmann::json answer_;
   std::int64_t standinSecond_ = -1;
   bool errorExpected_ = false, wantsRestart_ = false;

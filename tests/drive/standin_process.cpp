@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/checked.h"
+#include "engine/markup.h"
 
 bool readLine(int descriptor, std::string& line) {
   line.clear();
@@ -31,7 +32,9 @@ void StandinProcess::start(const std::string& database) {
   posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
 
   const std::string program = std::filesystem::canonical("/proc/self/exe").replace_filename("standin");
-  std::vector<std::string> words{program, "--control", "--seed", "1", "--port", std::to_string(port), "--db", database};
+  std::vector<std::string> words{
+      program, "--control", "--seed", "1", "--port", std::to_string(port), "--text-port", std::to_string(textPort),
+      "--db",  database};
   if (operatorCommands) words.push_back("--operator");
   std::vector<char*> arguments;
   for (auto& word : words) arguments.push_back(word.data());
@@ -47,7 +50,11 @@ void StandinProcess::start(const std::string& database) {
   std::string line;
   if (failure != 0 || !readLine(output, line) || !line.starts_with("listening "))
     engine::fail("{} did not start", program);
-  port = engine::parseInt(line.substr(line.find(' ')));
+  // "listening PORT TEXT-PORT"
+  const auto ports = engine::split(line.substr(line.find(' ') + 1), " ");
+  if (ports.size() != 2) engine::fail("{} says {}", program, line);
+  port = engine::parseInt(ports[0]);
+  textPort = engine::parseInt(ports[1]);
 }
 
 bool StandinProcess::stop() {

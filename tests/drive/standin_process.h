@@ -5,7 +5,7 @@
 
 // Plain numbers, so that it survives the driver's restart.
 struct StandinProcess {
-  int pid = 0, port = 0, input = -1, output = -1;
+  int pid = 0, port = 0, textPort = 0, input = -1, output = -1;
   bool operatorCommands = false;  // For the tools' tours: --operator.
 
   // On the port that it had before, or on a free one.

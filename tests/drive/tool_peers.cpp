@@ -64,6 +64,15 @@ void ToolPeers::stop() {
   udp_.stop();
 }
 
+std::size_t ToolPeers::heardSoFar() const {
+  std::size_t total = 0;
+  for (const auto* peer : {tcp_.get(), http_.get(), text_.get()}) {
+    for (const auto& received : peer ? peer->received() : std::vector<engine::Bytes>{}) total += 1 + received.size();
+  }
+  const std::lock_guard guard(lock_);
+  return total + heardUdp_.size();
+}
+
 bool ToolPeers::heard(const std::string& text) const {
   for (const auto* peer : {tcp_.get(), http_.get()}) {
     if (!peer) continue;

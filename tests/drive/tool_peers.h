@@ -17,6 +17,8 @@ class ToolPeers {
   void stop();
   // Whether a TCP peer received bytes holding the text, or the UDP peer a datagram of exactly it.
   bool heard(const std::string& text) const;
+  // How much the peers have received so far, connections and bytes and datagrams together.
+  std::size_t heardSoFar() const;
 
  private:
   std::unique_ptr<LoopbackTcpPeer> tcp_, http_, text_;

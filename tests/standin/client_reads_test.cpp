@@ -3,10 +3,14 @@
 
 #include "activities/activity_registry.h"
 #include "activities/sign_in/sign_in_store.h"
+#include "core/deployment.h"
+#include "core/net/text_road.h"
 #include "monetisation/cards/card_store.h"
 #include "qi/qi_store.h"
+#include "standin/server/envelope.h"
 #include "support/game_test.h"
 #include "tests/standin/session.h"
+#include "tools/loopback_peers.h"
 
 namespace {
 
@@ -50,6 +54,23 @@ TEST_F(ClientReads, SignInCardsAndEvents) {
   EXPECT_THAT(月卡数据::终身卡礼包奖励list, testing::SizeIs(2));
   EXPECT_EQ(活动工具C::赞助开放状态, 1);
   EXPECT_THAT(活动工具C::获取礼包活动标题(), testing::EndsWith("礼包"));
+}
+
+// The older rename line, as the client's text road packs it, and the stand-in's answer as the road unpacks it.
+TEST_F(ClientReads, TheTextRoadRenamesTheSectOfAnAccountThatEnteredAndNoOther) {
+  LoopbackTcpPeer textPort([this](const engine::Bytes& received) -> std::optional<engine::Bytes> {
+    const auto line = standin::openTextPacket(std::string(received.begin(), received.end()));
+    if (!line) return std::nullopt;
+    return engine::toBytes(standin::textPacket(session.server.answerLine(*line)));
+  });
+  deployment.server = "127.0.0.1";
+  deployment.textPort = textPort.port();
+
+  EXPECT_EQ(服务器请求C::向服务器发送请求("101~13000000060~青云山"), "1");
+  EXPECT_EQ(服务器请求C::向服务器发送请求("101~13900000001~青云山"), "0");
+  EXPECT_EQ(服务器请求C::向服务器发送请求("1001^13900000001^000000"), "0");
+  const auto resources = session.send(227);
+  EXPECT_NE(std::string(resources.begin(), resources.end()).find("青云山"), std::string::npos);
 }
 
 }  // namespace

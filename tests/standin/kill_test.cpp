@@ -47,7 +47,8 @@ class Standin {
  public:
   explicit Standin(const fs::path& database) {
     const auto path = fs::read_symlink("/proc/self/exe").replace_filename("standin");
-    program_.start(QString::fromStdString(path), {"--control", "--port", "0", "--db", database.c_str()});
+    program_.start(QString::fromStdString(path),
+                   {"--control", "--port", "0", "--text-port", "0", "--db", database.c_str()});
     const auto line = readLine();
     EXPECT_TRUE(line.starts_with("listening ")) << "the stand-in does not start on its file: " << line;
     if (line.starts_with("listening ")) port = std::stoi(line.substr(10));

@@ -40,9 +40,24 @@ TEST_F(Operator, TheQueryReadsTheVeteransBalancesAndAGrantChangesThem) {
 TEST_F(Operator, WrongLengthsStrangeSubCommandsAndUnknownPlayersAreRefused) {
   session.server.allowOperator(true);
   EXPECT_EQ(send(operatorFrame(veteran, 21, 13)), Bytes(1, 0));
-  EXPECT_EQ(send(operatorFrame(veteran, 0, 11)), Bytes(1, 0));  // the test battle's frame has 0 here
+  EXPECT_EQ(send(operatorFrame(veteran, 0, 11)), Bytes(1, 0));
+  // The test battle's frame: 4 at byte 1, the account behind it, and so its top byte, 0, where a sub-command goes.
+  EXPECT_EQ(send(Fields().u8(100).u8(4).i64(veteran).u8(0).data()), Bytes(1, 0));
   EXPECT_EQ(send(operatorFrame(playerId(13999999999, 1), 8, 11)), Bytes(1, 0));
   EXPECT_EQ(session.server.control("unknown"), "ok 0");
+}
+
+TEST_F(Operator, ARechargeOfNoAmountAndALetterThatNoClaimCouldCreditAreRefused) {
+  session.server.allowOperator(true);
+  EXPECT_EQ(send(operatorFrame(veteran, 9, 13, Fields().i16(-30))), Bytes(1, 0));
+  EXPECT_EQ(send(operatorFrame(veteran, 9, 13)), Bytes(1, 0));
+  EXPECT_EQ(send(operatorFrame(veteran, 9, 13, Fields().i16(30))), Bytes(1, 1));
+  for (const auto& reward : {Fields().u8(36).i16(0).i32(1), Fields().u8(4).i16(0).i32(-100)}) {
+    EXPECT_EQ(send(operatorFrame(veteran, 16, 1011, Fields().u8(1).bytes(reward.data()).text8("补偿"))), Bytes(1, 0));
+  }
+  session.enter(veteran, "demo");
+  const auto box = session.send(255, Fields().u8(41));
+  EXPECT_THAT(std::string(box.begin(), box.end()), testing::Not(testing::HasSubstr("补偿")));
 }
 
 TEST_F(Operator, ALetterReachesThePlayersMailbox) {

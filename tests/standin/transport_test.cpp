@@ -1,5 +1,6 @@
 // The real program over a real socket.
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include <QProcess>
@@ -26,7 +27,7 @@ std::string readLine(QProcess& program) {
 
 void start(QProcess& program, int port) {
   const auto path = std::filesystem::read_symlink("/proc/self/exe").replace_filename("standin");
-  program.start(QString::fromStdString(path), {"--control", "--port", QString::number(port)});
+  program.start(QString::fromStdString(path), {"--control", "--port", QString::number(port), "--text-port", "0"});
 }
 
 class StandinTransport : public testing::Test {
@@ -35,7 +36,8 @@ class StandinTransport : public testing::Test {
     start(program, 0);
     const auto line = readLine(program);
     ASSERT_TRUE(line.starts_with("listening ")) << line;
-    port = std::stoi(line.substr(10));
+    // "listening PORT TEXT-PORT"
+    std::istringstream(line.substr(10)) >> port >> textPort;
   }
 
   void TearDown() override {
@@ -46,9 +48,9 @@ class StandinTransport : public testing::Test {
   }
 
   // Sends the pieces without closing, and returns all that arrives until the stand-in closes.
-  std::string exchange(const std::vector<std::string>& pieces) const {
+  std::string exchange(const std::vector<std::string>& pieces, int on = 0) const {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in address{AF_INET, htons(on ? on : port), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     for (const auto& piece : pieces) {
       send(connection, piece.data(), piece.size(), MSG_NOSIGNAL);
@@ -61,7 +63,7 @@ class StandinTransport : public testing::Test {
   }
 
   QProcess program;
-  int port = 0;
+  int port = 0, textPort = 0;
 };
 
 TEST_F(StandinTransport, AnswersAPacketThatArrivesInPiecesWithOneGzipMember) {
@@ -75,6 +77,21 @@ TEST_F(StandinTransport, ClosesUnansweredOnJunkOrWhenToldToAndCarriesOn) {
   EXPECT_EQ(readLine(program), "ok");
   EXPECT_EQ(exchange({zoneRequest}), "");
   EXPECT_NE(exchange({zoneRequest}), "");
+}
+
+TEST_F(StandinTransport, TheTextPortAnswersALineBehindItsLengthAndDropsJunk) {
+  const auto line = engine::gzip(engine::toBytes("1001^13900000001^000000~4f2a9c"));
+  std::string packet(4, '\0');
+  for (int i = 0; i < 4; ++i) packet[i] = static_cast<char>(line.size() >> 8 * i);
+  packet.append(line.begin(), line.end());
+
+  const auto reply = exchange({packet.substr(0, 6), packet.substr(6)}, textPort);
+  ASSERT_GT(reply.size(), 4u);
+  EXPECT_EQ(static_cast<std::size_t>(static_cast<unsigned char>(reply[0]) | static_cast<unsigned char>(reply[1]) << 8),
+            reply.size() - 4);
+  EXPECT_EQ(engine::gunzip(engine::toBytes(reply.substr(4)), 4096), engine::toBytes("0"));
+  EXPECT_EQ(exchange({"\x05\0\0\0hello"s}, textPort), "");
+  EXPECT_NE(exchange({packet}, textPort), "");
 }
 
 TEST_F(StandinTransport, ASecondStandinOnThePortSaysSoAndExits) {

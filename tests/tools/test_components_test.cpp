@@ -7,15 +7,18 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/replay/effects/skill_effect.h"
 #include "core/account.h"
 #include "core/deployment.h"
 #include "core/net/text_road.h"
+#include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
 #include "engine/save.h"
 #include "support/game_test.h"
 #include "tools/load/cipher.h"
 #include "tools/load/load_tests.h"
 #include "tools/loopback_peers.h"
+#include "tools/tool_screens.h"
 #include "tools/tool_settings.h"
 
 namespace {
@@ -54,16 +57,19 @@ TEST_F(ToolsTest, TheCollectorTakesEachShownTextOnceAndNeitherNumbersNorWhatWasT
     Label { name: "五"; text: "关卡一" }
     Label { name: "六"; text: "藏起来"; shown: false }
     Label { name: "七"; text: "" }
+    Label { text: "无名之字" }
     Input { name: "Inp_账号"; text: "13900000001" }
+    Input { name: "Inp_密码"; hint: "请输入密码" }
   })");
   页面文本抓取工具 collector;
   collector.抓取页面全文字();
-  for (const auto* text : {"-5", "1.5", "关卡一"}) collector.收集(text);
+  for (const auto* text : {"-5", "+7", "\t8\n", "1.5", "关卡一", "+-5", "2147483648"}) collector.收集(text);
 
   std::vector<std::string> seen;
   for (const auto& [text, _] : collector.dic) seen.push_back(text);
-  EXPECT_THAT(seen, testing::IsSupersetOf({"关卡一", "100%", "1.5"}));
-  for (const auto* never : {"100", " 42 ", "-5", "藏起来", "13900000001", ""}) {
+  EXPECT_THAT(seen, testing::IsSupersetOf({"关卡一", "100%", "无名之字", "1.5", "+-5", "2147483648"}));
+  EXPECT_LT(std::ranges::find(seen, "100%"), std::ranges::find(seen, "无名之字"));
+  for (const auto* never : {"100", " 42 ", "-5", "+7", "\t8\n", "藏起来", "13900000001", "请输入密码", ""}) {
     EXPECT_THAT(seen, testing::Not(testing::Contains(never))) << never;
   }
 
@@ -71,6 +77,29 @@ TEST_F(ToolsTest, TheCollectorTakesEachShownTextOnceAndNeitherNumbersNorWhatWasT
   std::string expected;
   for (const auto& text : seen) expected += text + "\n";
   EXPECT_EQ(fileText(folder / "全文案.txt"), expected);
+}
+
+TEST_F(ToolsTest, TheSkillTesterCountsWithTheSideArrowsAndPlacesAboveAndBelowOnTheEffectStage) {
+  tools::registerScreens();
+  UIManager::instance->OpenUI(tools::工具页名);
+  finger.tap("测试页签");
+  finger.tap("技能测试开始");
+  const auto 特效台 = finger.find("特效台").node;
+  for (const auto* key : {"Right", "Right", "Up", "Left", "Down"}) harness.key(key);
+  harness.step();
+
+  std::vector<std::pair<int, engine::Vec2>> placed;
+  for (const auto& child : 特效台.children()) {
+    if (child.name() == "技能特效" && child.shown())
+      placed.emplace_back(child.get<技能特效>().技能ID, child.position());
+  }
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_EQ(placed[0].first, 2);
+  EXPECT_EQ(placed[1].first, 1);
+  EXPECT_EQ(placed[0].second.x, 0);
+  EXPECT_EQ(placed[0].second.y, 400);
+  EXPECT_EQ(placed[1].second.x, 0);
+  EXPECT_EQ(placed[1].second.y, -400);
 }
 
 TEST_F(ToolsTest, TheTestBattleNamesTheSavedAccountAtBytesTwoToNineOrSendsNothing) {

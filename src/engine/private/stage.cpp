@@ -246,6 +246,21 @@ Node scene::instantiate(const std::string& path, const Node& parent, std::shared
   return Node(&item);
 }
 
+std::vector<std::string> scene::shownTexts() {
+  std::vector<std::string> texts;
+  int inField = 0;
+  Stage::current().canvas().visit(
+      [&](NodeItem& item) {
+        if (qobject_cast<InputItem*>(&item)) ++inField;
+        const auto* text = qobject_cast<TextItem*>(&item);
+        if (text && !inField && item.isVisible()) texts.push_back(text->drawnText());
+      },
+      [&](NodeItem& item) {
+        if (qobject_cast<InputItem*>(&item)) --inField;
+      });
+  return texts;
+}
+
 std::vector<Node> scene::hitTest(Vec2 point) {
   std::vector<Node> nodes;
   for (auto* target : touchTargets(point)) {

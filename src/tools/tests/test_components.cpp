@@ -16,6 +16,16 @@ namespace {
 
 bool 可用键盘() { return !engine::Input::typing(); }
 
+// A whole number of 32 bits, as a number is written: white space around it, and a sign, allowed.
+bool 是数字(std::string_view 文字) {
+  constexpr std::string_view 空白 = " \t\n\r\v\f";
+  const auto 起 = 文字.find_first_not_of(空白);
+  if (起 == std::string_view::npos) return false;
+  文字 = 文字.substr(起, 文字.find_last_not_of(空白) - 起 + 1);
+  if (文字.starts_with('+') && 文字.size() > 1 && 文字[1] != '-') 文字.remove_prefix(1);
+  return engine::tryParseInt(文字).has_value();
+}
+
 }  // namespace
 
 void 技能测试脚本::keyPressed(std::string_view key) {
@@ -68,14 +78,12 @@ void 页面文本抓取工具::keyPressed(std::string_view key) {
 }
 
 void 页面文本抓取工具::抓取页面全文字() {
-  // Only texts: what is typed into an input field (an account, a password) is no text of the game's.
-  for (const auto& node : engine::scene::root().descendants()) {
-    if (node.active() && node.is<engine::Text>()) 收集(node.text().get());
-  }
+  // Every text drawn, the templates' own too; what is typed into a field (an account, a password) is not among them.
+  for (const auto& 文字 : engine::scene::shownTexts()) 收集(文字);
 }
 
 void 页面文本抓取工具::收集(const std::string& 文字) {
-  if (文字.empty() || dic.contains(文字) || engine::tryParseInt(文字)) return;
+  if (文字.empty() || dic.contains(文字) || 是数字(文字)) return;
   dic.emplace(文字, 1);
 }
 
