@@ -42,7 +42,7 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void destroyed() {}
 
   // These reach only enabled components.
-  virtual void keyPressed(std::string_view /*key*/) {}  // "T", "Esc", "Return"
+  virtual void keyPressed(std::string_view /*key*/) {}  // "T", "Esc", "Return"; "Num+1" on the keypad
   virtual void paused(bool /*paused*/) {}
   virtual void quitting() {}
 

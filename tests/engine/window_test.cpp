@@ -46,6 +46,16 @@ TEST_F(Window, KeysReachShownComponentsFromTheFrameAndDoNotRepeat) {
   EXPECT_THAT(listener->heard, ElementsAre("T", "Esc", "Return"));
 }
 
+// The keypad's digits have names of their own; the other keys are named as they always were.
+TEST_F(Window, KeypadDigitsAreToldFromTheMainDigits) {
+  const auto listener = std::make_shared<Listener>();
+  show("Group {}", listener);
+  for (const auto* key : {"1", "Num+1", "Num+0", "9", "F12"}) harness.key(key);
+  send(QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier));
+  harness.step();
+  EXPECT_THAT(listener->heard, ElementsAre("1", "Num+1", "Num+0", "9", "F12", "Enter"));
+}
+
 TEST_F(Window, ATimerCountsEachSecondOfAPauseOnce) {
   const auto timer = [&] { return show(R"(Label { components: "AntTimer"; property int leftMinute: 100 })"); };
   harness.wait(20s);

@@ -1,5 +1,6 @@
 #include "engine/private/stage.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QQmlContext>
 
@@ -68,6 +69,16 @@ QPointF placeOf(const QQuickItem& item) {
     place.setY(std::max(view.top() + 1, std::min(place.y(), view.bottom() - 1)));
   }
   return place;
+}
+
+// A key by its own name ("T", "Esc", "1"). The digits of the numeric keypad are told from the others by Qt's
+// prefix ("Num+1"); every other key keeps the name that it has without the keypad.
+std::string keyName(const QKeyEvent& key) {
+  const bool keypadDigit =
+      key.modifiers().testFlag(Qt::KeypadModifier) && key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9;
+  const auto sequence =
+      keypadDigit ? QKeySequence(QKeyCombination(Qt::KeypadModifier, Qt::Key(key.key()))) : QKeySequence(key.key());
+  return sequence.toString().toStdString();
 }
 
 }  // namespace
@@ -152,7 +163,7 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto& key = *static_cast<QKeyEvent*>(event);
     if (!key.isAutoRepeat()) {
-      postInput([name = QKeySequence(key.key()).toString().toStdString()] { Lifecycle::keyPressed(name); });
+      postInput([name = keyName(key)] { Lifecycle::keyPressed(name); });
     }
   } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
     const bool paused = event->type() == QEvent::FocusOut;
