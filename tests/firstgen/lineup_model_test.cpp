@@ -3,6 +3,7 @@
 #include "core/ui/atlas.h"
 #include "core/ui/older/older_lists.h"
 #include "firstgen/disciples/old_store.h"
+#include "firstgen/drops/drop_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -96,6 +97,23 @@ TEST_F(LineupModel, ExperienceGoesOnceToEachDiscipleWhateverItsCells) {
 
   弟子List.erase(弟子List.begin() + 1);  // Gone from the roster but still in the grid.
   EXPECT_EQ(model.返回弟子当前等级List(), (std::vector{2, -1}));
+}
+
+TEST_F(LineupModel, ADropsDiscipleExperienceGoesToTheGridAndIsListedForEachDisciple) {
+  const auto 大 = 弟子(1004, 4, "东方不败");
+  const auto 小 = 弟子(1001, 1, "杨过");
+  弟子(1002, 1, "小龙女");
+  model.add当前阵容(1001, 0, model.get后排阵容数据());
+  model.add当前阵容(1004, 0, model.get前排阵容数据());
+  auto& 掉落 = *掉落管理器::instance;
+  掉落.随机整数 = [](int, int max) { return max - 1; };  // Every chance fails.
+  掉落.随机分数 = [] { return 1.0; };
+  std::vector<std::string> lines;
+  掉落.通用掉落方法("江湖副本关卡1", false, &lines);
+  EXPECT_EQ(std::tuple(大->总经验值, 小->总经验值, getId获取当前已有弟子(1002)->总经验值), std::tuple(9, 9, 0));
+  const auto 经验行 =
+      std::ranges::count_if(lines, [](const std::string& line) { return line.find("exp+ 9") != std::string::npos; });
+  EXPECT_EQ(经验行, 2) << "one line for each disciple of the grid";
 }
 
 TEST_F(LineupModel, AllInLineupNeedsEveryIdOfTheFate) {

@@ -12,6 +12,7 @@
 #include "firstgen/drops/drop_manager.h"
 #include "firstgen/drops/drop_names.h"
 #include "firstgen/equipment/local_equipment_table.h"
+#include "firstgen/lineup/lineup_model.h"
 #include "shell/player/resources.h"
 
 namespace {
@@ -80,9 +81,7 @@ void 掉落管理器::生成门派经验显示(显示参数 掉落, bool 面板,
 }
 
 void 掉落管理器::生成弟子经验显示(显示参数 掉落, bool 面板, std::vector<std::string>* 列表) {
-  // TODO(阵容Model): one line for each id of 阵容Model::instance->返回上阵弟子idList(), in its order.
-  const std::vector<int> 上阵弟子;
-  for (const int id : 上阵弟子) {
+  for (const int id : 阵容Model::instance->返回上阵弟子idList()) {
     const auto 名字 = 弟子Model::get弟子Data(id)->名字;
     const int 等级 = 弟子Model::get弟子等级(id);
     const bool 升级 = 弟子Model::get弟子升级记录(id).是否升级;

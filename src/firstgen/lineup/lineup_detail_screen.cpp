@@ -5,13 +5,13 @@
 #include <fmt/core.h>
 
 #include "core/util/notifications.h"
-#include "data/art_table.h"
 #include "data/firstgen/bonds.h"
 #include "engine/checked.h"
 #include "engine/log.h"
 #include "equipment/arts/art_picking.h"
 #include "firstgen/disciples/fates.h"
 #include "firstgen/disciples/old_store.h"
+#include "firstgen/drops/drop_names.h"
 #include "firstgen/lineup/lineup_model.h"
 
 namespace {
@@ -76,7 +76,7 @@ void 阵容弟子详情UIBaseNew::刷新弟子详情() {
   data弟子 = 弟子Model::getId获取当前已有弟子(id弟子);
   const auto& d = *data弟子;
   text("TEXT_弟子名字").set(d.名字);
-  text("TEXT_天赋武功").set(d.天赋武功id == 0 ? "" : 武功Config::查看元数据(d.天赋武功id).武功名字);
+  text("TEXT_天赋武功").set(d.天赋武功id == 0 ? "" : 掉落名字::武功(d.天赋武功id));
   text("TEXT_品质").set(品质名.at(static_cast<int>(d.品质)));
   text("TEXT_突破").set("+{}", d.突破等级);
   text("TEXT_等级").set("等级:{}", d.等级);

@@ -3,6 +3,7 @@
 #include "firstgen/lineup/earlier_lineup_screen.h"
 #include "firstgen/lineup/lineup_detail_screen.h"
 #include "firstgen/lineup/lineup_model.h"
+#include "firstgen/lineup/lineup_screen.h"
 
 namespace screens {
 
@@ -10,6 +11,8 @@ void firstgen_lineup() {
   resident<阵容Model>();
   resident<阵容C>();
 
+  screen<阵容UIBaseNew>("阵容UI", "模块/旧版阵容/阵容UI");
+  component<阵容格子按钮C>("阵容格子按钮C");
   screen<阵容UIBase>("旧阵容UI", "模块/旧版阵容/旧阵容UI");
   component<头像点击C>("头像点击C");
   screen<阵容弟子详情UIBaseNew>("阵容弟子详情UI", "模块/旧版阵容/阵容弟子详情UI");
