@@ -6,6 +6,8 @@
 #include "firstgen/campaign/jianghu/jianghu_campaign.h"
 #include "firstgen/disciples/old_store.h"
 #include "firstgen/drops/drop_manager.h"
+#include "firstgen/equipment/equipment_manager.h"
+#include "firstgen/equipment/local_equipment_table.h"
 #include "firstgen/lineup/lineup_model.h"
 #include "shell/player/resources.h"
 #include "support/game_test.h"
@@ -160,6 +162,14 @@ TEST_F(JianghuCampaign, CreditsGrantByChanceAndRecordWhatTheyGranted) {
   M::副本给弟子魂魄(1001, 100, s);
   EXPECT_EQ(s.弟子魂魄, 弟子Model::get弟子Data(1001)->名字);
   EXPECT_EQ(弟子Model::getId获取当前已有魂魄(1001)->魂魄数, 1);
+
+  const int 件数 = 装备管理器::获得拥有装备数量();
+  M::副本给装备(1020000, 100, s);
+  EXPECT_EQ(s.武器, 所有装备Config::get装备(1020000).名字);
+  EXPECT_EQ(装备管理器::获得拥有装备数量(), 件数 + 1);
+  M::副本给装备(1020000, 0, s);
+  EXPECT_EQ(s.武器, "");
+  EXPECT_EQ(装备管理器::获得拥有装备数量(), 件数 + 1);
 }
 
 // A dungeon's row shows its stage's drops by their names, the older numbering of souls included.

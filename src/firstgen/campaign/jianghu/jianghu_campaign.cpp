@@ -10,6 +10,7 @@
 #include "firstgen/disciples/old_store.h"
 #include "firstgen/drops/drop_manager.h"
 #include "firstgen/drops/drop_names.h"
+#include "firstgen/equipment/equipment_manager.h"
 #include "firstgen/equipment/local_equipment_table.h"
 #include "firstgen/lineup/lineup_model.h"
 #include "shell/player/resources.h"
@@ -176,7 +177,7 @@ void 闯江湖Model::副本给银两(int 银两, 副本奖励显示& summary) {
 void 闯江湖Model::副本给装备(int id装备, int 概率, 副本奖励显示& summary) {
   summary.武器.clear();
   if (id装备 == -1 || !概率命中(概率)) return;
-  // TODO(装备管理器): 装备管理器::add装备(id装备).
+  装备管理器::add装备(id装备);
   summary.武器 = 所有装备Config::get装备(id装备).名字;
 }
 
