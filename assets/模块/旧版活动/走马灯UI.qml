@@ -8,14 +8,18 @@ Page {
     closeName: "BTN_返回"
 
     Card {
+        name: "走马灯条"
         width: parent.width
-        height: 140
-        clip: true
-        // The strip moves; the text rides on it.
-        Plate {
-            name: "走马灯背景"
-            width: 400; height: 96
-            Label { name: "走马灯内容"; text: ""; color: Theme.brightGold; anchors.verticalCenter: parent.verticalCenter; x: 24 }
+        Item {
+            width: parent.width
+            height: 72
+            clip: true
+            // The strip moves; the text rides on it.
+            Group {
+                name: "走马灯背景"
+                width: 400; height: 72
+                Label { name: "走马灯内容"; text: ""; color: Theme.brightGold; anchors.verticalCenter: parent.verticalCenter; x: 24 }
+            }
         }
     }
     Card {
