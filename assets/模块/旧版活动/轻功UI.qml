@@ -36,7 +36,7 @@ Page {
             name: "VSCR_轻功列表"
             dataId: "轻功修炼列表"
             width: parent.width
-            height: 3 * 170
+            height: 3 * 190
             cellLength: 170
             点击监听方法: ["点击修炼领取"]
             emptyText: "今日没有可修炼的轻功"
