@@ -216,7 +216,7 @@ void 轻功UIBase::刷新按钮与熟炼度() {
 }
 
 void 轻功UIBase::frame() {
-  engine::warn("修炼0计时();");
+  engine::log("修炼0计时();");
   for (int k = 0; k < 3; ++k) 修炼计时(k);
 }
 
