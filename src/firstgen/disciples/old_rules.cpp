@@ -5,6 +5,7 @@
 #include "engine/checked.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "firstgen/campaign/fate_experience.h"
 
 namespace 所有弟子魂魄Config {
 namespace {
@@ -72,6 +73,7 @@ void 新弟子(来源 from) {
   d->品质 = from.品质;
   d->等级 = 1;
   d->max_经验 = 弟子Model::根据等级返回当前Max_经验(1);
+  d->max仙缘经验 = Tool仙缘经验处理::返回仙缘的max仙缘经验(d->仙缘等级);  // As every other way into the roster.
   d->Hp总 = d->初始血 = from.血;
   d->Atk总 = d->初始攻 = from.攻;
   d->Def总 = d->初始防 = from.防;

@@ -7,6 +7,7 @@
 #include "core/util/time_tools.h"
 #include "engine/checked.h"
 #include "engine/properties.h"
+#include "firstgen/daily/sign_in.h"
 #include "shell/chat/world_chat.h"
 #include "shell/home/home_screen.h"
 
@@ -134,7 +135,9 @@ int 门派升级经验() { return 等级 * (8 * 等级 + 5) + 12; }
 
 void 存储建号时间() {
   建号时间 = engine::calendar::now();
-  // TODO(签到管理器): 重置是否签到数组(), 累积签到数据初始化(), and 上次签到时间 = 建号时间.
+  签到管理器::重置是否签到数组();
+  签到管理器::累积签到数据初始化();
+  签到管理器::上次签到时间 = 建号时间;
 }
 
 std::string get体力显示() { return fmt::format("体力:{}/{}", 体力, 体力Max); }
