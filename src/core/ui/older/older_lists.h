@@ -14,7 +14,8 @@ namespace GameMainData {
 // The old disciple lists are src/firstgen/disciples/screens.cpp's, the lineup's src/firstgen/lineup/screens.cpp's,
 // the fate and shop lists src/firstgen/daily/screens.cpp's, the wish list src/firstgen/wish/screens.cpp's.
 // TODO(闯江湖Model): 闯江湖列表 返回闯江湖List, 闯江湖奖励列表 返回闯江湖奖励List.
-// The equipment lists are src/firstgen/equipment/screens.cpp's, the light-foot list src/firstgen/pastimes/screens.cpp's.
+// The equipment lists are src/firstgen/equipment/screens.cpp's, the light-foot list
+// src/firstgen/pastimes/screens.cpp's.
 inline std::map<std::string, std::function<std::vector<ScrollData>()>> 旧版列表 = {
     // The old water pavilion never had goods of its own.
     {"水阁兑换列表", [] { return std::vector<ScrollData>{}; }},
