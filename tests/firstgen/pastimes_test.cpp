@@ -209,6 +209,11 @@ TEST_F(Pastimes, TheMarqueeRunsSixTextsAndStartsAgain) {
 
 class LightFoot : public Pastimes {
  protected:
+  void SetUp() override { open("轻功UI"); }
+  void refresh() {
+    screen<轻功UIBase>("轻功UI").刷新显示();
+    finger.settle();
+  }
   void at(int second) { engine::calendar::set(时间管理脚本::时间戳换算成时间(second)); }
   qing轻功Model& model() const { return *qing轻功Model::instance; }
   int indexOf(int id) const {
@@ -265,7 +270,7 @@ TEST_F(LightFoot, TheFillRaisesOnlyWhatHasNotStarted) {
 TEST_F(LightFoot, TheButtonsAreGreenOnlyWhenTheirActionIsOffered) {
   model().根据索引返回data(0).状态 = 修炼轻功状态::正在修炼;
   model().根据索引返回data(2).状态 = 修炼轻功状态::修炼完成;
-  open("轻功UI");
+  refresh();
   // Green offers the action; grey, half of every channel, does not.
   const auto tint = [](const char* name) {
     const auto c = UIManager::instance->已创建页面("轻功UI").descendant(name).image().tint();
@@ -292,7 +297,7 @@ TEST_F(LightFoot, ClaimAllWaitsForAllThree) {
   for (int i = 0; i < 3; ++i) model().根据索引返回data(i).状态 = 修炼轻功状态::修炼完成;
   int total = 0;
   for (int i = 0; i < 3; ++i) total += model().根据索引返回data(i).最终产出数量;
-  open("轻功UI");
+  refresh();
   finger.tap("BTN_前往修炼");
   finger.tap("BTN_全部领取");
   EXPECT_EQ(model().get熟炼度(), total);

@@ -7,6 +7,12 @@ Page {
     title: "轻功"
     closeName: "BTN_返回"
 
+    Group {
+        name: "轻功修炼数据"
+        components: "qing轻功Model"
+        property var all所有轻功修炼sprite: ["pic/轻功/0", "pic/轻功/1", "pic/轻功/2"]
+    }
+
     Card {
         width: parent.width
         Row {

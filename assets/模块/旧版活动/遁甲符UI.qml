@@ -61,10 +61,10 @@ Page {
                 model: 8
                 Group {
                     name: "格" + index
-                    width: 180; height: 200
+                    width: 180; height: 170
                     Well { anchors.fill: parent; radius: Theme.radius }
-                    Label { name: "数"; tag: ""; text: "0"; size: Theme.titleText; color: Theme.brightGold; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 } }
-                    Picture { source: "icon/chest"; size: 110; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 } }
+                    Label { name: "数"; tag: ""; text: "0"; size: Theme.titleText; color: Theme.brightGold; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } }
+                    Picture { source: "icon/chest"; size: 90; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } }
                 }
             }
         }

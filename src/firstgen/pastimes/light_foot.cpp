@@ -42,7 +42,8 @@ std::int64_t 现在() { return 时间管理脚本::获取时间戳(engine::calen
 
 void qing轻功Model::created() {
   instance = this;
-  for (int k = 0; k < 3; ++k) all所有轻功修炼sprite.push_back({fmt::format("pic/轻功/{}", k)});
+  for (const auto& path : node().setting<std::vector<std::string>>("all所有轻功修炼sprite"))
+    all所有轻功修炼sprite.push_back({path});
   初始化所有修炼数据();
   随机取出三个修炼();
 }

@@ -28,6 +28,8 @@ struct 修炼轻功data {
   std::int64_t 结束修炼时间戳 = 0;
 };
 
+// It lives in the light-foot screen's template, which gives it the trainings' pictures, so the day's three are drawn
+// when that screen is first made.
 class qing轻功Model : public engine::Component {
  public:
   static inline engine::Instance<qing轻功Model> instance;

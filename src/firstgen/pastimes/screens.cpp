@@ -8,9 +8,11 @@
 namespace screens {
 
 void firstgen_pastimes() {
-  resident<qing轻功Model>();
+  component<qing轻功Model>("qing轻功Model");
   resident<烂柯棋阵管理器>();
-  GameMainData::旧版列表["轻功修炼列表"] = [] { return qing轻功Model::instance->获取转换后的List(); };
+  GameMainData::旧版列表["轻功修炼列表"] = [] {
+    return qing轻功Model::instance ? qing轻功Model::instance->获取转换后的List() : std::vector<ScrollData>{};
+  };
 
   screen<遁甲符UIBase>("遁甲符UI", "模块/旧版活动/遁甲符UI");
   screen<遁甲阵UIBase>("遁甲阵UI", "模块/旧版活动/遁甲阵UI");
