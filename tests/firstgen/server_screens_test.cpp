@@ -53,6 +53,24 @@ TEST_F(ServerScreens, APackedByteGivesItsThreeDigits) {
   }
 }
 
+// With no reply at all, each read and action toasts its own text and leaves the screen as it stood.
+TEST_F(ServerScreens, NoReplyToastsTheActionsOwnText) {
+  资源管理器::元宝 = 5000;
+  for (const auto& [page, press, text, still] : {std::tuple("练脉UI", "BTN_练功", "练功失败!", "BTN_练功"),
+                                                 {"练脉UI", "BTN_收攻", "练功失败!", "BTN_练功"},
+                                                 {"续命UI", "BTN_投掷", "资源获取失败!", "T投掷次数"},
+                                                 {"大理皇宫UI", "十连抽按钮", "抽取失败!", "十连抽按钮"},
+                                                 {"翻牌子UI", "牌4", "翻牌子失败!", "按钮父物体"}}) {
+    open(page);
+    EXPECT_EQ(takeToast(), "资源获取失败!") << page;
+    finger.tap(press);
+    EXPECT_EQ(takeToast(), text) << press;
+    EXPECT_TRUE(shown(still)) << press;
+    close(page);
+  }
+  EXPECT_EQ(资源管理器::元宝, 5000);
+}
+
 // Level-up rewards.
 
 class LevelRewards : public ServerScreens {
