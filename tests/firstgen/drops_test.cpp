@@ -8,6 +8,7 @@
 #include "firstgen/disciples/old_store.h"
 #include "firstgen/drops/drop_manager.h"
 #include "firstgen/drops/obtained_items.h"
+#include "firstgen/equipment/equipment_manager.h"
 #include "firstgen/equipment/local_equipment_table.h"
 #include "shell/player/resources.h"
 #include "support/game_test.h"
@@ -178,6 +179,8 @@ TEST_F(Drops, WhatDropsIsCreditedAndNamed) {
   EXPECT_EQ(掉落.上次门派等级, 10);
   EXPECT_EQ(资源管理器::等级, 11);
   EXPECT_EQ(弟子Model::getId获取当前已有魂魄(104)->魂魄数, 魂魄前 + 1);
+  EXPECT_EQ(装备管理器::根据唯一ID返回装备id(3), 1020000);
+  EXPECT_EQ(装备管理器::获得拥有装备数量(), 3);
 }
 
 TEST_F(Drops, AManualChestNamesItsFragmentByMode) {

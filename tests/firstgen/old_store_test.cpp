@@ -143,7 +143,7 @@ TEST_F(OldStore, SlotsAndMarksTakeTheFirstMatch) {
   EXPECT_FALSE(判断弟子武功槽位是否装备(3, 1001));
   EXPECT_EQ(判断武功是否装备弟子并解绑(9), 1001);
 
-  // Until the equipment store says otherwise, every item is a weapon.
+  // An item that is not owned counts as a weapon.
   根据装备唯一ID装备弟子(5, 1001);
   EXPECT_EQ(std::tuple(get穿戴武器唯一ID(1001), 返回当前弟子穿戴装备的唯一ID(5, 1001)), std::tuple(5, 5));
   EXPECT_EQ(get穿戴武器唯一ID(4321), -1);

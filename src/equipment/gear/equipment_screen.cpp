@@ -2,7 +2,13 @@
 
 #include <array>
 
+#include "core/ui/ui_manager.h"
+#include "core/util/formulas.h"
+#include "core/util/notifications.h"
+#include "engine/random.h"
 #include "equipment/gear/equipment_store.h"
+#include "firstgen/equipment/equipment_manager.h"
+#include "shell/player/resources.h"
 #include "shell/tutorial/guidance.h"
 
 namespace {
@@ -20,6 +26,17 @@ constexpr std::array<装备分类, 4> 各分类{{
     {"查看饰品", 1005, 新装备数据C::根据序号获取饰品},
 }};
 
+// The first generation's strengthen, by its own chances: 8 in 100 of +3 levels, 27 of +2, else +1.
+struct 锤炼结果 {
+  int 等级;
+  const char* 提示;
+};
+锤炼结果 抽锤炼(int r) {
+  if (r < 8) return {3, "超暴击锤炼"};
+  if (r < 35) return {2, "暴击锤炼"};
+  return {1, "锤炼成功"};
+}
+
 }  // namespace
 
 std::shared_ptr<装备newData> 装备管理C::选中装备() {
@@ -31,7 +48,7 @@ std::shared_ptr<装备newData> 装备管理C::选中装备() {
 void 装备管理C::created() {
   UI基类::created();
   instance = this;
-  // TODO(装备管理器): observe "打造" with 执行强化(index) on its 拥有装备List, refusing an index outside that list.
+  observe(*this, "打造", [this](int index) { 执行强化(index); });
 }
 
 void 装备管理C::enabled() {
@@ -93,3 +110,18 @@ void 装备管理C::选中(int 序号) {
 }
 
 std::shared_ptr<装备newData> 装备管理C::选中行的装备() const { return 各分类.at(上次选中的是).取装备(列表选中唯一ID); }
+
+// On the device alone. The index is a place in the older owned list, which its own hub sorts.
+void 装备管理C::执行强化(int index) {
+  auto& 拥有 = 装备管理器::拥有装备List;
+  if (index < 0 || index >= engine::count(拥有)) return;
+  const auto 装备 = 拥有.at(index);
+  const int 消耗 = Tool计算数字::Toint去除位数(static_cast<float>(装备->等级 * 10), 1);
+  if (资源管理器::银两 < 消耗) return UIManager::instance->弹窗提示("碧玉不够,无法锤炼装备");
+  if (装备->等级 > 4 * 资源管理器::等级) return UIManager::instance->弹窗提示("装备等级已经大于门派等级的4倍");
+  资源管理器::use银两(消耗);
+  const auto 结果 = 抽锤炼(engine::random().range(0, 100));
+  装备->等级 += 结果.等级;
+  UIManager::instance->弹窗提示(结果.提示);
+  enabled();
+}

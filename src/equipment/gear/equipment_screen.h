@@ -21,6 +21,8 @@ class 装备管理C : public UI基类 {
 
   翻页型列表基类& 装备列表() const { return list(); }
   void 刷新合成红点() const;
+  // The older owned item at that place gains levels, for silver.
+  void 执行强化(int index);
 
  private:
   void created() override;

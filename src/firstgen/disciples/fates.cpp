@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "equipment/arts/art_picking.h"
+#include "firstgen/equipment/equipment_manager.h"
 
 namespace 缘分Model {
 namespace {
@@ -67,7 +68,7 @@ void 装备判断缘分是否解锁(int 弟子id, 缘分解锁类型 类型) {
   if (!list) return engine::log("该弟子不在阵容里,跳出判断缘分");
   std::vector<int> 已有;
   if (类型 == 缘分解锁类型::武功) 已有 = 武功数据C::返回已装备弟子的武功id(弟子id);
-  // TODO(装备管理器): for 装备, 已有 = 装备管理器::返回已装备弟子的装备(弟子id).
+  else if (类型 == 缘分解锁类型::装备) 已有 = 装备管理器::返回已装备弟子的装备(弟子id);
   for (auto& 缘分 : *list)
     if (缘分.解锁类型 == 类型) 缘分.是否有缘分 = std::ranges::find(已有, 缘分.二级id) != 已有.end();
 }

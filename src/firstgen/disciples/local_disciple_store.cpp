@@ -7,6 +7,7 @@
 #include "disciples/meridians/meridian_table.h"
 #include "engine/log.h"
 #include "firstgen/disciples/roster_rows.h"
+#include "firstgen/equipment/equipment_manager.h"
 
 namespace {
 
@@ -17,17 +18,24 @@ std::string 穴位名(int 小经脉, int 穴位) {
   return 名 == 经脉config::经脉配置字典.end() ? "" : 名->second;
 }
 
-// TODO(装备管理器): add get装备总atk / get装备升级def / get装备总hp / get装备总neili of the three slots.
-int 面板(float 基础) { return static_cast<int>(0.0f + 基础); }
+using 装备值 = float (*)(std::int64_t 唯一ID);
+
+// Defence takes the items' levelled value alone, without refining or advancement.
+int 面板(const 弟子运行Data& d, 装备值 装备, float 基础) {
+  float s = 0.0f + 装备(d.武器唯一ID);
+  s += 装备(d.饰品唯一ID);
+  s += 装备(d.衣服唯一ID);
+  return static_cast<int>(s + 基础);
+}
 
 }  // namespace
 
 int 弟子运行Data::max经验() const { return 弟子数据C::根据等级返回当前Max_经验(弟子等级); }
 int 弟子运行Data::天赋武功ID() const { return 弟子数据C::get弟子元Data(唯一ID).天赋武功id; }
-int 弟子运行Data::面板攻击() const { return 面板(基础攻); }
-int 弟子运行Data::面板防御() const { return 面板(基础防); }
-int 弟子运行Data::面板血量() const { return 面板(基础血); }
-int 弟子运行Data::面板内力() const { return 面板(基础内); }
+int 弟子运行Data::面板攻击() const { return 面板(*this, 装备管理器::get装备总atk, 基础攻); }
+int 弟子运行Data::面板防御() const { return 面板(*this, 装备管理器::get装备升级def, 基础防); }
+int 弟子运行Data::面板血量() const { return 面板(*this, 装备管理器::get装备总hp, 基础血); }
+int 弟子运行Data::面板内力() const { return 面板(*this, 装备管理器::get装备总neili, 基础内); }
 
 std::string 弟子运行Data::当前已经激活小经脉名称() const {
   if (已经激活小经脉num < 0 || 已经激活小经脉num >= int(小经脉名称.size())) return "未知脉";

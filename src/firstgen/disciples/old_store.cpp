@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "firstgen/campaign/fate_experience.h"
 #include "firstgen/disciples/fates.h"
+#include "firstgen/equipment/equipment_manager.h"
 
 namespace 弟子Model {
 namespace {
@@ -28,9 +29,8 @@ constexpr int 每级经验 = 100, 每级潜力 = 15;
   return 魂魄.魂魄数 < 招募数量 ? 招募情况::未达标 : 招募情况::可招募;
 }
 
-// TODO(装备管理器): 根据唯一ID返回装备(装备唯一ID).主属性; until then every item is a weapon, as a default record is.
-enum class 装备品种 { 武器, 衣服, 饰品 };
-装备品种 品种(int /*装备唯一ID*/) { return 装备品种::武器; }
+// An item that is not owned counts as a weapon, as a default record is.
+装备品种 品种(int 装备唯一ID) { return 装备管理器::根据唯一ID返回装备(装备唯一ID).主属性; }
 
 int& 槽(弟子Data& d, 装备品种 kind) {
   switch (kind) {
@@ -54,13 +54,15 @@ void 穿戴(int 装备唯一ID, int 弟子id, 装备品种 kind) {
   if (const auto d = 首个(弟子id)) 槽(*d, kind) = 装备唯一ID;
 }
 
-// TODO(装备管理器): add get装备总atk (def, hp, neili) of the weapon, the ornament and the clothes.
-float 装备总值(const 弟子Data& /*r*/) { return 0; }
+using 装备总值 = float (*)(std::int64_t 唯一ID);
 
-float 总值(int id弟子, float 弟子Data::*基础, 缘分加成类型 类型, const char* 诊断) {
+float 总值(int id弟子, float 弟子Data::*基础, 装备总值 装备, 缘分加成类型 类型, const char* 诊断) {
   const auto r = getId获取当前已有弟子(id弟子);
   float s = 0 + (*r).*基础;
-  s += 装备总值(*r);
+  // An empty slot adds 0.
+  s += 装备(r->武器唯一ID);
+  s += 装备(r->饰品唯一ID);
+  s += 装备(r->衣服唯一ID);
   s += (*r).*基础 * 缘分Model::通过弟子id返回加成类型提升数值(id弟子, 类型);
   if (类型 == 缘分加成类型::hp) s += 计算弟子仙缘增加血量(*r);
   engine::log("{}{}", 诊断, s);
@@ -137,10 +139,18 @@ std::vector<弟子Ptr> 根据弟子品质返回弟子数据(弟子品质 品质)
   return list;
 }
 
-float 计算弟子攻击力(int id弟子) { return 总值(id弟子, &弟子Data::Atk总, 缘分加成类型::atk, "计算得出 atk == "); }
-float 计算弟子防御(int id弟子) { return 总值(id弟子, &弟子Data::Def总, 缘分加成类型::def, "计算得出 def == "); }
-float 计算弟子内力(int id弟子) { return 总值(id弟子, &弟子Data::NeiL总, 缘分加成类型::neili, "计算得出 neili == "); }
-float 计算弟子血量(int id弟子) { return 总值(id弟子, &弟子Data::Hp总, 缘分加成类型::hp, "计算得出 hp == "); }
+float 计算弟子攻击力(int id弟子) {
+  return 总值(id弟子, &弟子Data::Atk总, 装备管理器::get装备总atk, 缘分加成类型::atk, "计算得出 atk == ");
+}
+float 计算弟子防御(int id弟子) {
+  return 总值(id弟子, &弟子Data::Def总, 装备管理器::get装备总def, 缘分加成类型::def, "计算得出 def == ");
+}
+float 计算弟子内力(int id弟子) {
+  return 总值(id弟子, &弟子Data::NeiL总, 装备管理器::get装备总neili, 缘分加成类型::neili, "计算得出 neili == ");
+}
+float 计算弟子血量(int id弟子) {
+  return 总值(id弟子, &弟子Data::Hp总, 装备管理器::get装备总hp, 缘分加成类型::hp, "计算得出 hp == ");
+}
 
 float 计算弟子仙缘增加血量(const 弟子Data& data弟子) {
   const int L = data弟子.仙缘等级;

@@ -13,6 +13,7 @@
 #include "equipment/manuals/older_manual_store.h"
 #include "firstgen/disciples/old_ids.h"
 #include "firstgen/disciples/old_store.h"
+#include "firstgen/equipment/equipment_manager.h"
 #include "firstgen/lineup/lineup_model.h"
 #include "shell/bag/bag_screen.h"
 #include "shell/player/resources.h"
@@ -105,13 +106,11 @@ void 掉落管理器::掉落入账(const 新单项奖励数据& 掉落) {
   else if (ID == "门派经验") 资源管理器::add门派经验(static_cast<float>(n));
   else if (ID == "元宝") 资源管理器::add元宝(n);
   else if (ID == "弟子经验") 阵容Model::instance->阵容给弟子经验值(n);
-  else if (ID == "装备" && n != 0) {
-    // TODO(装备管理器): 装备管理器::add一定数量装备(k, n).
-  } else if (ID == "武功" && n != 0) 武功数据C::add一定数量武功(k, n);
+  else if (ID == "装备" && n != 0) 装备管理器::add一定数量装备(k, n);
+  else if (ID == "武功" && n != 0) 武功数据C::add一定数量武功(k, n);
   else if (ID == "弟子魂魄" && n > 0) 弟子Model::add弟子魂魄(弟子Model::换算旧弟子id(k), n);
-  else if (ID == "装备碎片" && n > 0) {
-    // TODO(装备管理器): 装备管理器::add装备碎片(k, n).
-  } else if (ID == "武功秘诀残本" && n > 0) 秘诀管理器::add秘诀残页(k, n);
+  else if (ID == "装备碎片" && n > 0) 装备管理器::add装备碎片(k, n);
+  else if (ID == "武功秘诀残本" && n > 0) 秘诀管理器::add秘诀残页(k, n);
   // Food, pills, refining materials and the rest are shown, not kept.
 }
 

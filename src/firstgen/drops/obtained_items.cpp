@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "firstgen/equipment/equipment_manager.h"
+
 namespace 获得道具Model {
 
 void 赋值获得道具列表(std::vector<通用奖励data> list) { 获得道具List = std::move(list); }
@@ -27,9 +29,9 @@ void add获得道具UI展示(int id, int num, 通用奖励类型 类型) {
   找到->数量 += num;
 }
 
-void add奖励添加到数据(int /*id*/, int /*num*/, 通用奖励类型 类型) {
+void add奖励添加到数据(int id, int num, 通用奖励类型 类型) {
   if (类型 == 通用奖励类型::包裹道具) return;
-  // TODO(装备管理器): 装备管理器::add一定数量装备(id, num).
+  装备管理器::add一定数量装备(id, num);
 }
 
 }  // namespace 获得道具Model

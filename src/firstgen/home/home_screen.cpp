@@ -8,6 +8,7 @@
 #include "engine/vec2.h"
 #include "equipment/arts/art_store.h"
 #include "firstgen/disciples/old_store.h"
+#include "firstgen/equipment/equipment_manager.h"
 #include "shell/player/resources.h"
 
 namespace {
@@ -90,16 +91,18 @@ void 首页C::keyPressed(std::string_view key) {
   } else if (key == "Num+1") {
     武功数据C::add武功(1001);
     武功数据C::add武功(1102);
-    // TODO(装备管理器): add装备(1020000), add装备(1030000), add装备(1040000).
+    for (const int id : {1020000, 1030000, 1040000}) 装备管理器::add装备(id);
   } else if (key == "Num+2") {
-    // TODO(装备管理器): add装备(1020001), add装备(1030001), add装备(1040001).
+    for (const int id : {1020001, 1030001, 1040001}) 装备管理器::add装备(id);
     武功数据C::add武功(1101);
   } else if (key == "Num+3") {
-    // TODO(装备管理器): add装备(1020002), add装备(1030002), add装备(1040002).
+    for (const int id : {1020002, 1030002, 1040002}) 装备管理器::add装备(id);
   } else if (key == "Num+4") {
-    // TODO(装备管理器): add装备(1020003), add装备(1030003), add装备(1040003).
+    for (const int id : {1020003, 1030003, 1040003}) 装备管理器::add装备(id);
   } else if (key == "Num+5") {
-    // TODO(装备管理器): add装备碎片(1020004, 90), add装备碎片(1030004, 60), add装备碎片(1040004, 10).
+    装备管理器::add装备碎片(1020004, 90);
+    装备管理器::add装备碎片(1030004, 60);
+    装备管理器::add装备碎片(1040004, 10);
   } else if (key == "Num+6") {
     资源管理器::add元气(1);
     刷新玩家信息();

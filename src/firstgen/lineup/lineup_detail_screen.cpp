@@ -12,6 +12,7 @@
 #include "firstgen/disciples/fates.h"
 #include "firstgen/disciples/old_store.h"
 #include "firstgen/drops/drop_names.h"
+#include "firstgen/equipment/equipment_manager.h"
 #include "firstgen/lineup/lineup_model.h"
 
 namespace {
@@ -65,7 +66,9 @@ void 阵容弟子详情UIBaseNew::点击按钮(engine::Button btn) {
   const auto name = btn.name();
   if (name == "BTN_选择武功确定") 确定武功();
   else if (name == "BTN_选择装备确定") 确定装备();
-  else if (name == "BTN_武器" || name == "BTN_防具" || name == "BTN_饰品") 打开装备选择();
+  else if (name == "BTN_武器") 打开装备选择(装备品种::武器);
+  else if (name == "BTN_防具") 打开装备选择(装备品种::衣服);
+  else if (name == "BTN_饰品") 打开装备选择(装备品种::饰品);
   else if (name == "BTN_缘分") 打开缘分面板();
   else if (name == "BTN_关闭缘分obj" || name == "BTN_关闭缘分obj1") 缘分obj.hide();
   else if (name == "BTN_阵容选择返回") 列表选择obj.hide();
@@ -92,8 +95,7 @@ void 阵容弟子详情UIBaseNew::刷新弟子详情() {
         .set(唯一ID == 空槽 ? fmt::format("位置{}", i + 1) : 武功数据C::根据唯一ID返回武功名字(唯一ID));
   }
   const auto 装备 = [&](const char* 按钮, int 唯一ID, const char* 未装备) {
-    // TODO(装备管理器): an item that is worn shows its name, 根据唯一ID返回装备名字.
-    if (唯一ID == 空槽) 首个文字(button(按钮)).set(未装备);
+    首个文字(button(按钮)).set(唯一ID == 空槽 ? 未装备 : 装备管理器::根据唯一ID返回装备名字(唯一ID));
   };
   装备("BTN_武器", d.武器唯一ID, "武器(未装备)");
   装备("BTN_防具", d.衣服唯一ID, "防具(未装备)");
@@ -167,28 +169,42 @@ void 阵容弟子详情UIBaseNew::确定武功() {
   刷新弟子详情();
 }
 
-void 阵容弟子详情UIBaseNew::打开装备选择() {
+void 阵容弟子详情UIBaseNew::打开装备选择(装备品种 品种) {
   选择当前获得装备id = -1;
   显示列表(false);
-  // TODO(装备管理器): fill the picker with the owned items of the pressed button's kind (处理data装备刷新列表 with
-  // 武器, 衣服 or 饰品) and clear its mark (清除阵容装备选择).
+  装备管理器::处理data装备刷新列表(品种);
+  装备管理器::清除阵容装备选择();
   list("VSCR_装备选择").Init();
 }
 
 void 阵容弟子详情UIBaseNew::选择当前装备(int 唯一ID) {
   选择当前获得装备id = 唯一ID;
   engine::log("选择当前获得装备id == {}", 唯一ID);
-  // TODO(装备管理器): move the mark to the item, 清除阵容装备选择 then 弟子详情选择装备.
+  装备管理器::清除阵容装备选择();
+  装备管理器::弟子详情选择装备(唯一ID);
   list("VSCR_装备选择").Init();
 }
 
 void 阵容弟子详情UIBaseNew::确定装备() {
   if (选择当前获得装备id == -1) return 弹窗提示("请选择装备");
-  // TODO(装备管理器): the rest needs the equipment records. When 根据所选装备判断是否装备弟子(e), take e off its
-  // wearer (弟子Model::判断装备是否装备弟子并解绑, then 根据装备id解绑装备, logging "前装备弟子id == " and
-  // "前装备弟子id0 == ") and re-evaluate that one's 装备 fates; when 弟子Model::判断该弟子是否穿戴装备(e, id弟子), free
-  // what it wears of that kind (根据装备id解绑装备 with 弟子Model::返回当前弟子穿戴装备的唯一ID, logging
-  // "前装备弟子id1 == " and "前装备弟子id2 == ") and re-evaluate the fates of whom it answers; then
-  // 弟子Model::根据装备唯一ID装备弟子(e, id弟子) and 根据弟子id穿戴当前装备唯一ID; re-evaluate this one's 装备 fates,
-  // hide 列表选择obj and fill the page again.
+  const int e = 选择当前获得装备id;
+  if (装备管理器::根据所选装备判断是否装备弟子(e)) {
+    const int 前装备弟子id = 弟子Model::判断装备是否装备弟子并解绑(e);
+    engine::log("前装备弟子id == {}", 前装备弟子id);
+    const int 前装备弟子id0 = 装备管理器::根据装备id解绑装备(e);
+    engine::log("前装备弟子id0 == {}", 前装备弟子id0);
+    缘分Model::装备判断缘分是否解锁(前装备弟子id0, 缘分解锁类型::装备);
+  }
+  if (弟子Model::判断该弟子是否穿戴装备(e, id弟子)) {
+    const int 前装备弟子id1 = 弟子Model::返回当前弟子穿戴装备的唯一ID(e, id弟子);
+    engine::log("前装备弟子id1 == {}", 前装备弟子id1);
+    const int 前装备弟子id2 = 装备管理器::根据装备id解绑装备(前装备弟子id1);
+    engine::log("前装备弟子id2 == {}", 前装备弟子id2);
+    缘分Model::装备判断缘分是否解锁(前装备弟子id2, 缘分解锁类型::装备);
+  }
+  弟子Model::根据装备唯一ID装备弟子(e, id弟子);
+  装备管理器::根据弟子id穿戴当前装备唯一ID(e, id弟子);
+  缘分Model::装备判断缘分是否解锁(id弟子, 缘分解锁类型::装备);
+  列表选择obj.hide();
+  刷新弟子详情();
 }

@@ -8,6 +8,7 @@
 #include "core/ui/older/older_screen.h"
 #include "engine/color.h"
 #include "firstgen/disciples/disciple_record.h"
+#include "firstgen/equipment/local_equipment_table.h"
 
 class 阵容弟子详情UIBaseNew : public UIBase {
  public:
@@ -27,7 +28,7 @@ class 阵容弟子详情UIBaseNew : public UIBase {
   void 打开武功选择(int 槽位);
   void 选择当前武功(int 唯一ID);
   void 确定武功();
-  void 打开装备选择();
+  void 打开装备选择(装备品种 品种);
   void 选择当前装备(int 唯一ID);
   void 确定装备();
   void 显示列表(bool 武功);

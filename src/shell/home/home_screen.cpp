@@ -17,6 +17,8 @@
 #include "disciples/disciple_store.h"
 #include "engine/markup.h"
 #include "engine/scene.h"
+#include "equipment/arts/art_store.h"
+#include "firstgen/equipment/equipment_manager.h"
 #include "monetisation/cards/card_store.h"
 #include "monetisation/notices/announcements_screen.h"
 #include "monetisation/offers/awakening_offer.h"
@@ -74,6 +76,18 @@ void 开启测试战斗() {
   战斗结算管理器C::设置跳过按钮开关(false);
 }
 
+// For developers: no control is bound to it. The older stores are filled on the device alone.
+void 点击() {
+  武功数据C::add武功(1001);
+  武功数据C::add武功(1102);
+  for (const int id : {1020000, 1030000, 1040000, 1020001, 1030001, 1040001}) 装备管理器::add装备(id);
+  武功数据C::add武功(1101);
+  for (const int id : {1020002, 1030002, 1040002, 1020003, 1030003, 1040003}) 装备管理器::add装备(id);
+  装备管理器::add装备碎片(1020004, 90);
+  装备管理器::add装备碎片(1030004, 60);
+  装备管理器::add装备碎片(1040004, 10);
+}
+
 }  // namespace
 
 std::string 银两简写(std::int64_t 银两) {
@@ -96,6 +110,7 @@ void 主页面C::绑定操作() {
   operation("打开觉醒特惠", [] { UIManager::instance->OpenUI("觉醒特惠"); });
   operation("打开登录领奖活动", [] { UIManager::instance->OpenUI("登录领奖活动"); });
   operation("开启测试战斗", 开启测试战斗);
+  operation("点击", 点击);
   operation("打开cdk页面", [this] { panel("兑换码页面").show(); });
   operation("关闭兑换页面", [this] { panel("兑换码页面").hide(); });
   operation("点击兑换按钮", [this] { 兑换礼包码(input("Input兑换码").get()); });

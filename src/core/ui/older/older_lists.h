@@ -14,9 +14,7 @@ namespace GameMainData {
 // The old disciple lists are src/firstgen/disciples/screens.cpp's, the lineup's src/firstgen/lineup/screens.cpp's,
 // the fate and shop lists src/firstgen/daily/screens.cpp's, the wish list src/firstgen/wish/screens.cpp's.
 // TODO(闯江湖Model): 闯江湖列表 返回闯江湖List, 闯江湖奖励列表 返回闯江湖奖励List.
-// TODO(装备管理器): 新装备列表 转化装备UI列表List, 更换装备列表 and 更换武功列表 返回更换装备列表, 阵容武器列表
-//   转化阵容武器List, 阵容衣服列表 转化阵容衣服List, 阵容饰品列表 转化阵容饰品List, 新装备碎片列表 转化装备碎片List,
-//   精炼武器材料列表 / 精炼衣服材料列表 / 精炼饰品材料列表 转化精炼材料List(1 / 2 / 3).
+// The equipment lists are src/firstgen/equipment/screens.cpp's.
 // TODO(qing轻功Model): 轻功修炼列表 from the instance's 获取转换后的List.
 inline std::map<std::string, std::function<std::vector<ScrollData>()>> 旧版列表 = {
     // The old water pavilion never had goods of its own.
