@@ -10,6 +10,7 @@
 #include "firstgen/drops/obtained_items.h"
 #include "firstgen/equipment/equipment_manager.h"
 #include "firstgen/equipment/local_equipment_table.h"
+#include "firstgen/lineup/lineup_model.h"
 #include "shell/player/resources.h"
 #include "support/game_test.h"
 
@@ -181,6 +182,33 @@ TEST_F(Drops, WhatDropsIsCreditedAndNamed) {
   EXPECT_EQ(弟子Model::getId获取当前已有魂魄(104)->魂魄数, 魂魄前 + 1);
   EXPECT_EQ(装备管理器::根据唯一ID返回装备id(3), 1020000);
   EXPECT_EQ(装备管理器::获得拥有装备数量(), 3);
+}
+
+// Each lined-up disciple gets the whole experience and a line of its own, with its level after the drop.
+TEST_F(Drops, DiscipleExperienceGoesToEachLinedUpDiscipleWithALineEach) {
+  弟子Model::add弟子(1001);
+  弟子Model::add弟子(1003);
+  auto& 阵容 = *阵容Model::instance;
+  阵容.初始化阵容(阵容.前排阵容);
+  阵容.初始化阵容(阵容.后排阵容);
+  阵容.add当前阵容(1003, 0, 阵容.前排阵容);
+  阵容.add当前阵容(1001, 0, 阵容.后排阵容);
+  弟子Model::重置记录升级();
+  const auto 名 = [](int id) { return 弟子Model::get弟子Data(id)->名字; };
+  const int 经验 = 弟子Model::根据等级返回当前Max_经验(1);
+
+  抽({30, 30, 30, 30, 30, 30, 30});
+  std::vector<std::string> 行;
+  掉落.通用掉落方法("江湖副本关卡0", false, &行);
+  EXPECT_THAT(行, ElementsAre("门派经验 +9", "银两+2000", 名(1003) + "exp+ 8等级1", 名(1001) + "exp+ 8等级1"));
+  EXPECT_EQ(弟子Model::getId获取当前已有弟子(1001)->Now_经验, 8);
+
+  弟子Model::add弟子经验值(1001, 经验 - 8 - 8);  // The next drop's 8 fills level 1.
+  弟子Model::重置记录升级();
+  抽({30, 30, 30, 30, 30, 30, 30});
+  掉落.通用掉落方法("江湖副本关卡0", true);
+  EXPECT_THAT(掉落.面板文字(),
+              ElementsAre("银两+2000", "门派经验 +9", 名(1003) + "\nexp+ 8等级1", 名(1001) + "\nexp+ 8\n等级2(升级)"));
 }
 
 TEST_F(Drops, AManualChestNamesItsFragmentByMode) {
