@@ -218,6 +218,6 @@ std::string 闯江湖Model::返回闯江湖弟子魂魄奖励(const std::string&
 
 std::string 闯江湖Model::返回闯江湖弟子奖励str(const tsl::ordered_map<int, int>& 经验) {
   std::string text;
-  for (const auto& [id, exp] : 经验) text += fmt::format("{}+{}(exp)", 弟子Model::get弟子Data(id)->名字, exp);
+  for (const auto& [id, exp] : 经验) text += fmt::format("{}+{}(exp)", 弟子Model::已有弟子名字(id), exp);
   return text;
 }

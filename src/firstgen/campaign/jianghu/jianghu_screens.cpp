@@ -81,7 +81,7 @@ void 闯江湖单次奖励UIBaseNew::刷新单次奖励() {
   for (const auto& [id, exp] : r.弟子经验dic) {
     const auto row = 物体池::获取物体对象(经验行编号);
     row.setParent(node().descendant("弟子经验Grid"));
-    row.child(0).text().set(弟子Model::get弟子Data(id)->名字);
+    row.child(0).text().set(弟子Model::已有弟子名字(id));
     row.child(1).text().set(fmt::format("等级:{}", 弟子Model::get弟子等级(id)));
     row.child(2).text().set(fmt::format("exp+{}", exp));
   }
