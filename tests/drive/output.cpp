@@ -23,11 +23,21 @@ fs::path defaultOutput(const std::string& tour) {
   return build / "tours" / whole.stem();
 }
 
+// A tour's folder may hold the folders of the tours in the tests folder of the same name (battle.tour and
+// battle/lineup_viewer.tour): those carry their own mark and are left alone, whichever tour runs first.
 void makeAfresh(const fs::path& folder) {
-  if (fs::exists(folder / kMark)) {
-    fs::remove_all(folder);
-  } else if (fs::exists(folder) && !fs::is_empty(folder)) {
-    engine::fail("{} holds files that the driver did not write: give it another folder", folder.string());
+  const auto anotherTours = [](const fs::directory_entry& entry) {
+    return entry.is_directory() && fs::exists(entry.path() / kMark);
+  };
+  if (fs::exists(folder)) {
+    const bool ours = fs::exists(folder / kMark);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (anotherTours(entry)) continue;
+      if (!ours) {
+        engine::fail("{} holds files that the driver did not write: give it another folder", folder.string());
+      }
+      fs::remove_all(entry.path());
+    }
   }
   fs::create_directories(folder);
   std::ofstream(folder / kMark).close();

@@ -14,7 +14,7 @@ Page {
         Heading { anchors.horizontalCenter: parent.horizontalCenter; text: "重铸炉尚未开炉" }
         Paragraph {
             width: parent.width
-            text: "重铸可以炼形铁、锻意钢与淬精金重塑装备的筋骨。炉火尚在温养，待开炉之日再来。"
+            text: "重铸以炼形铁、锻意钢、淬精金重塑装备筋骨。炉火尚在温养，待开炉之日再来。"
         }
         Actions { Button { name: "BTN_返回"; label: "返回"; plain: true; width: 240 } }
     }
