@@ -177,6 +177,16 @@ Datagram UdpSocket::receive(milliseconds timeout) {
   return datagram;
 }
 
+bool UdpSocket::readable(milliseconds timeout) {
+  if (socket_ < 0) fail("the socket is closed");
+  pollfd watched{.fd = socket_, .events = POLLIN, .revents = 0};
+  int ready = 0;
+  do ready = poll(&watched, 1, static_cast<int>(timeout.count()));
+  while (ready < 0 && errno == EINTR);
+  if (ready < 0) failWithErrno("poll");
+  return ready > 0;
+}
+
 void UdpSocket::close() {
   if (socket_ >= 0) ::close(std::exchange(socket_, -1));
 }

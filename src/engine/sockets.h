@@ -53,6 +53,7 @@ class UdpSocket {
   std::size_t send(ByteView bytes);
   std::size_t sendTo(ByteView bytes, const std::string& host, int port);
   Datagram receive(milliseconds timeout = kToolTimeout);  // Throws on a time-out.
+  bool readable(milliseconds timeout);                    // A datagram is there, or comes within that time.
   bool open() const { return socket_ >= 0; }
   void close();
 

@@ -5,6 +5,7 @@
 #include "activities/sign_in/sign_in_store.h"
 #include "core/deployment.h"
 #include "core/net/text_road.h"
+#include "engine/log.h"
 #include "monetisation/cards/card_store.h"
 #include "qi/qi_store.h"
 #include "standin/server/envelope.h"
@@ -66,7 +67,11 @@ TEST_F(ClientReads, TheTextRoadRenamesTheSectOfAnAccountThatEnteredAndNoOther) {
   deployment.server = "127.0.0.1";
   deployment.textPort = textPort.port();
 
+  std::vector<std::string> lines;
+  engine::watchLog([&](std::string_view, std::string_view line) { lines.emplace_back(line); });
   EXPECT_EQ(服务器请求C::向服务器发送请求("101~13000000060~青云山"), "1");
+  engine::watchLog({});
+  EXPECT_THAT(lines, testing::Contains("返回 1"));
   EXPECT_EQ(服务器请求C::向服务器发送请求("101~13900000001~青云山"), "0");
   EXPECT_EQ(服务器请求C::向服务器发送请求("1001^13900000001^000000"), "0");
   const auto resources = session.send(227);

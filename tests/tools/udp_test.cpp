@@ -52,6 +52,16 @@ TEST(UdpProbes, OneAnswerLetsTheLoopGoOnAndASilenceEndsIt) {
   EXPECT_FALSE(loop.running());
 }
 
+TEST(UdpProbes, AStopEndsTheWaitForTheFirstAnswerAtOnce) {
+  LoopAgainstAPeer run;
+  EXPECT_EQ(textOf(run.peer.receive(2s)), "Client0");
+  // Past the pause behind the send: the loop is waiting for an answer that does not come.
+  std::this_thread::sleep_for(500ms);
+  const auto asked = std::chrono::steady_clock::now();
+  run.loop.stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+}
+
 TEST(UdpProbes, TheAnswersArriveOnLoopbackOnly) {
   toolSettings.udpPeer = toolSettings.udpListen = "127.0.0.1";
   toolSettings.udpPeerPort = freePort();

@@ -49,7 +49,9 @@ std::string exchangeTexts(engine::Bytes request, int port, milliseconds replyTim
 
 std::string 向服务器发送请求(const std::string& str) {
   try {
-    return exchangeTexts(封包(str), deployment.textPort, kReplyTimeout);
+    auto reply = exchangeTexts(封包(str), deployment.textPort, kReplyTimeout);
+    engine::log("返回 {}", reply);
+    return reply;
   } catch (const std::exception& error) {
     engine::warn("a text request failed: {}", error.what());
     return {};

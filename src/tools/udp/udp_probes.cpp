@@ -1,5 +1,8 @@
 #include "tools/udp/udp_probes.h"
 
+#include <algorithm>
+
+#include "engine/checked.h"
 #include "engine/controls.h"
 #include "engine/log.h"
 #include "tools/tool_settings.h"
@@ -49,24 +52,27 @@ void AsyncUdpClient::SendMsg(const std::atomic<bool>& stopping) {
     engine::log("第{}个发送完毕！", n + 1);
     engine::log("number of bytes sent: {}", sent);
     if (!engine::pause(stopping, milliseconds(200))) return;
-    ReceiveMessages(!已收到);
+    ReceiveMessages(!已收到, stopping);
     if (!engine::pause(stopping, milliseconds(100))) return;
   }
 }
 
-void AsyncUdpClient::ReceiveMessages(bool 等待回答) {
+void AsyncUdpClient::ReceiveMessages(bool 等待回答, const std::atomic<bool>& stopping) {
   const std::lock_guard guard(lock);
-  const auto now = steady_clock::now();
-  if (!接收截止) 接收截止 = now + engine::kToolTimeout;
-  // Until the first answer the loop waits for it; after that it only takes what has come.
-  const auto 等待 = 等待回答 ? std::chrono::duration_cast<milliseconds>(*接收截止 - now) : milliseconds(0);
-  try {
-    接收完成(udpReceive.receive(std::max(等待, milliseconds(0))));
-  } catch (const std::exception& error) {
-    if (等待回答 || steady_clock::now() >= *接收截止) {
-      engine::warn("没有收到回答: {}", error.what());
-      throw;
+  if (!接收截止) 接收截止 = steady_clock::now() + engine::kToolTimeout;
+  // Until the first answer the loop waits for it, a little at a time, so that a stop ends the wait at once; after that
+  // it only takes what has come.
+  constexpr milliseconds 一会儿{50};
+  while (true) {
+    const auto 剩下 = std::chrono::duration_cast<milliseconds>(*接收截止 - steady_clock::now());
+    const auto 等待 = 等待回答 ? std::clamp(剩下, milliseconds(0), 一会儿) : milliseconds(0);
+    if (udpReceive.readable(等待)) return 接收完成(udpReceive.receive(milliseconds(0)));
+    if (stopping) return;
+    if (剩下 <= milliseconds(0)) {
+      engine::warn("没有收到回答: timed out after {} ms", engine::kToolTimeout.count());
+      engine::fail("no answer within {} ms", engine::kToolTimeout.count());
     }
+    if (!等待回答) return;
   }
 }
 

@@ -24,7 +24,7 @@ class AsyncUdpClient {
   int 已发送() const { return counter; }
 
  private:
-  void ReceiveMessages(bool 等待回答);
+  void ReceiveMessages(bool 等待回答, const std::atomic<bool>& stopping);
   void 接收完成(const engine::Datagram& datagram);
 
   engine::UdpSocket udpReceive, udpSend;
