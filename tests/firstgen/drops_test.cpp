@@ -5,6 +5,7 @@
 #include "core/ui/older/older_lists.h"
 #include "equipment/manuals/older_manual_store.h"
 #include "firstgen/disciples/old_ids.h"
+#include "firstgen/disciples/old_rules.h"
 #include "firstgen/disciples/old_store.h"
 #include "firstgen/drops/drop_manager.h"
 #include "firstgen/drops/obtained_items.h"
@@ -209,6 +210,23 @@ TEST_F(Drops, DiscipleExperienceGoesToEachLinedUpDiscipleWithALineEach) {
   掉落.通用掉落方法("江湖副本关卡0", true);
   EXPECT_THAT(掉落.面板文字(),
               ElementsAre("银两+2000", "门派经验 +9", 名(1003) + "\nexp+ 8等级1", 名(1001) + "\nexp+ 8\n等级2(升级)"));
+}
+
+TEST_F(Drops, ADiscipleFoundBySearchKeepsItsOwnNameInTheLines) {
+  // The search's own table holds ids that the built-in roster lacks (3007) or names otherwise (1003).
+  弟子管理器::寻访弟子方法(所有弟子魂魄Config::get弟子魂魄data(3007));
+  弟子管理器::寻访弟子方法(所有弟子魂魄Config::get弟子魂魄data(1003));
+  auto& 阵容 = *阵容Model::instance;
+  阵容.初始化阵容(阵容.前排阵容);
+  阵容.初始化阵容(阵容.后排阵容);
+  阵容.add当前阵容(3007, 0, 阵容.前排阵容);
+  阵容.add当前阵容(1003, 1, 阵容.前排阵容);
+  弟子Model::重置记录升级();
+
+  抽({30, 30, 30, 30, 30, 30, 30});
+  std::vector<std::string> 行;
+  掉落.通用掉落方法("江湖副本关卡0", false, &行);
+  EXPECT_THAT(行, ElementsAre("门派经验 +9", "银两+2000", "野心家exp+ 8等级1", "蟒叔exp+ 8等级1"));
 }
 
 TEST_F(Drops, AManualChestNamesItsFragmentByMode) {

@@ -90,6 +90,11 @@ int 根据等级返回当前Max_经验(int 等级) { return 等级升级经验.a
   return d ? d : std::make_shared<弟子Data>();
 }
 
+std::string 已有弟子名字(int id) {
+  const auto d = 首个(id);
+  return d ? d->名字 : get弟子Data(id)->名字;
+}
+
 弟子Ptr getId获取当前已有弟子(const std::string& id) {
   const auto number = engine::tryParseInt(id);
   return number ? getId获取当前已有弟子(*number) : std::make_shared<弟子Data>();

@@ -71,6 +71,9 @@ int 根据等级返回当前Max_经验(int 等级);  // Throws outside 1 to 300.
 // Lookups.
 弟子Ptr getId获取当前已有弟子(int id);
 弟子Ptr getId获取当前已有弟子(const std::string& id);  // Text that is no decimal finds nothing.
+// What the player calls an owned disciple: its own record's name, since a searched disciple may carry an id and name
+// that the roster lacks or names otherwise; the roster's name for a disciple not owned.
+std::string 已有弟子名字(int id);
 魂魄Ptr getId获取当前已有魂魄(int id);
 魂魄Ptr getId获取当前已有魂魄(const std::string& id);
 bool is拥有弟子(int id弟子);

@@ -82,7 +82,7 @@ void 掉落管理器::生成门派经验显示(显示参数 掉落, bool 面板,
 
 void 掉落管理器::生成弟子经验显示(显示参数 掉落, bool 面板, std::vector<std::string>* 列表) {
   for (const int id : 阵容Model::instance->返回上阵弟子idList()) {
-    const auto 名字 = 弟子Model::get弟子Data(id)->名字;
+    const auto 名字 = 弟子Model::已有弟子名字(id);
     const int 等级 = 弟子Model::get弟子等级(id);
     const bool 升级 = 弟子Model::get弟子升级记录(id).是否升级;
     std::string 文字;

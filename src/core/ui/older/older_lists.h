@@ -12,8 +12,8 @@ namespace GameMainData {
 // A feature's screens.cpp adds its own: `旧版列表["新商店列表"] = 商店Model::转化商品列表List;`.
 //
 // The old disciple lists are src/firstgen/disciples/screens.cpp's, the lineup's src/firstgen/lineup/screens.cpp's,
-// the fate and shop lists src/firstgen/daily/screens.cpp's, the wish list src/firstgen/wish/screens.cpp's.
-// TODO(闯江湖Model): 闯江湖列表 返回闯江湖List, 闯江湖奖励列表 返回闯江湖奖励List.
+// the fate and shop lists src/firstgen/daily/screens.cpp's, the wish list src/firstgen/wish/screens.cpp's, the jianghu
+// campaign's src/firstgen/campaign/jianghu/screens.cpp's.
 // The equipment lists are src/firstgen/equipment/screens.cpp's.
 // TODO(qing轻功Model): 轻功修炼列表 from the instance's 获取转换后的List.
 inline std::map<std::string, std::function<std::vector<ScrollData>()>> 旧版列表 = {
