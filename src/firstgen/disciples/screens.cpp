@@ -2,9 +2,11 @@
 #include "core/ui/registry.h"
 #include "firstgen/disciples/bone_screen.h"
 #include "firstgen/disciples/breakthrough_screen.h"
+#include "firstgen/disciples/cultivation_screen.h"
 #include "firstgen/disciples/disciple_screen.h"
 #include "firstgen/disciples/id_label.h"
 #include "firstgen/disciples/old_rules.h"
+#include "firstgen/disciples/roster_screens.h"
 #include "firstgen/disciples/tavern_draw.h"
 #include "firstgen/disciples/tendon_screen.h"
 #include "firstgen/search/search.h"
@@ -30,6 +32,12 @@ void firstgen_disciples() {
   screen<易筋UIBase>("易筋UI", "模块/旧版弟子/易筋UI");
   developerInfo["易筋UI"] = "0";
   screen<寻访UIBase>("寻访UI", "模块/旧版弟子/寻访UI");
+  screen<弟子UIBaseNew>("弟子列表UI", "模块/旧版弟子/弟子列表UI");
+  screen<招募UIBaseNew>("招募UI", "模块/旧版弟子/招募UI");
+  screen<培养UIBaseNew>("培养UI", "模块/旧版弟子/培养UI");
+  developerInfo["培养UI"] = "0";
+  screen<酒馆UIBaseNew>("酒馆UI", "模块/旧版弟子/酒馆UI");
+  component<text酒馆获得C>("text酒馆获得C");
 
   auto& 列表 = GameMainData::旧版列表;
   列表["新弟子列表"] = 弟子Model::返回弟子页面List;

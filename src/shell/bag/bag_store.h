@@ -65,5 +65,7 @@ inline int 拿到经验卷数量() { return 0; }
 inline void 消耗培养丹(int /*num*/) {}
 inline void 消耗经验卷(float /*num*/) {}
 inline void use神秘武功页(int /*num*/) {}
+// Using an item from the older bag leads nowhere yet.
+inline void 道具使用转页面方法(const std::string& /*id*/) {}
 
 }  // namespace 背包config

@@ -14,8 +14,8 @@ namespace GameMainData {
 // The old disciple lists are src/firstgen/disciples/screens.cpp's, the lineup's src/firstgen/lineup/screens.cpp's,
 // the fate and shop lists src/firstgen/daily/screens.cpp's, the wish list src/firstgen/wish/screens.cpp's, the jianghu
 // campaign's src/firstgen/campaign/jianghu/screens.cpp's.
-// The equipment lists are src/firstgen/equipment/screens.cpp's.
-// TODO(qing轻功Model): 轻功修炼列表 from the instance's 获取转换后的List.
+// The equipment lists are src/firstgen/equipment/screens.cpp's, the light-foot list
+// src/firstgen/pastimes/screens.cpp's.
 inline std::map<std::string, std::function<std::vector<ScrollData>()>> 旧版列表 = {
     // The old water pavilion never had goods of its own.
     {"水阁兑换列表", [] { return std::vector<ScrollData>{}; }},
