@@ -2,6 +2,7 @@
 
 #include "core/ui/ui_manager.h"
 #include "core/util/notifications.h"
+#include "engine/log.h"
 #include "firstgen/disciples/old_rules.h"
 #include "support/game_test.h"
 
@@ -142,6 +143,17 @@ TEST_F(DiscipleScreen, AutoTrainingAcceptsOnlyTheTickedPairs) {
   finger.tap("BTN_关闭结束自动培养obj");
   EXPECT_FALSE(screen().是否开始自动培养);
   EXPECT_EQ(finger.find("BTN_正式培养").text, "培养");
+}
+
+// The co-cultivation row's third button opens the travel-experience page with the disciple's id.
+TEST_F(DiscipleScreen, TheTravelExperienceRowOpensItsPageWithTheDisciple) {
+  open();
+  std::vector<std::string> lines;
+  engine::watchLog([&](std::string_view, std::string_view line) { lines.emplace_back(line); });
+  notify("弟子阅历升级", "1001");
+  finger.settle();
+  engine::watchLog({});
+  EXPECT_THAT(lines, testing::Contains("阅历升级弟子id1001"));
 }
 
 }  // namespace

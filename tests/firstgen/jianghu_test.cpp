@@ -162,6 +162,9 @@ TEST_F(JianghuCampaign, CreditsGrantByChanceAndRecordWhatTheyGranted) {
   M::副本给弟子魂魄(1001, 100, s);
   EXPECT_EQ(s.弟子魂魄, 弟子Model::get弟子Data(1001)->名字);
   EXPECT_EQ(弟子Model::getId获取当前已有魂魄(1001)->魂魄数, 1);
+  M::副本给弟子魂魄(10083, 100, s);  // The older numbering files the soul on the roster's own id.
+  EXPECT_EQ(s.弟子魂魄, 弟子Model::get弟子Data(1083)->名字);
+  EXPECT_EQ(弟子Model::getId获取当前已有魂魄(1083)->魂魄数, 1);
 
   const int 件数 = 装备管理器::获得拥有装备数量();
   M::副本给装备(1020000, 100, s);

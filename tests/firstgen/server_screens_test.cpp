@@ -53,6 +53,24 @@ TEST_F(ServerScreens, APackedByteGivesItsThreeDigits) {
   }
 }
 
+// With no reply at all, each read and action toasts its own text and leaves the screen as it stood.
+TEST_F(ServerScreens, NoReplyToastsTheActionsOwnText) {
+  资源管理器::元宝 = 5000;
+  for (const auto& [page, press, text, still] : {std::tuple("练脉UI", "BTN_练功", "练功失败!", "BTN_练功"),
+                                                 {"练脉UI", "BTN_收攻", "练功失败!", "BTN_练功"},
+                                                 {"续命UI", "BTN_投掷", "资源获取失败!", "T投掷次数"},
+                                                 {"大理皇宫UI", "十连抽按钮", "抽取失败!", "十连抽按钮"},
+                                                 {"翻牌子UI", "牌4", "翻牌子失败!", "按钮父物体"}}) {
+    open(page);
+    EXPECT_EQ(takeToast(), "资源获取失败!") << page;
+    finger.tap(press);
+    EXPECT_EQ(takeToast(), text) << press;
+    EXPECT_TRUE(shown(still)) << press;
+    close(page);
+  }
+  EXPECT_EQ(资源管理器::元宝, 5000);
+}
+
 // Level-up rewards.
 
 class LevelRewards : public ServerScreens {
@@ -237,6 +255,13 @@ TEST_F(Meridians, EndingThePracticeCountsTheDaysPractices) {
   EXPECT_FALSE(shown("BTN_御寒练功"));
 
   practise("66");
+  server.reply("00051f000000");  // refused, silently
+  finger.tap("BTN_收攻");
+  EXPECT_EQ(takeToast(), "");
+  EXPECT_EQ(经脉资源::已练功次数, 4);
+  EXPECT_EQ(seen("TEXT_练功剩余次数"), "4/5");
+  EXPECT_FALSE(shown("BTN_练功"));
+
   server.reply("01051f000000");
   finger.tap("BTN_收攻");
   EXPECT_EQ(seen("TEXT_练功剩余次数"), "5/5");
@@ -469,6 +494,19 @@ TEST_F(Fortune, AWelcomeShowsItsSumDigitByDigitWithNothingLost) {
   server.reply("00");
   finger.tap("BTN_迎财神");
   EXPECT_EQ(takeToast(), "练功失败!");
+
+  // A whole reply that refuses says nothing and keeps every figure.
+  server.reply(
+      "00"
+      "01000000"
+      "e8030000"
+      "04000000"
+      "c0450400");
+  finger.tap("BTN_迎财神");
+  EXPECT_EQ(takeToast(), "");
+  EXPECT_EQ(资源管理器::元宝, 300);
+  EXPECT_EQ(std::pair(财神到资源::已迎财神次数, 财神到资源::所需元宝), std::pair(2, 280));
+  EXPECT_EQ(seen("TEXT_财神元宝1"), "9");
 }
 
 }  // namespace

@@ -86,9 +86,9 @@ Page {
             rowSpacing: 12
             Caption { text: "回合数" }
             Label { name: "T回合数" }
-            Caption { text: "宗门经验" }
+            Caption { text: "门派经验" }
             Label { name: "T经验获得"; color: Theme.good }
-            Caption { text: "碧玉" }
+            Caption { text: "银两" }
             Label { name: "T银两获得"; color: Theme.brightGold }
         }
         Caption { text: "出战灵兽各得经验" }

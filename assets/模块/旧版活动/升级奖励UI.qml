@@ -54,7 +54,7 @@ Page {
                 name: "不能领奖遮挡" + index
                 x: 120; y: 20; width: 130; height: slot.height - 40
                 Rectangle { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.dim }
-                Picture { anchors.centerIn: parent; source: "icon/padlock"; size: 72 }
+                Picture { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } source: "icon/padlock"; size: 60 }
                 Label { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } text: "未达等级"; size: Theme.smallText; color: Theme.muted }
             }
         }

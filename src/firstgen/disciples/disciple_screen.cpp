@@ -90,8 +90,7 @@ void 弟子UIBase::初始化() {
     弟子管理器::弟子招募方法(d.data.text());
     list("VSCR_招募").Init();
   });
-  // TODO(阅历升级UIBase): open "阅历升级UI" with the disciple's id.
-  none("弟子阅历升级");
+  centre.AddObserver(*this, "弟子阅历升级", 打开("阅历升级UI", false));
   none("丹药道具信息");
   打开btn("1");
 }
