@@ -374,9 +374,16 @@ TEST_F(OldColdBed, AFullTrainingCostsTwoHundredAndFiftyAndIsCollected) {
   炼功();
   EXPECT_EQ(seen("TEXT_本次炼功功力"), "8");
   EXPECT_EQ(seen("TEXT_炼功花费"), "需元宝:50");
-  炼功();
-  炼功();
-  炼功();
+  // Each paid turn multiplies the power by its roll, cut to a whole number, and says by how much.
+  for (int turn = 2; turn <= 4; ++turn) {
+    const int 之前 = M::当前炼功功力;
+    炼功();
+    const float 倍数 = M::当前翻倍倍数;
+    EXPECT_EQ(M::当前炼功功力, static_cast<int>(倍数 * static_cast<float>(之前))) << turn;
+    ASSERT_TRUE(倍数 == 1.5f || 倍数 == 2.f || 倍数 == 3.f) << 倍数;
+    const std::string 翻 = 倍数 == 1.5f ? "1.5" : 倍数 == 2.f ? "2" : "3";
+    EXPECT_EQ(takeToast(), "炼功成功,功力翻" + 翻 + "倍") << turn;
+  }
   EXPECT_EQ(资源管理器::元宝, 750);
   EXPECT_EQ(M::当前炼功次数, 4);
   EXPECT_TRUE(finger.findAll("BTN_炼功").empty());

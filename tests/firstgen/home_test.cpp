@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "core/ui/registry.h"
@@ -7,6 +9,9 @@
 #include "firstgen/disciples/old_store.h"
 #include "firstgen/home/home_buttons.h"
 #include "firstgen/home/home_screen.h"
+#include "firstgen/home/water_pavilion.h"
+#include "firstgen/travel/travel.h"
+#include "firstgen/wealth/wealth.h"
 #include "shell/player/resources.h"
 #include "support/game_test.h"
 
@@ -126,6 +131,31 @@ TEST_F(OldHome, ARowOpensItsScreenInFrontAndAScreenThatIsNotThereOpensNothing) {
   EXPECT_EQ(takeFaults(), 1);
   EXPECT_FALSE(UIManager::instance->已创建页面("江湖UI"));
   EXPECT_TRUE(UIManager::instance->页面显示中("首页C"));
+}
+
+// The first generation's spends of ingots show at once on the newer top bar, as a credit does.
+class OldSpends : public GameTest {};
+
+TEST_F(OldSpends, EachSpendOfIngotsRepaintsTheTopBar) {
+  资源管理器::元宝 = 100000;
+  UIManager::instance->OpenUI("主页面");
+  资源管理器::刷新顶栏();
+  finger.settle();
+  ASSERT_EQ(finger.find("元宝num").text, "100000");
+  struct Case {
+    const char* what;
+    std::function<bool()> spend;
+  };
+  for (const auto& [what, spend] : {
+           Case{"travel", [] { return 下山管理器::instance->是否可使用银两下山游历(1); }},
+           Case{"offering", [] { return 迎财神管理器::判断当前元宝是否可以供奉财神(); }},
+           Case{"pavilion", [] { return 水阁管理器::instance->判断元宝是否可购买(); }},
+       }) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(spend());
+    ASSERT_LT(资源管理器::元宝, 100000);
+    EXPECT_EQ(finger.find("元宝num").text, std::to_string(资源管理器::元宝));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/ui/ui_manager.h"
 #include "engine/calendar.h"
+#include "firstgen/disciples/old_rules.h"
 #include "firstgen/disciples/old_store.h"
 #include "support/game_test.h"
 
@@ -87,6 +88,29 @@ TEST_F(DailyWish, OneWishADay) {
   finger.tap("BTN_许愿");
   EXPECT_EQ(takeToast(), "");
   EXPECT_EQ(finger.find("TEXT_许愿次数").text, "1/1");
+}
+
+// 继业 comes from the search's own table, which the roster lacks: until the search has given some of its souls there
+// are none to add to, and the wish is refused and kept rather than shown as granted. Its link names nobody.
+TEST_F(DailyWish, ADiscipleTheRosterLacksIsGrantedOnlySoulsThatExist) {
+  const auto 继业 = 所有弟子魂魄Config::get弟子魂魄data(1002);
+  弟子管理器::寻访弟子方法(继业);  // Recruited outright: owned, with no souls.
+  ASSERT_TRUE(弟子Model::is拥有弟子(1002));
+  open();
+  finger.tap("VSCR_许愿弟子/点击0");
+  finger.tap("BTN_许愿");
+  EXPECT_EQ(takeToast(), "此弟子暂无魂魄可许");  // Whatever the roll.
+  EXPECT_EQ(finger.find("TEXT_许愿次数").text, "0/1");
+  EXPECT_TRUE(弟子Model::弟子魂魄List.empty());
+  EXPECT_FALSE(M::许愿弟子(1002, 0));
+  EXPECT_FALSE(M::许愿弟子(1002, 90));
+
+  弟子管理器::寻访弟子方法(继业);  // Its souls now.
+  const int 之前 = 魂魄(1002);
+  EXPECT_TRUE(M::许愿弟子(1002, 0));
+  EXPECT_EQ(魂魄(1002), 之前 + 5);
+  EXPECT_EQ(M::许愿弟子name, "继业");
+  EXPECT_FALSE(M::许愿弟子(1002, 90));
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ bool 许愿管理器::是否可许愿() {
   return true;
 }
 
-void 许愿管理器::许愿弟子(int id弟子) { 许愿弟子(id弟子, engine::random().range(0, 100)); }
+bool 许愿管理器::许愿弟子(int id弟子) { return 许愿弟子(id弟子, engine::random().range(0, 100)); }
 
 // Half the wishes bring 5 souls, a tenth 10, three in ten 2, and the last tenth one soul of the linked disciple.
-void 许愿管理器::许愿弟子(int id弟子, int 点数) {
+bool 许愿管理器::许愿弟子(int id弟子, int 点数) {
   上次许愿时间 = engine::calendar::now();
   int 弟子 = id弟子, 数量 = 1;
   if (点数 < 50) 数量 = 5;
@@ -31,9 +31,16 @@ void 许愿管理器::许愿弟子(int id弟子, int 点数) {
   else if (点数 < 90) 数量 = 2;
   else 弟子 = 弟子Model::get弟子Data(id弟子)->许愿弟子id;
   弟子 = 弟子Model::换算旧弟子id(弟子);  // Links still name the older numbering.
+  const int 之前 = 弟子Model::getId获取当前已有魂魄(弟子)->魂魄数;
   弟子Model::add弟子魂魄(弟子, 数量);
+  // A disciple that came from the search's own table, or a link to nobody, has no soul that the roster can make:
+  // nothing is granted. Such a disciple's souls, once the search gave some, carry its name.
+  const auto 魂魄 = 弟子Model::getId获取当前已有魂魄(弟子);
+  if (魂魄->魂魄数 == 之前) return false;
   许愿弟子数量 = 数量;
   许愿弟子name = 弟子Model::get弟子Data(弟子)->名字;
+  if (许愿弟子name.empty()) 许愿弟子name = 魂魄->名字;
+  return true;
 }
 
 std::vector<ScrollData> 许愿管理器::转化许愿弟子列表() {

@@ -20,7 +20,8 @@ class 许愿管理器 : public engine::Component {
   static std::string 返回许愿次数();
   static void 判断上次许愿到现在是否重置();
   static bool 是否可许愿();  // A yes uses the wish up.
-  static void 许愿弟子(int id弟子);
-  static void 许愿弟子(int id弟子, int 点数);  // With the roll, 0 to 99, already made.
+  // False when no soul could be added: the wish then grants nothing and is not used up.
+  static bool 许愿弟子(int id弟子);
+  static bool 许愿弟子(int id弟子, int 点数);  // With the roll, 0 to 99, already made.
   static std::vector<ScrollData> 转化许愿弟子列表();
 };

@@ -51,7 +51,10 @@ void 许愿UIBaseNew::点击按钮(engine::Button btn) {
 void 许愿UIBaseNew::许愿() {
   if (id许愿选择弟子 == -1) return 弹窗提示("请选择弟子");
   if (!M::是否可许愿()) return 弹窗提示("许愿次数已超过上限");
-  M::许愿弟子(id许愿选择弟子);
+  if (!M::许愿弟子(id许愿选择弟子)) {
+    M::当天许愿次数 -= 1;
+    return 弹窗提示("此弟子暂无魂魄可许");
+  }
   获得obj.show();
   T许愿获得.set(fmt::format("获得魂魄:{}×{}", M::许愿弟子name, M::许愿弟子数量));
   刷新许愿次数();
