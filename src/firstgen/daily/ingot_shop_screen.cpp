@@ -34,7 +34,6 @@ void 商店UIBaseNew::购买这个商品(int id道具) {
   const auto& 店 = *商店Model::instance;
   if (!店.返回元宝是否可购买(id道具)) return toast("灵石不足");
   资源管理器::消耗元宝(店.get商品价格(id道具));
-  资源管理器::刷新顶栏();
   旧版库存::放入(id道具, 1);
   notify("首页刷新");
   购买成功窗口obj.show();

@@ -48,7 +48,6 @@ bool 下山管理器::游历人数足够() { return engine::count(下山Model::a
 
 bool 下山管理器::是否可使用银两下山游历(int num) const {
   if (!游历人数足够() || !资源管理器::消耗元宝(num * 下山使用元宝)) return false;
-  资源管理器::刷新顶栏();
   下山Model::随机取出游历弟子并赋值数量(num);
   return true;
 }

@@ -111,7 +111,12 @@ bool use银两(int num) {
 
 bool use参悟经验(int num) { return 扣除(参悟经验, num); }
 bool use仙缘(int num) { return 扣除(仙缘, num); }
-bool 消耗元宝(int num) { return 扣除(元宝, num); }
+// Every caller is a screen of the first generation, which spends on the device: the top bar shows what is left.
+bool 消耗元宝(int num) {
+  if (!扣除(元宝, num)) return false;
+  刷新顶栏();
+  return true;
+}
 
 void use体力(int num) {
   扣除并计时(体力, 体力Max, 上次恢复体力时间戳, num);

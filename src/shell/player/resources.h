@@ -107,8 +107,8 @@ bool use银两(int num);
 bool use参悟经验(int num);
 bool use仙缘(int num);
 void use体力(int num);
-void use元气(int num);   // No repaint.
-bool 消耗元宝(int num);  // No repaint.
+void use元气(int num);  // No repaint.
+bool 消耗元宝(int num);
 bool 判断金叶子与元宝是否满足(int num);
 bool 消耗金叶子与元宝(int num);  // 金叶子 go first.
 
