@@ -334,6 +334,29 @@ TEST_F(OldShop, BothKeysListTheSameGoods) {
   EXPECT_EQ(商店.at(0).字段, (std::vector<std::string>{"叫花鸡", "名菜叫花鸡,食用后增加10点体力", "价格:20"}));
 }
 
+// What the shop sells goes into the older bag, each item on its own page, counted.
+TEST_F(OldShop, TheBagListsWhatWasBoughtPageByPage) {
+  资源管理器::元宝 = 1000;
+  open("商店UI");
+  for (int i = 0; i < 2; ++i) {
+    finger.tap("VSCR_商店/Content/item0/格/点击0");
+    finger.tap("BTN_关闭购买成功窗口");
+  }
+  旧版库存::放入(1060004, 1);
+  旧版库存::放入(1060037, 1);
+  open("旧版包裹UI");
+  EXPECT_EQ(seen("VSCR_包裹常用/Content/item0/格/name0"), "叫花鸡╳2");
+  EXPECT_EQ(GameMainData::通过ID获取数据("旧版包裹常用")->size(), 1U);
+  finger.tap("BTN_旧版盒子");
+  EXPECT_EQ(seen("VSCR_包裹盒子/Content/item0/格/name0"), "金箱子╳1");
+  finger.tap("BTN_旧版材料");
+  EXPECT_EQ(seen("VSCR_包裹材料/Content/item0/格/name0"), "一级玄铁╳1");
+  const auto 全部 = GameMainData::通过ID获取数据("旧版包裹全部").value();
+  ASSERT_EQ(全部.size(), 3U);
+  EXPECT_EQ(全部.at(0).id, 1060002);
+  EXPECT_TRUE(GameMainData::通过ID获取数据("旧版药匣")->empty());
+}
+
 // The cold bed.
 
 class OldColdBed : public Daily {

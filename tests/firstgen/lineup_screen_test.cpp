@@ -118,6 +118,11 @@ TEST_F(LineupScreen, APlacedDiscipleLeavesItsListAndItsTileSpansItsCells) {
   EXPECT_TRUE(缘分Model::dic阵容缘分.contains(1031));
   const int w = static_cast<int>(cellWidth());
   EXPECT_EQ(tiles("Btn前排"), (std::vector{std::pair{std::string("岳不群"), 3 * w + 10}}));
+  // It lies over its three cells: its centre is the middle one's.
+  const auto 中间 = screen().descendant("前排格3").worldPosition();
+  const auto 格子 = screen().descendant("Btn前排").child("阵容格子模板3").worldPosition();
+  EXPECT_NEAR(格子.x, 中间.x, 0.5);
+  EXPECT_NEAR(格子.y, 中间.y, 0.5);
   finger.tap("前排格1");
   finger.tap("三格灵兽");
   EXPECT_TRUE(finger.findAll("VSCR_三格弟子列表/Content/item0/格/点击0").empty()) << "gone from its list";

@@ -47,16 +47,33 @@ TEST_F(TavernDraw, TheFirstDrawAndAnOwnedDisciple) {
   model.清除该次抽卡列表();
   model.抽卡通用添加方法(id);
   EXPECT_TRUE(model.抽中弟子列表.empty());
-  EXPECT_EQ(model.抽中魂魄Dic, (std::map<int, int>{{id, 30}}));
+  EXPECT_EQ(model.抽中魂魄Dic, (抽卡Model::魂魄Dic{{id, 30}}));
   EXPECT_EQ(弟子Model::getId获取当前已有魂魄(id)->魂魄数, 30);
 }
 
 TEST_F(TavernDraw, ATenDrawOnAFeaturedDayGivesTenToFiftySouls) {
   const int featured = model.活动弟子id.front();
   model.抽卡十次(std::vector{featured});
-  EXPECT_GE(model.活动魂魄Dic[featured], 10);
-  EXPECT_LE(model.活动魂魄Dic[featured], 50);
+  ASSERT_EQ(model.活动魂魄Dic.size(), 1U);
+  EXPECT_EQ(model.活动魂魄Dic.front().first, featured);
+  EXPECT_GE(model.活动魂魄Dic.front().second, 10);
+  EXPECT_LE(model.活动魂魄Dic.front().second, 50);
   EXPECT_EQ(model.抽中弟子列表.size() + model.抽中魂魄Dic.size() > 0, true);
+}
+
+// The tavern lists the featured souls in the day's order, which on a Wednesday may put a later id first.
+TEST_F(TavernDraw, SoulsKeepTheOrderInWhichTheirIdsFirstCame) {
+  const int first = model.活动弟子id.front(), last = model.活动弟子id.back();
+  ASSERT_LT(first, last);
+  model.抽卡十次(std::vector{last, first});
+  ASSERT_EQ(model.活动魂魄Dic.size(), 2U);
+  EXPECT_EQ(model.活动魂魄Dic.at(0).first, last);
+  EXPECT_EQ(model.活动魂魄Dic.at(1).first, first);
+  model.清除该次抽卡列表();
+  model.赋值魂魄字典(last, 30);
+  model.赋值魂魄字典(first, 30);
+  model.赋值魂魄字典(last, 30);
+  EXPECT_EQ(model.抽中魂魄Dic, (抽卡Model::魂魄Dic{{last, 60}, {first, 30}}));
 }
 
 // 2023-01-02 is a Monday; the Wednesday at the first place of the rotation shows the last id, then the first.

@@ -40,17 +40,19 @@ Page {
         Cells {
             name: "星宿阵Grid"
             columns: 4
-            spacing: 36
+            spacing: 84
             Repeater {
                 model: 8
                 Picture {
                     name: "格" + index
                     source: "pic/遁甲/0"
-                    size: 180
-                    Label { name: "数"; tag: ""; text: ""; size: Theme.titleText; bold: true; color: Theme.paper; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
+                    size: 140
+                    // Under the chest, so that the number never lies on the picture.
+                    Label { name: "数"; tag: ""; text: ""; size: Theme.titleText; bold: true; color: Theme.brightGold; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 2 } }
                 }
             }
         }
+        Item { width: 1; height: 48 }
     }
 
     footer: Actions {

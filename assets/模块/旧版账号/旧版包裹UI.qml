@@ -14,7 +14,6 @@ Page {
         oneLineNum: 2
         cellLength: 240
         shown: false
-        dataId: "新背包列表"
         点击监听方法: ["查看道具详情", "点击执行方法"]
         cell: Component {
             Well {
@@ -53,9 +52,9 @@ Page {
         Button { name: "BTN_旧版材料"; label: "材料"; plain: true; width: 200 }
         Button { name: "BTN_旧版全部"; label: "全部"; plain: true; width: 200 }
     }
-    Goods { name: "VSCR_包裹常用"; emptyText: "暂无常用物品" }
-    Goods { name: "VSCR_包裹盒子"; emptyText: "暂无可开启的盒子" }
-    Goods { name: "VSCR_包裹材料"; emptyText: "暂无材料" }
-    Goods { name: "VSCR_包裹全部"; emptyText: "包裹里空空如也" }
-    Goods { name: "VSCR_药匣"; emptyText: "药匣里还没有丹药" }
+    Goods { name: "VSCR_包裹常用"; dataId: "旧版包裹常用"; emptyText: "暂无常用物品" }
+    Goods { name: "VSCR_包裹盒子"; dataId: "旧版包裹盒子"; emptyText: "暂无可开启的盒子" }
+    Goods { name: "VSCR_包裹材料"; dataId: "旧版包裹材料"; emptyText: "暂无材料" }
+    Goods { name: "VSCR_包裹全部"; dataId: "旧版包裹全部"; emptyText: "包裹里空空如也" }
+    Goods { name: "VSCR_药匣"; dataId: "旧版药匣"; emptyText: "药匣里还没有丹药" }
 }

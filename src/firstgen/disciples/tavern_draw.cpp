@@ -1,5 +1,6 @@
 #include "firstgen/disciples/tavern_draw.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "core/util/random_tools.h"
@@ -97,8 +98,18 @@ void 抽卡Model::活动抽卡(const std::optional<std::vector<int>>& 活动) {
   }
 }
 
-void 抽卡Model::赋值魂魄字典(int id, int num) { 抽中魂魄Dic[id] += num; }
-void 抽卡Model::赋值活动魂魄字典(int id, int num) { 活动魂魄Dic[id] += num; }
+namespace {
+
+void 累加(抽卡Model::魂魄Dic& dic, int id, int num) {
+  const auto held = std::ranges::find(dic, id, &std::pair<int, int>::first);
+  if (held == dic.end()) dic.emplace_back(id, num);
+  else held->second += num;
+}
+
+}  // namespace
+
+void 抽卡Model::赋值魂魄字典(int id, int num) { 累加(抽中魂魄Dic, id, num); }
+void 抽卡Model::赋值活动魂魄字典(int id, int num) { 累加(活动魂魄Dic, id, num); }
 
 int 抽卡Model::返回上线到今天有多少个活动日(engine::DateTime start, engine::DateTime end) const {
   return 时间管理脚本::TotalActivityDay(start, end, 活动日);

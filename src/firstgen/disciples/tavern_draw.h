@@ -3,8 +3,8 @@
 // the tavern can list it. It lives on the client alone and is never saved.
 #pragma once
 
-#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/calendar.h"
@@ -23,7 +23,9 @@ class 抽卡Model : public engine::Component {
   std::vector<酒馆抽卡data> 首抽弟子List, 酒馆抽卡甲弟子List, 酒馆抽卡乙弟子List;
   std::vector<int> 活动弟子id;  // In rotation order.
   std::vector<int> 抽中弟子列表;
-  std::map<int, int> 抽中魂魄Dic, 活动魂魄Dic;
+  // Souls by disciple id, in the order each id first came: the tavern lists them so.
+  using 魂魄Dic = std::vector<std::pair<int, int>>;
+  魂魄Dic 抽中魂魄Dic, 活动魂魄Dic;
   engine::DateTime 上线日期 = engine::DateTime::of(2023, 1, 1);
   std::vector<int> 活动日;  // Weekdays, 0 is Sunday.
   std::vector<int> 活动抽卡权重{5, 30, 30, 30, 5};

@@ -79,7 +79,8 @@ void 阵容弟子详情UIBaseNew::刷新弟子详情() {
   data弟子 = 弟子Model::getId获取当前已有弟子(id弟子);
   const auto& d = *data弟子;
   text("TEXT_弟子名字").set(d.名字);
-  text("TEXT_天赋武功").set(d.天赋武功id == 0 ? "" : 掉落名字::武功(d.天赋武功id));
+  // The search finds disciples without a talent art.
+  text("TEXT_天赋武功").set(d.天赋武功id == 0 ? "无" : 掉落名字::武功(d.天赋武功id));
   text("TEXT_品质").set(品质名.at(static_cast<int>(d.品质)));
   text("TEXT_突破").set("+{}", d.突破等级);
   text("TEXT_等级").set("等级:{}", d.等级);
