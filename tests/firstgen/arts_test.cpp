@@ -156,6 +156,60 @@ TEST_F(OlderArts, OnlyAGoldBuffArtIsRefinedAdvancedOrDecomposed) {
   EXPECT_THAT(seen("TEXT_武功名字"), testing::HasSubstr("北冥卷"));
 }
 
+// The table holds no Buff art, so this one is the test's own: a gold Buff art, added behind the table's last.
+TEST_F(OlderArts, AGoldBuffArtNeitherWornNorCarryingAManualIsDecomposed) {
+  auto& 字典 = 武功Config::武功元数据字典;
+  const int buff = static_cast<int>(字典.size()) + 1;
+  字典.push_back({.ID = buff,
+                  .武功名字 = "试炼卷",
+                  .心得类型 = 武功Config::心得类型::攻,
+                  .品质 = 品质::金色,
+                  .武功类别 = 武功Config::武功类别::Buff仙法});
+  own(buff, 9);
+  own(buff, 10)->装备的阵容位置 = 0;
+  const auto 带秘诀 = own(buff, 11);
+  带秘诀->秘诀唯一ID = {-1, -1, 1};
+  带秘诀->装备的阵容位置 = 0;  // The manual is named first.
+  own(30, 12);
+  open("武功UI");
+
+  notify("武功UI选择当前武功", 10);
+  tapToast("BTN_分解", "该武功弟子正在使用,不可以分解");
+  notify("武功UI选择当前武功", 11);
+  tapToast("BTN_分解", "该武功装备秘诀,不可分解");
+  EXPECT_FALSE(shown("TEXT_提示分解"));
+
+  notify("武功UI选择当前武功", 9);
+  for (const auto* page : {"精研UI", "武功进阶UI"}) {
+    finger.tap(page == std::string("精研UI") ? "BTN_精研" : "BTN_进阶");
+    EXPECT_TRUE(isOpen(page)) << page;
+    UIManager::instance->已创建页面(page).hide();
+    finger.settle();
+  }
+  finger.tap("BTN_分解");
+  EXPECT_EQ(seen("TEXT_提示分解"),
+            "分解后武功该武功会消失\n返还70%消耗银两\n100%精研消耗的心得、100%参悟经验\n获得确定分解吗?");
+  finger.tap("BTN_取消分解");
+  EXPECT_FALSE(shown("TEXT_提示分解"));
+  EXPECT_EQ(武功数据C::拥有武功List.size(), 4U);
+
+  int homeRefreshes = 0;
+  observe(*UIManager::instance, "首页刷新", [&] { ++homeRefreshes; });
+  finger.tap("BTN_分解");
+  finger.tap("BTN_确认分解");
+  EXPECT_FALSE(shown("TEXT_提示分解"));
+  EXPECT_TRUE(shown("IMG_分解结果"));
+  EXPECT_FALSE(shown("分解结果0"));  // Nothing is refunded.
+  EXPECT_EQ(homeRefreshes, 1);
+  EXPECT_EQ(武功数据C::通过唯一ID返回武功运行Data(9), nullptr);
+  const auto rows = GameMainData::通过ID获取数据("武功UI列表");
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->size(), 3U);
+  EXPECT_TRUE(std::ranges::none_of(*rows, [](const auto& row) { return row.id == 9; }));
+  finger.tap("BTN_关闭分解结果");
+  tapToast("BTN_分解", "请选择一个武功");
+}
+
 // Manual slots.
 
 TEST_F(OlderArts, ABonusReadsTheWordingThenTheStoredValue) {

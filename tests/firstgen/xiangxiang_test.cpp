@@ -122,6 +122,28 @@ TEST_F(PointsWheel, SixSpinsAWheelThenNothingAndTheOtherWheelStillSpins) {
   EXPECT_EQ(xiangxiangModel::instance->get功力转盘次数(), 1);
 }
 
+// Closing the panel during a power spin and opening it again keeps the power wheel: the pill wheel's faces are not
+// left showing the power amounts that the spin draws at its end.
+TEST_F(PointsWheel, ReopeningThePanelDuringASpinKeepsTheWheelThatSpins) {
+  open("香香UI");
+  finger.tap("BTN_积分转盘");
+  finger.tap("BTN_积分功力");
+  finger.tap("BTN_转转盘");
+  finger.tap("BTN_关闭积分转盘");
+  finger.tap("BTN_积分转盘");
+  EXPECT_TRUE(nodeShown("香香UI", "功力转盘"));
+  EXPECT_FALSE(nodeShown("香香UI", "培养丹转盘"));
+  for (int frame = 0; frame < 600 && !saying("获得功力╳"); ++frame) harness.step();
+  EXPECT_TRUE(saying("获得功力╳"));
+  harness.wait(1.1s);
+  EXPECT_EQ(seen("TEXT_转盘今日次数"), "1/6");
+
+  finger.tap("BTN_积分培养丹");
+  const auto pills = xiangxiangModel::instance->返回培养丹数据();
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(seen(fmt::format("格{}/图标/数量", i)), fmt::format("╳{}", pills.at(i)));
+  EXPECT_EQ(seen("TEXT_转盘今日次数"), "0/6");
+}
+
 // Hiding the screen ends the spin at once, announced, and the wheel is free again when it comes back.
 TEST_F(PointsWheel, HidingMidSpinEndsItAndUnlocks) {
   open("香香UI");

@@ -102,8 +102,9 @@ void 香香UIBase::初始化() {
 void 香香UIBase::点击按钮(engine::Button btn) {
   const auto name = btn.name();
   if (name == "BTN_积分转盘") {
+    // Reopened during a spin, the panel keeps the wheel that spins: its faces are the ones the prize is read from.
     积分转盘.show();
-    显示培养丹转盘();
+    if (!is开转) 显示培养丹转盘();
   } else if (name == "BTN_关闭积分转盘") {
     积分转盘.hide();
   } else if (name == "BTN_积分功力") {
