@@ -127,6 +127,26 @@ TEST_F(EquipmentJoins, TheLineupDetailMovesAnItemBetweenDisciples) {
   EXPECT_EQ(装备管理器::根据唯一ID获取装备(3)->装备弟子id, 1001);
 }
 
+// A disciple recruited from its souls carries no fates on its own record; the detail shows those the lineup
+// registered, and lights the needle's once it is worn.
+TEST_F(EquipmentJoins, TheLineupDetailShowsTheRegisteredFatesOfARecruit) {
+  const auto d = 拥有(1000);
+  d->缘分id.clear();
+  缘分Model::add缘分(1000, 弟子Model::get弟子Data(1000)->缘分id);
+  装备管理器::add装备(1020000);
+  UIManager::instance->OpenUI("阵容弟子详情UI", "1000");
+  finger.settle();
+  const auto 亮度 = [&] { return finger.find("缘分3").node.text().color().a; };
+  ASSERT_EQ(seen("缘分3"), "杀气滔天");
+  EXPECT_EQ(seen("缘分1"), "苦情身世");
+  EXPECT_LT(亮度(), 1);
+  finger.tap("BTN_武器");
+  finger.tap("VSCR_装备选择/item0/点击0");
+  finger.tap("BTN_选择装备确定");
+  EXPECT_EQ(亮度(), 1);
+  EXPECT_LT(finger.find("缘分4").node.text().color().a, 1);
+}
+
 TEST_F(EquipmentJoins, TheNewerEquipmentListStrengthensAnOlderItemForSilver) {
   装备管理器::add装备(1020000);
   装备管理器::拥有装备List[0]->等级 = 4;

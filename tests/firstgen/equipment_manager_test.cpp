@@ -277,15 +277,16 @@ TEST_F(EquipmentManager, RefiningMaterials) {
 
 TEST_F(EquipmentManager, TheListReplyIsReadWhole) {
   std::vector<std::uint8_t> 回复{2, 0, 0, 0};
-  const std::vector<std::uint8_t> 一条{0x60, 0x90, 7, 0, 3, 0, 12, 0, 0xe9, 3, 0, 0, 2, 0,
-                                       40,   1,    0, 0, 1, 0, 9,  0, 0,    0, 0, 0, 0, 0};
+  const std::vector<std::uint8_t> 一条{0x60, 0x90, 7, 0, 3, 0, 12, 0, 0xe9, 3, 0,    0,    2,    0,
+                                       40,   1,    0, 0, 1, 0, 9,  1, 0,    0, 0xff, 0xff, 0xff, 0xff};
   回复.insert(回复.end(), 一条.begin(), 一条.end());
   回复.insert(回复.end(), 一条.begin(), 一条.begin() + 20);  // The second record is cut short.
   const auto 记录 = 装备列表返回处理(回复);
   ASSERT_EQ(记录.size(), 1u);
   const auto& r = 记录.front();
-  EXPECT_EQ(std::tuple(r.Id, r.唯一ID, r.装备的弟子id, r.等级, r.打造使用银两, r.精炼等级, r.now精炼值, r.进阶等级),
-            std::tuple(0x9060, 7, 3, 12, 1001, 2, 296, 1));
+  EXPECT_EQ(std::tuple(r.Id, r.唯一ID, r.装备的弟子id, r.等级, r.打造使用银两, r.精炼等级, r.now精炼值, r.进阶等级,
+                       r.金色进阶石数量),
+            std::tuple(0x9060, 7, 3, 12, 1001, 2, 296, 1, 265));
   EXPECT_EQ(r.装备弟子id, -1);
   EXPECT_TRUE(装备列表返回处理({0, 0, 0, 0}).empty());
   EXPECT_TRUE(装备列表返回处理({}).empty());

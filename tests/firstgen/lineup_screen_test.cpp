@@ -191,8 +191,10 @@ TEST_F(LineupScreen, TheDetailScreenShowsTheDiscipleAndRedrawsTheGridWhenLeft) {
                                    {"BTN_防具", "防具(未装备)"},
                                    {"BTN_饰品", "饰品(未装备)"}})
     EXPECT_EQ(finger.find(name).text, text) << name;
-  EXPECT_TRUE(finger.find("缘分1").node.shown());
-  EXPECT_TRUE(finger.findAll("缘分2").empty());
+  // The roster's fates, as the lineup registers them, whatever the owned record carries.
+  EXPECT_EQ(finger.find("缘分1").text, "苦情身世");
+  EXPECT_TRUE(finger.find("缘分7").node.shown());
+  EXPECT_TRUE(finger.findAll("缘分8").empty());
 
   finger.tap("BTN_武器");
   finger.tap("BTN_选择装备确定");

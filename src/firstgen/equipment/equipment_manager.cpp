@@ -405,6 +405,7 @@ std::vector<装备运行Data> 装备列表返回处理(const std::vector<std::ui
     装备.精炼等级 = static_cast<int>(读(返回字节数组, at + 12, 2));
     装备.now精炼值 = static_cast<int>(读(返回字节数组, at + 14, 4));
     装备.进阶等级 = static_cast<int>(读(返回字节数组, at + 18, 2));
+    装备.金色进阶石数量 = static_cast<int>(读(返回字节数组, at + 20, 4));
     记录.push_back(std::move(装备));
   }
   return 记录;

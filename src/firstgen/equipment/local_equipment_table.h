@@ -43,6 +43,7 @@ struct 装备运行Data {
 
   int 进阶等级 = 0;
   float 进阶比例 = 0.2f;
+  int 金色进阶石数量 = 0;  // Tied to the item; only the owned-list reply fills it.
 
   int max精炼值() const;
 };

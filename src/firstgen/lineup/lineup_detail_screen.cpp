@@ -111,10 +111,11 @@ void 阵容弟子详情UIBaseNew::打开缘分面板() {
   填写缘分(弟子缘分trans, true);
 }
 
-// A fate that is on is drawn in the values' colour; one that is off, faded.
+// A fate that is on is drawn in the values' colour; one that is off, faded. The fates are the roster's, as the lineup
+// registers them: a disciple recruited from souls keeps none on its own record.
 void 阵容弟子详情UIBaseNew::填写缘分(const engine::Node& 容器, bool 带描述) {
   color = text("TEXT_攻").color();
-  const auto& ids = data弟子->缘分id;
+  const auto ids = 弟子Model::get弟子Data(id弟子)->缘分id;
   const auto 文字 = 容器.children();
   for (int i = 0; i < std::ssize(文字); ++i) {
     const auto& t = 文字.at(i);
