@@ -22,10 +22,6 @@ class Daily : public GameTest {
 
   static void 日(int y, int m, int d, int h = 10, int min = 0) { engine::calendar::set(DateTime::of(y, m, d, h, min)); }
 
-  void open(const std::string& name) {
-    UIManager::instance->OpenUI(name);
-    finger.settle();
-  }
   void close() {
     finger.tap("BTN_返回");
     finger.settle();
@@ -56,7 +52,7 @@ class OldSignIn : public Daily {
 };
 
 TEST_F(OldSignIn, AFirstOpeningBuildsACalendarFromToday) {
-  open("签到UI");
+  openScreen("签到UI");
   EXPECT_EQ(M::签到List.front()->签到时间.day(), 11);
   EXPECT_EQ(M::签到List.back()->签到时间.day(), 10);
   EXPECT_EQ(M::签到List.back()->签到时间.month(), 7);
@@ -172,7 +168,7 @@ TEST_F(OldSixImmortals, AReThrowKeepsThePeachesAndSortsTheDice) {
 }
 
 TEST_F(OldSixImmortals, ThrowsAreRefusedPastTheDaysLimitsUntilTheNextDay) {
-  open("桃谷六仙UI");
+  openScreen("桃谷六仙UI");
   for (int i = 0; i < 3; ++i) {
     finger.tap("BTN_投掷");
     finger.tap("BTN_收获");
@@ -185,19 +181,19 @@ TEST_F(OldSixImmortals, ThrowsAreRefusedPastTheDaysLimitsUntilTheNextDay) {
   M::当前继续投掷次数 = 5;
   M::六仙数值 = {0, 0, 0, 0, 0, 0};
   close();
-  open("桃谷六仙UI");
+  openScreen("桃谷六仙UI");
   EXPECT_EQ(M::当前投掷次数, 3);  // The same day.
 
   日(2025, 6, 12, 0, 1);
   close();
-  open("桃谷六仙UI");
+  openScreen("桃谷六仙UI");
   EXPECT_EQ(seen("TEXT_投掷次数"), "投掷:0/3");
   EXPECT_EQ(seen("TEXT_继续投掷次数"), "继续投掷:0/5");
   EXPECT_EQ(M::六仙数值, (std::array{0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(OldSixImmortals, SixPeachesAreNotThrownAgainAndTheHarvestCreditsTheYield) {
-  open("桃谷六仙UI");
+  openScreen("桃谷六仙UI");
   finger.tap("BTN_投掷");
   M::六仙数值 = {0, 0, 0, 0, 0, 0};
   M::判断获得仙缘值数量();
@@ -214,7 +210,7 @@ TEST_F(OldSixImmortals, SixPeachesAreNotThrownAgainAndTheHarvestCreditsTheYield)
 TEST_F(OldSixImmortals, FateRaisesTheChosenDisciplesLevelOneAtATime) {
   弟子Model::add弟子(1001);
   const auto 弟子 = 弟子Model::弟子List.back();
-  open("桃谷六仙UI");
+  openScreen("桃谷六仙UI");
   finger.tap("BTN_兑换仙缘");
   资源管理器::仙缘 = 3;
   finger.tap("BTN_消耗仙缘");
@@ -263,7 +259,7 @@ class OldWorship : public Daily {
   // Opens the screen on that day and worships, with the toasts it showed, the last first.
   std::vector<std::string> 参拜(int day, int h = 10, int min = 0) {
     日(2025, 6, day, h, min);
-    open("参拜UI");
+    openScreen("参拜UI");
     finger.tap("BTN_参拜");
     std::vector<std::string> toasts;
     for (auto t = takeToast(); !t.empty(); t = takeToast()) toasts.push_back(t);
@@ -289,13 +285,13 @@ TEST_F(OldWorship, ThreeDaysThenEveryFiveEarnARewardAndAMissedDayStartsAgain) {
   EXPECT_EQ(资源管理器::元宝, 元宝 + 200);
 
   日(2025, 6, 10);
-  open("参拜UI");
+  openScreen("参拜UI");
   EXPECT_EQ(seen("TEXT_参拜次数"), "已参拜:0/3");
 }
 
 TEST_F(OldWorship, ASecondWorshipOnADayIsRefused) {
   参拜(1);
-  open("参拜UI");
+  openScreen("参拜UI");
   finger.tap("BTN_参拜");
   EXPECT_EQ(takeToast(), "您今日已经参拜过来,请明天再来");
   EXPECT_EQ(seen("TEXT_参拜次数"), "已参拜:1/3");
@@ -311,7 +307,7 @@ class OldShop : public Daily {
 TEST_F(OldShop, TheExactPriceBuysAndOneLessIsRefused) {
   const int 价格 = 商店Model::instance->get商品价格(1060002);
   ASSERT_GT(价格, 0);
-  open("商店UI");
+  openScreen("商店UI");
   资源管理器::元宝 = 价格 - 1;
   finger.tap("VSCR_商店/Content/item0/格/点击0");
   EXPECT_EQ(takeToast(), "灵石不足");
@@ -337,14 +333,14 @@ TEST_F(OldShop, BothKeysListTheSameGoods) {
 // What the shop sells goes into the older bag, each item on its own page, counted.
 TEST_F(OldShop, TheBagListsWhatWasBoughtPageByPage) {
   资源管理器::元宝 = 1000;
-  open("商店UI");
+  openScreen("商店UI");
   for (int i = 0; i < 2; ++i) {
     finger.tap("VSCR_商店/Content/item0/格/点击0");
     finger.tap("BTN_关闭购买成功窗口");
   }
   旧版库存::放入(1060004, 1);
   旧版库存::放入(1060037, 1);
-  open("旧版包裹UI");
+  openScreen("旧版包裹UI");
   EXPECT_EQ(seen("VSCR_包裹常用/Content/item0/格/name0"), "叫花鸡╳2");
   EXPECT_EQ(GameMainData::通过ID获取数据("旧版包裹常用")->size(), 1U);
   finger.tap("BTN_旧版盒子");
@@ -393,7 +389,7 @@ TEST_F(OldColdBed, TheMultiplierFollowsTheRollAndALowRollAfterATripleTriplesAgai
 }
 
 TEST_F(OldColdBed, AFullTrainingCostsTwoHundredAndFiftyAndIsCollected) {
-  open("寒床炼功UI");
+  openScreen("寒床炼功UI");
   炼功();
   EXPECT_EQ(seen("TEXT_本次炼功功力"), "8");
   EXPECT_EQ(seen("TEXT_炼功花费"), "需元宝:50");
@@ -420,7 +416,7 @@ TEST_F(OldColdBed, AFullTrainingCostsTwoHundredAndFiftyAndIsCollected) {
 }
 
 TEST_F(OldColdBed, TooFewIngotsAndTheDaysLimitRefuseATurn) {
-  open("寒床炼功UI");
+  openScreen("寒床炼功UI");
   炼功();
   资源管理器::元宝 = 49;
   finger.tap("BTN_炼功");
@@ -432,13 +428,13 @@ TEST_F(OldColdBed, TooFewIngotsAndTheDaysLimitRefuseATurn) {
   EXPECT_EQ(takeToast(), "今日炼功次数已经用完");
   日(2025, 6, 12);
   close();
-  open("寒床炼功UI");
+  openScreen("寒床炼功UI");
   EXPECT_EQ(seen("TEXT_当日炼功次数"), "炼功次数:0/3");
 }
 
 // A collect in the middle of a paid turn would multiply a power already paid out.
 TEST_F(OldColdBed, ACollectDuringATurnDoesNothing) {
-  open("寒床炼功UI");
+  openScreen("寒床炼功UI");
   炼功();
   finger.tap("BTN_炼功");
   finger.tap("BTN_收功");
@@ -451,13 +447,13 @@ TEST_F(OldColdBed, ACollectDuringATurnDoesNothing) {
 }
 
 TEST_F(OldColdBed, LeavingInTheMiddleOfATurnEndsItAtOnce) {
-  open("寒床炼功UI");
+  openScreen("寒床炼功UI");
   炼功();
   finger.tap("BTN_炼功");
   close();
   EXPECT_EQ(M::当前炼功次数, 2);
   EXPECT_EQ(资源管理器::元宝, 950);
-  open("寒床炼功UI");
+  openScreen("寒床炼功UI");
   炼功();
   EXPECT_EQ(M::当前炼功次数, 3);
   EXPECT_EQ(资源管理器::元宝, 870);
@@ -465,7 +461,7 @@ TEST_F(OldColdBed, LeavingInTheMiddleOfATurnEndsItAtOnce) {
 
 TEST_F(OldColdBed, ATrainingCollectedAfterMidnightLeavesTheNewDayCountAtZero) {
   日(2025, 6, 11, 23, 58);
-  open("寒床炼功UI");
+  openScreen("寒床炼功UI");
   炼功();
   日(2025, 6, 12, 0, 2);
   finger.tap("BTN_收功1");

@@ -18,14 +18,6 @@ using testing::IsEmpty;
 
 class Pastimes : public GameTest {
  protected:
-  void open(const std::string& name) {
-    UIManager::instance->OpenUI(name);
-    finger.settle();
-  }
-  void close(const std::string& name) {
-    UIManager::instance->已创建页面(name).hide();
-    finger.settle();
-  }
   void call(const std::string& name, const std::string& operation) {
     UIManager::instance->已创建页面(name).call(operation);
     finger.settle();
@@ -43,7 +35,7 @@ class Dunjia : public Pastimes {
  protected:
   void openWith(std::string_view resources) {
     server.reply(resources);
-    open("遁甲符UI");
+    openScreen("遁甲符UI");
   }
   遁甲符UIBase& talisman() const { return screen<遁甲符UIBase>("遁甲符UI"); }
   std::size_t sent() { return server.frames().size(); }
@@ -66,8 +58,8 @@ TEST_F(Dunjia, AFirstCellOfNumberZeroShowsNoArrayAtTheNextOpening) {
   server.reply("64 65 c9 0c 6f 03 cc 07");
   call("遁甲符UI", "闯阵方法");
   EXPECT_EQ(talisman().阵颜色().at(0), 1);
-  close("遁甲符UI");
-  open("遁甲符UI");
+  closeScreen("遁甲符UI");
+  openScreen("遁甲符UI");
   EXPECT_FALSE(shown("星宿阵obj"));
   EXPECT_TRUE(shown("BTN_闯阵"));
 }
@@ -146,14 +138,14 @@ TEST_F(Dunjia, FiveEntriesHideTheOneClickButtons) {
 }
 
 TEST_F(Dunjia, AFailedFirstReadIsTriedAgainAtTheNextOpening) {
-  open("遁甲符UI");
+  openScreen("遁甲符UI");
   EXPECT_EQ(takeToast(), "资源获取失败!");
-  close("遁甲符UI");
+  closeScreen("遁甲符UI");
   openWith("00050000000a00000055000000");
   EXPECT_EQ(finger.find("T金概率").text, "5%");
-  close("遁甲符UI");
+  closeScreen("遁甲符UI");
   const auto before = sent();
-  open("遁甲符UI");
+  openScreen("遁甲符UI");
   EXPECT_EQ(sent(), before);
 }
 
@@ -191,7 +183,7 @@ TEST(DunjiaModel, AFullCounterGivesAChestAndKeepsTheRest) {
 // The marquee.
 
 TEST_F(Pastimes, TheMarqueeRunsSixTextsAndStartsAgain) {
-  open("走马灯UI");
+  openScreen("走马灯UI");
   auto& marquee = screen<走马灯UIBase>("走马灯UI");
   ASSERT_EQ(marquee.走马灯texts().size(), 6U);
   EXPECT_EQ(marquee.走马灯texts().at(1).size(), 41U);
@@ -209,7 +201,7 @@ TEST_F(Pastimes, TheMarqueeRunsSixTextsAndStartsAgain) {
 
 class LightFoot : public Pastimes {
  protected:
-  void SetUp() override { open("轻功UI"); }
+  void SetUp() override { openScreen("轻功UI"); }
   void refresh() {
     screen<轻功UIBase>("轻功UI").刷新显示();
     finger.settle();
@@ -312,7 +304,7 @@ class BoardGame : public Pastimes {
   void SetUp() override {
     engine::calendar::set(engine::DateTime::of(2025, 6, 11, 10));
     资源管理器::元宝 = 100000;
-    open("烂柯棋阵UI");
+    openScreen("烂柯棋阵UI");
   }
 };
 

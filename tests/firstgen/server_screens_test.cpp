@@ -22,14 +22,6 @@ class ServerScreens : public GameTest {
   const std::string kPlain = fmt::format("65{}00", kAccount);
   static std::string argument(int byte) { return fmt::format("65{}{:02x}00", kAccount, byte); }
 
-  void open(const std::string& name) {
-    UIManager::instance->OpenUI(name);
-    finger.settle();
-  }
-  void close(const std::string& name) {
-    UIManager::instance->已创建页面(name).hide();
-    finger.settle();
-  }
   std::string seen(const std::string& name) const { return finger.find(name).text; }
   bool shown(const std::string& name) const { return !finger.findAll(name).empty(); }
   template <class T>
@@ -61,12 +53,12 @@ TEST_F(ServerScreens, NoReplyToastsTheActionsOwnText) {
                                                  {"续命UI", "BTN_投掷", "资源获取失败!", "T投掷次数"},
                                                  {"大理皇宫UI", "十连抽按钮", "抽取失败!", "十连抽按钮"},
                                                  {"翻牌子UI", "牌4", "翻牌子失败!", "按钮父物体"}}) {
-    open(page);
+    openScreen(page);
     EXPECT_EQ(takeToast(), "资源获取失败!") << page;
     finger.tap(press);
     EXPECT_EQ(takeToast(), text) << press;
     EXPECT_TRUE(shown(still)) << press;
-    close(page);
+    closeScreen(page);
   }
   EXPECT_EQ(资源管理器::元宝, 5000);
 }
@@ -77,7 +69,7 @@ class LevelRewards : public ServerScreens {
  protected:
   void openWith(std::string_view state) {
     server.reply(state);
-    open("升级奖励UI");
+    openScreen("升级奖励UI");
   }
   std::vector<std::string> amounts() const {
     std::vector<std::string> out;
@@ -120,7 +112,7 @@ TEST_F(LevelRewards, OnceTheFirstTenAreClaimedTheFirstSlotShowsTheTenth) {
 TEST_F(LevelRewards, AnUnfilledSlotIsHiddenAndSendsNothing) {
   资源管理器::等级 = 60;
   openWith("0000000000");
-  close("升级奖励UI");
+  closeScreen("升级奖励UI");
   openWith("6f6f6f0b00");  // Only 11 and 12 are left.
   EXPECT_THAT(amounts(), ElementsAre("900", "1100", "1300"));
   EXPECT_FALSE(shown("升级奖励3"));
@@ -180,7 +172,7 @@ class Meridians : public ServerScreens {
  protected:
   Meridians() {
     server.reply("0a0000000b000000140000000405");  // 10 pills, 11 honey, 20 meridian pills, 4 of 5 practices.
-    open("练脉UI");
+    openScreen("练脉UI");
   }
   void practise(std::string_view answer) {
     server.reply(answer);
@@ -330,34 +322,34 @@ class LifeExtension : public ServerScreens {
 
 TEST_F(LifeExtension, TheCountersAreReadOnceAndShown) {
   server.reply(state());
-  open("续命UI");
+  openScreen("续命UI");
   EXPECT_EQ(seen("T投掷次数"), "今日可抛掷次数:1");
   EXPECT_EQ(seen("T免费改运"), "免费改运:1");
   EXPECT_EQ(seen("T熟落度等级"), "熟络度:等级3");
   EXPECT_EQ(seen("T当前熟络度"), "12/30");
   EXPECT_EQ(seen("T当前善恶值"), "善恶值:77");
 
-  close("续命UI");
-  open("续命UI");
+  closeScreen("续命UI");
+  openScreen("续命UI");
   EXPECT_EQ(server.frames().size(), 1U);
 }
 
 // A failed read leaves zeros on the screen, and the next showing asks again.
 TEST_F(LifeExtension, AFailedReadIsTriedAgainAtTheNextShowing) {
   server.reply("00");
-  open("续命UI");
+  openScreen("续命UI");
   EXPECT_EQ(takeToast(), "资源获取失败!");
   EXPECT_EQ(seen("T当前熟络度"), "0/0");
-  close("续命UI");
+  closeScreen("续命UI");
   server.reply(state());
-  open("续命UI");
+  openScreen("续命UI");
   EXPECT_EQ(seen("T当前熟络度"), "12/30");
   EXPECT_EQ(server.frames().size(), 2U);
 }
 
 TEST_F(LifeExtension, AThrowShowsItsGainAndStoresItsCounts) {
   server.reply(state());
-  open("续命UI");
+  openScreen("续命UI");
   for (const auto& [answer, gain, throws, rerolls] : {std::tuple("05", "善恶值:+50", 5, 0),
                                                       {"01", "善恶值:+10", 1, 0},
                                                       {"00", "", 0, 0},
@@ -373,7 +365,7 @@ TEST_F(LifeExtension, AThrowShowsItsGainAndStoresItsCounts) {
 
 TEST_F(LifeExtension, AConfirmationHidesTheResultAndRewritesTheCounters) {
   server.reply(state());
-  open("续命UI");
+  openScreen("续命UI");
   throwWith("05");
   server.reply("02640000000400000001000000");
   finger.tap("BTN_确定结果");
@@ -395,7 +387,7 @@ TEST_F(LifeExtension, AConfirmationHidesTheResultAndRewritesTheCounters) {
 TEST_F(ServerScreens, ThePalaceOffersTheSingleDrawWhileFreeDrawsLast) {
   server.reply("0000000000");
   server.reply("0000000000");
-  open("大理皇宫UI");
+  openScreen("大理皇宫UI");
   EXPECT_EQ(server.frames().size(), 2U);  // shown, then opened: each reads
   EXPECT_FALSE(shown("单抽按钮"));
   EXPECT_TRUE(shown("十连抽按钮"));
@@ -428,10 +420,10 @@ TEST_F(ServerScreens, EachShowingOfTheCardsReplacesTheirRewards) {
   std::string 奖励 = "07";
   for (int k = 1; k <= 9; ++k) 奖励 += fmt::format("{:02x}000000{:02x}", k, 10 * k);
   server.reply(奖励);
-  open("翻牌子UI");
-  close("翻牌子UI");
+  openScreen("翻牌子UI");
+  closeScreen("翻牌子UI");
   server.reply(奖励);
-  open("翻牌子UI");
+  openScreen("翻牌子UI");
   ASSERT_EQ(翻牌子资源::奖励List.size(), 9U);
   EXPECT_EQ(翻牌子资源::连续签到天数, 7);
   EXPECT_EQ(std::pair(翻牌子资源::奖励List.at(8).奖励id, 翻牌子资源::奖励List.at(8).奖励num), std::pair(9, 90));
@@ -450,7 +442,7 @@ class Fortune : public ServerScreens {
  protected:
   void openUsed(int 次数) {
     server.reply(fmt::format("0000000000000000{:02x}000000", 次数));
-    open("财神到UI");
+    openScreen("财神到UI");
   }
 };
 
@@ -458,7 +450,7 @@ TEST_F(Fortune, TheChancesLeftSetThePrice) {
   openUsed(3);
   EXPECT_EQ(seen("TEXT_财神剩余机会"), "财神显灵2天，灵石变灵石！你还要2次机会！");
   EXPECT_EQ(seen("TEXT_所需元宝"), "28000");
-  close("财神到UI");
+  closeScreen("财神到UI");
 
   openUsed(7);
   EXPECT_EQ(seen("TEXT_财神剩余机会"), "财神显灵2天，灵石变灵石！你还要-2次机会！");

@@ -19,14 +19,6 @@ using testing::SizeIs;
 
 class XiangxiangScreens : public GameTest {
  protected:
-  void open(const std::string& name) {
-    UIManager::instance->OpenUI(name);
-    finger.settle();
-  }
-  void close(const std::string& name) {
-    UIManager::instance->已创建页面(name).hide();
-    finger.settle();
-  }
   std::string seen(const std::string& name) const { return finger.find(name).text; }
   bool shown(const std::string& name) const { return !finger.findAll(name).empty(); }
   bool nodeShown(const std::string& screen, const std::string& name) const {
@@ -62,7 +54,7 @@ TEST_F(PointsWheel, ANewModelDrawsBothWheelsAndKnowsOnlyTwoTypes) {
 
 // Each spin lights one segment at a time, stops on the one whose amount it announces, and draws the wheel again.
 TEST_F(PointsWheel, ASpinAnnouncesTheAmountOfTheSegmentItStopsOn) {
-  open("香香UI");
+  openScreen("香香UI");
   EXPECT_FALSE(shown("积分转盘"));
   finger.tap("BTN_积分转盘");
   const auto before = xiangxiangModel::instance->返回培养丹数据();
@@ -97,7 +89,7 @@ TEST_F(PointsWheel, ASpinAnnouncesTheAmountOfTheSegmentItStopsOn) {
 }
 
 TEST_F(PointsWheel, SixSpinsAWheelThenNothingAndTheOtherWheelStillSpins) {
-  open("香香UI");
+  openScreen("香香UI");
   finger.tap("BTN_积分转盘");
   for (int k = 1; k <= 6; ++k) {
     finger.tap("BTN_转转盘");
@@ -125,7 +117,7 @@ TEST_F(PointsWheel, SixSpinsAWheelThenNothingAndTheOtherWheelStillSpins) {
 // Closing the panel during a power spin and opening it again keeps the power wheel: the pill wheel's faces are not
 // left showing the power amounts that the spin draws at its end.
 TEST_F(PointsWheel, ReopeningThePanelDuringASpinKeepsTheWheelThatSpins) {
-  open("香香UI");
+  openScreen("香香UI");
   finger.tap("BTN_积分转盘");
   finger.tap("BTN_积分功力");
   finger.tap("BTN_转转盘");
@@ -146,13 +138,13 @@ TEST_F(PointsWheel, ReopeningThePanelDuringASpinKeepsTheWheelThatSpins) {
 
 // Hiding the screen ends the spin at once, announced, and the wheel is free again when it comes back.
 TEST_F(PointsWheel, HidingMidSpinEndsItAndUnlocks) {
-  open("香香UI");
+  openScreen("香香UI");
   finger.tap("BTN_积分转盘");
   finger.tap("BTN_转转盘");
-  close("香香UI");
+  closeScreen("香香UI");
   EXPECT_TRUE(saying("获得培养丹╳"));
   harness.wait(2s);
-  open("香香UI");
+  openScreen("香香UI");
   finger.tap("BTN_积分转盘");
   EXPECT_EQ(seen("TEXT_转盘今日次数"), "1/6");
   finger.tap("BTN_积分功力");
@@ -173,7 +165,7 @@ class XiangxiangShop : public XiangxiangScreens {
   }
   void openWith(std::string_view state) {
     server.reply(state);
-    open("香香商店UI");
+    openScreen("香香商店UI");
   }
   香香商店UIBase& shop() const { return UIManager::instance->已创建页面("香香商店UI").get<香香商店UIBase>(); }
 };
@@ -271,7 +263,7 @@ TEST_F(XiangxiangShop, ExchangesAreCheckedForTheirLimitThenThePrice) {
   EXPECT_EQ(server.frames().size(), 1u);
 
   // The next showing reads again.
-  close("香香商店UI");
+  closeScreen("香香商店UI");
   openWith("88130000000000000065");  // 5000 sachets; goods 10 and 11 have one left.
   EXPECT_EQ(server.frames().size(), 2u);
   EXPECT_EQ(香香商店资源::持有香囊数量, 5000);

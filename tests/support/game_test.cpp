@@ -50,3 +50,13 @@ void GameTest::laterOccasion() {
 }
 
 int GameTest::takeFaults() { return engine::faultCount() - std::exchange(claimedFaults_, engine::faultCount()); }
+
+void GameTest::openScreen(const std::string& screen) {
+  UIManager::instance->OpenUI(screen);
+  finger.settle();
+}
+
+void GameTest::closeScreen(const std::string& screen) {
+  UIManager::instance->已创建页面(screen).hide();
+  finger.settle();
+}

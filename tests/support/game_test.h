@@ -28,6 +28,10 @@ class GameTest : public testing::Test {
   // A later press or showing, at which a store may try again a read that failed.
   void laterOccasion();
 
+  // Opens a screen by its name, or hides one that is made, as a player's tap would, and lets the frame settle.
+  void openScreen(const std::string& screen);
+  void closeScreen(const std::string& screen);
+
   engine::Harness harness;
   Finger finger{harness};
   ScriptedServer server;
