@@ -35,7 +35,20 @@ void drawRim(QImage& image, const std::function<void(QPainter&)>& glyphs, qreal 
   }
 }
 
+TextItem::Look defaultLook;
+
 }  // namespace
+
+void TextItem::setDefaultLook(const Look& look) { defaultLook = look; }
+
+TextItem::TextItem()
+    : color(defaultLook.color),
+      typeface_(defaultLook.typeface),
+      size_(defaultLook.size),
+      smallest_(defaultLook.smallest),
+      outline_(defaultLook.outline),
+      bright_(defaultLook.bright),
+      dim_(defaultLook.dim) {}
 
 void TextItem::componentComplete() {
   DrawnItem::componentComplete();
