@@ -211,8 +211,14 @@ int gameRun(const RunOptions& options) {
     figures["stillAfterAll"] = stillBag(hand);
     battle(hand, 3, true);
     figures["battleFrames"] = hand.frameCosts();
+    // What the registry holds that this run neither opened nor saw the game show.
+    json notOpened = json::array();
+    const auto& timed = figures.at("screens").at("first");
+    for (const auto& [name, entry] : screens::openable) {
+      if (!timed.contains(name) && !shownByGame.contains(name)) notOpened.push_back(name);
+    }
     figures["registry"] = screens::openable.size();
-    figures["shownByGame"] = shownByGame;
+    figures["notOpened"] = notOpened;
     return figures;
   });
 }
@@ -249,7 +255,7 @@ int battlesRun(const RunOptions& options) {
     json memory = json::array();
     for (int fought = 1; fought <= count; ++fought) {
       battle(hand, 30, false);
-      if (count < 20 || fought == 1 || fought % 10 == 0 || fought == count) memory.push_back({fought, residentMiB()});
+      memory.push_back({fought, residentMiB()});
     }
     return json{{"memory", memory}};
   });
