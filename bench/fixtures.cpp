@@ -5,58 +5,128 @@
 #include "core/ui/ui_manager.h"
 #include "core/util/notifications.h"
 #include "details/art_detail.h"
-#include "disciples/disciple_store.h"
 #include "disciples/roster/detail_screen.h"
+#include "disciples/roster/roster_screen.h"
 #include "engine/checked.h"
 #include "equipment/arts/art_store.h"
+#include "equipment/arts/arts_screen.h"
+#include "equipment/gear/equipment_screen.h"
 #include "monetisation/ads/ad_player.h"
 #include "shell/tutorial/hint_screen.h"
 
 namespace bench {
 namespace {
 
-// The first row of the disciples' list, as the disciples' screen shows it.
-新弟子数据C::弟子指针 firstDisciple() {
-  auto 弟子 = 新弟子数据C::根据ID获取弟子(0);
-  if (!弟子) engine::fail("the veteran has no disciple to look at");
-  return 弟子;
+using Step = std::function<void()>;
+
+Step opening(const std::string& screen) {
+  return [screen] { UIManager::instance->OpenUI(screen); };
+}
+
+// What a press on that button of a shown screen does.
+Step pressing(const std::string& screen, const std::string& button) {
+  return [screen, button] {
+    const auto page = UIManager::instance->已创建页面(screen);
+    auto* component = page ? page.find<UI基类>() : nullptr;
+    if (!component || !page.shown()) engine::fail("{} is not shown", screen);
+    component->点击按钮(page.descendant(button).button());
+  };
+}
+
+// The first row of the disciples' list: its "操作" opens the growth buttons, its "详情" the disciple's page.
+Step disciplesRow(int operation) {
+  return [operation] {
+    弟子UIC::instance->操作数据源单行(0, operation);
+    if (!弟子UIC::选中弟子()) engine::fail("the veteran has no disciple to choose");
+  };
+}
+
+// The first row of the arts' list, which opens the art's page.
+void artsRow() {
+  武功UIC::instance->操作数据源单行(0, 0);
+  if (!查看武功详情C::instance || !UIManager::instance->页面显示中("通用武功详情"))
+    engine::fail("the veteran has no art to choose");
+}
+
+// The first row of the gear's list that fits: what the player sees of a piece, with its buttons.
+Step gearRow(const std::function<bool(const 装备newData&)>& fits) {
+  return [fits] {
+    for (int row = 0; row < 500; ++row) {
+      装备管理C::instance->操作数据源单行(row, 0);
+      const auto 装备 = 装备管理C::选中装备();
+      if (!装备) break;
+      if (fits(*装备)) return;
+    }
+    engine::fail("the veteran has no piece of gear to choose");
+  };
+}
+
+bool goldOrPurple(const 装备newData& 装备) { return 装备.品质() == 品质::金色 || 装备.品质() == 品质::紫色; }
+
+std::int64_t firstArt() {
+  const auto 武功 = 武功数据C::根据序号获得一个武功data(0);
+  if (!武功) engine::fail("the veteran has no art");
+  return 武功->唯一ID;
+}
+
+Fixture growth(const std::string& screen) { return {{opening("弟子"), disciplesRow(0)}, pressing("弟子", screen)}; }
+
+Fixture artGrowth(const std::string& button) { return {{opening("武功"), artsRow}, pressing("通用武功详情", button)}; }
+
+Fixture workshop(const std::string& screen, std::function<bool(const 装备newData&)> fits) {
+  return {{opening("装备"), gearRow(std::move(fits))}, pressing("装备", screen)};
 }
 
 const std::map<std::string, Fixture>& fixtures() {
   static const std::map<std::string, Fixture> table{
-      // A disciple's own page, from its row in the disciples' list.
-      {"弟子详情面板", {"弟子", [] { 弟子详情C::查看(firstDisciple()); }}},
-      // A disciple with its slot's gear, as the tavern shows one just drawn.
+      // A disciple: its growth screens, from the buttons of its row in the disciples' list, and its pages.
+      {"弟子培养", growth("弟子培养")},
+      {"弟子声望", growth("弟子声望")},
+      {"弟子指点", growth("弟子指点")},
+      {"弟子传功", growth("弟子传功")},
+      {"弟子武学", growth("弟子武学")},
+      {"弟子服丹", growth("弟子服丹")},
+      {"弟子详情面板", {{opening("弟子")}, disciplesRow(1)}},
+      // As the tavern shows a disciple just drawn; and from the tables alone, as that page turns for one not owned.
       {"通用弟子详情",
-       {"弟子",
-        [] { UIManager::instance->OpenUI_不关闭其他UI("通用弟子详情", std::to_string(firstDisciple()->唯一ID)); }}},
-      // A disciple from the tables alone, as the page above turns into for one that the player lacks.
+       {{opening("弟子"), disciplesRow(0)},
+        [] { UIManager::instance->OpenUI_不关闭其他UI("通用弟子详情", std::to_string(弟子UIC::选中弟子()->唯一ID)); }}},
       {"查看弟子详情C",
-       {"弟子", [] { UIManager::instance->OpenUI("查看弟子详情C", std::to_string(firstDisciple()->唯一ID)); }}},
-      // An owned art, from its row in the arts' list.
-      {"通用武功详情",
-       {"武功",
-        [] {
-          const auto 武功 = 武功数据C::根据序号获得一个武功data(0);
-          if (!武功) engine::fail("the veteran has no art to look at");
-          查看武功详情C::查看类型 = 查看武功详情C::已拥有;
-          查看武功详情C::查看武功唯一ID = 武功->唯一ID;
-          UIManager::instance->OpenUI_不关闭其他UI("通用武功详情");
-        }}},
+       {{opening("弟子"), disciplesRow(0)},
+        [] { UIManager::instance->OpenUI("查看弟子详情C", std::to_string(弟子UIC::选中弟子()->唯一ID)); }}},
+
+      // An art: its page from its row in the arts' list, and the screens of that page's buttons.
+      {"通用武功详情", {{opening("武功")}, artsRow}},
+      {"武功精研", artGrowth("精研按钮")},
+      {"武功分解", artGrowth("分解按钮")},
+      // The older art screens open on an owned art, by its number.
+      {"参悟UI", {{}, [] { UIManager::instance->OpenUI("参悟UI", std::to_string(firstArt())); }}},
+      {"武功秘诀UI", {{}, [] { UIManager::instance->OpenUI("武功秘诀UI", std::to_string(firstArt())); }}},
+
+      // Gear: the workshop's buttons under a piece's row. Refining and recasting take purple or gold, advancing
+      // gold; restoring a piece that is not worn.
+      {"装备精炼", workshop("装备精炼", goldOrPurple)},
+      {"装备重铸", workshop("装备重铸", goldOrPurple)},
+      {"装备进阶", workshop("装备进阶", [](const 装备newData& 装备) { return 装备.品质() == 品质::金色; })},
+      {"装备还原", workshop("装备还原", [](const 装备newData& 装备) { return !装备.已穿戴(); })},
+
       // The first qi's buttons on the qi screen post these, with the row's number.
-      {"真气升级", {"真气", [] { notify("升级真气", 0); }}},
-      {"真气进阶", {"真气", [] { notify("进阶真气", 0); }}},
+      {"真气升级", {{opening("真气")}, [] { notify("升级真气", 0); }}},
+      {"真气进阶", {{opening("真气")}, [] { notify("进阶真气", 0); }}},
+
       // A video whose reward nobody claims: the bench asks the server for nothing.
-      {"广告视频", {"", [] { 广告视频C::播放(1, {.奖励 = [] {}, .关闭 = [] {}}); }}},
+      {"广告视频", {{}, [] { 广告视频C::播放(1, {.奖励 = [] {}, .关闭 = [] {}}); }}},
       // The first of the hints, as showing it first does, but without marking it seen: each run finds it alike.
       {"非强制新手引导",
-       {"",
+       {{},
         [] {
           if (非强制引导C::非强制引导Dic.empty()) engine::fail("there are no hints");
           非强制引导C::引导ID = 非强制引导C::非强制引导Dic.begin()->first;
           if (const auto 上一个 = UIManager::instance->已创建页面("非强制新手引导")) 上一个.hide();
           UIManager::instance->OpenUI_不关闭其他UI("非强制新手引导");
         }}},
+      // The older hero's panel: the developer run's list opens it, its start hides it, and the list shows it again.
+      {"主角选择面板C", {{}, opening("主角选择面板C"), true}},
   };
   return table;
 }

@@ -103,11 +103,12 @@ double enter(WindowHand& hand) {
   return millisecondsBetween(pressed, drawn);
 }
 
-// From the call that opens it to the first frame drawn after; none if it drew nothing.
-std::optional<double> openScreen(WindowHand& hand, const std::string& name) {
+// From the call that opens it to the first frame drawn after; none if it drew nothing, or if it must be shown then
+// and is not.
+std::optional<double> openScreen(WindowHand& hand, const std::string& name, bool mustShow = true) {
   const auto* fixture = fixtureOf(name);
-  if (fixture && !fixture->opener.empty()) {
-    hand.inFrame([&] { UIManager::instance->OpenUI(fixture->opener); });
+  for (const auto& step : fixture ? fixture->before : std::vector<std::function<void()>>{}) {
+    hand.inFrame(step);
     hand.pause(0.3s);
   }
   Clock::time_point asked;
@@ -120,26 +121,24 @@ std::optional<double> openScreen(WindowHand& hand, const std::string& name) {
   });
   const bool drew = hand.waitUntil([&] { return hand.framesDrawn() > drawnBefore; }, 3s);
   const auto drawn = hand.lastFrameAt();
+  const bool shown = showing(name);
   hand.pause(0.1s);
   hand.inFrame([] { UIManager::instance->关闭所有UI(); });
   hand.pause(0.1s);
-  if (!drew) return std::nullopt;
+  if (!drew || (mustShow && !shown)) return std::nullopt;
   return millisecondsBetween(asked, drawn);
 }
 
-// Each screen that the registry holds, twice: those that need a fixture after the rest, so that the screens that
-// they are opened over have had their own first opening timed. A screen counts as opened when it drew, twice,
-// without a fault; the rest are named.
 json openEveryScreen(WindowHand& hand) {
   json first = json::object(), again = json::object(), faulty = json::array(), unseen = json::array();
   const auto tour = [&](bool fixtures) {
     for (const auto& [name, entry] : screens::openable) {
       if (kNotOpenedAlone.contains(name) || (fixtureOf(name) != nullptr) != fixtures) continue;
       const int faults = engine::faultCount();
-      const auto firstTime = openScreen(hand, name);
+      const auto firstTime = openScreen(hand, name, !(fixtures && fixtureOf(name)->hiddenAtFirst));
       const auto againTime = openScreen(hand, name);
       if (engine::faultCount() > faults) faulty.push_back(name);
-      else if (!firstTime || !againTime) unseen.push_back(name);
+      else if (!firstTime || !againTime) unseen.push_back(name);  // A frame may come of the opener alone.
       else first[name] = *firstTime, again[name] = *againTime;
     }
   };

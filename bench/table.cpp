@@ -114,8 +114,7 @@ Opened countOpened(const std::vector<json>& games) {
     first = false;
     for (const auto& name : notOpened) missing.try_emplace(name, "");
     for (const auto* kind : {"faulty", "unseen"}) {
-      for (const auto& name : screens.at(kind))
-        missing[name] = kind == std::string("faulty") ? "a fault" : "drew nothing";
+      for (const auto& name : screens.at(kind)) missing[name] = kind == std::string("faulty") ? "a fault" : "not shown";
     }
   }
   for (const auto& [name, why] : missing) {
@@ -124,7 +123,9 @@ Opened countOpened(const std::vector<json>& games) {
   return opened;
 }
 
-// When memory stops growing, RSS still moves by this much between battles: see the report of this change.
+// Where nothing grows, the resident size stays to the page from one battle to the next, or falls when the heap gives
+// its top back (by 1 MiB at once); it rises only when a battle reaches further than any before it, by up to 0.35 MiB
+// in a hundred battles. A leak of 10 KiB a battle is over this by the hundredth.
 constexpr double kGrowthTolerance = 0.5;  // MiB
 constexpr int kSettledBy = 10;            // From this battle on, none may grow.
 
