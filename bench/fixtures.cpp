@@ -1,6 +1,9 @@
 #include "bench/fixtures.h"
 
+#include <chrono>
 #include <map>
+
+#include <fmt/format.h>
 
 #include "core/ui/ui_manager.h"
 #include "core/util/notifications.h"
@@ -125,6 +128,9 @@ const std::map<std::string, Fixture>& fixtures() {
           if (const auto 上一个 = UIManager::instance->已创建页面("非强制新手引导")) 上一个.hide();
           UIManager::instance->OpenUI_不关闭其他UI("非强制新手引导");
         }}},
+      // No press leads to these two, and the stand-in does not answer their reads: those answers are scripted.
+      {"弟子飞升", {{opening("弟子"), disciplesRow(0)}, [] { UIManager::instance->OpenUI_不关闭其他UI("弟子飞升"); }}},
+      {"觉醒特惠", {{}, opening("觉醒特惠")}},
       // The older hero's panel: the developer run's list opens it, its start hides it, and the list shows it again.
       {"主角选择面板C", {{}, opening("主角选择面板C"), true}},
   };
@@ -132,6 +138,21 @@ const std::map<std::string, Fixture>& fixtures() {
 }
 
 }  // namespace
+
+std::vector<std::string> scriptedAnswers() {
+  // The awakening offer began an hour ago; its five packs. A time stamp counts seconds from the year 1.
+  constexpr std::int64_t kStampOf1970 = 62'135'596'800;
+  const auto began =
+      kStampOf1970 +
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() -
+      3600;
+  std::string stamp;
+  for (int byte = 0; byte < 8; ++byte) stamp += fmt::format("{:02x}", (began >> (8 * byte)) & 0xff);
+  const auto offer = fmt::format("reply 255/199 01{}05000100620002008000030080000400c60005004801", stamp);
+  // The ascension's read: nothing to pay yet.
+  const std::string ascension = "reply 255/183 0100";
+  return {offer, offer, ascension, ascension};
+}
 
 const Fixture* fixtureOf(const std::string& screen) {
   const auto found = fixtures().find(screen);

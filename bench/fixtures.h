@@ -20,4 +20,8 @@ struct Fixture {
 // The fixture of a screen, or null if opening it by name is what the game does.
 const Fixture* fixtureOf(const std::string& screen);
 
+// The stand-in's lines that script the answers which it does not give itself, for the screens that no press reaches:
+// told it before each run that opens every screen, for both openings.
+std::vector<std::string> scriptedAnswers();
+
 }  // namespace bench
