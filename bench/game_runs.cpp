@@ -129,6 +129,9 @@ std::optional<double> openScreen(WindowHand& hand, const std::string& name, bool
   return millisecondsBetween(asked, drawn);
 }
 
+// Each screen that the registry holds, twice: those with a fixture after the rest, so that the screens which their
+// fixtures go through have had their own first opening timed. A screen counts as opened when it was shown both times
+// without a fault; the rest are named.
 json openEveryScreen(WindowHand& hand) {
   json first = json::object(), again = json::object(), faulty = json::array(), unseen = json::array();
   const auto tour = [&](bool fixtures) {
