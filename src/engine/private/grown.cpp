@@ -81,4 +81,16 @@ QImage grownBy(const QImage& image, qreal radius) {
   return grown;
 }
 
+void fillByCoverage(QImage& image, const QImage& coverage, const QColor& colour) {
+  const int alpha = colour.alpha(), red = colour.red(), green = colour.green(), blue = colour.blue();
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* from = coverage.constScanLine(y);
+    auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const int a = from[x] * alpha / 255;
+      to[x] = qRgba(red * a / 255, green * a / 255, blue * a / 255, a);
+    }
+  }
+}
+
 }  // namespace engine

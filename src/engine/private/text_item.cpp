@@ -23,16 +23,7 @@ void drawRim(QImage& image, const std::function<void(QPainter&)>& glyphs, qreal 
   glyphs(painter);
   painter.end();
 
-  const auto grown = grownBy(coverage, radius);
-  const int alpha = colour.alpha();
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* from = grown.constScanLine(y);
-    auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const int a = from[x] * alpha / 255;
-      to[x] = qRgba(colour.red() * a / 255, colour.green() * a / 255, colour.blue() * a / 255, a);
-    }
-  }
+  fillByCoverage(image, grownBy(coverage, radius), colour);
 }
 
 }  // namespace
