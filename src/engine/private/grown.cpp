@@ -21,14 +21,12 @@ QImage grownBy(const QImage& image, qreal radius) {
     const auto* source = alpha.constScanLine(y);
     std::copy_n(source, width, row(y, 0));
     for (int h = 1; h <= reach; ++h) {
-      const auto* narrower = row(y, h - 1);
-      auto* wider = row(y, h);
-      for (int x = 0; x < width; ++x) {
-        std::uint8_t most = narrower[x];
-        if (x - h >= 0) most = std::max(most, source[x - h]);
-        if (x + h < width) most = std::max(most, source[x + h]);
-        wider[x] = most;
-      }
+      const std::uint8_t* __restrict narrower = row(y, h - 1);
+      std::uint8_t* __restrict wider = row(y, h);
+      std::copy_n(narrower, width, wider);
+      // The edges without a branch in the loops, so that the compiler can take many pixels at a time.
+      for (int x = h; x < width; ++x) wider[x] = std::max(wider[x], source[x - h]);
+      for (int x = 0; x + h < width; ++x) wider[x] = std::max(wider[x], source[x + h]);
     }
   }
 
@@ -38,8 +36,9 @@ QImage grownBy(const QImage& image, qreal radius) {
     std::fill_n(to, width, 0);
     for (int dy = -reach; dy <= reach; ++dy) {
       if (y + dy < 0 || y + dy >= height) continue;
-      const auto* from = row(y + dy, across[std::abs(dy)]);
-      for (int x = 0; x < width; ++x) to[x] = std::max(to[x], from[x]);
+      const std::uint8_t* __restrict from = row(y + dy, across[std::abs(dy)]);
+      std::uint8_t* __restrict into = to;
+      for (int x = 0; x < width; ++x) into[x] = std::max(into[x], from[x]);
     }
   }
   return grown;
