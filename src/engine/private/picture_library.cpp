@@ -198,6 +198,9 @@ QImage render(const QString& path, QSize pixels) {
 void drawAhead(const QString& path, QSizeF size, qreal pixelsPerUnit) {
   const auto pixels = (naturalSize(path).scaled(size, Qt::KeepAspectRatio) * pixelsPerUnit).toSize().expandedTo({1, 1});
   const QMutexLocker locked(&aheadGuard);
+  if (std::ranges::any_of(aheadOfTime,
+                          [&](const Ahead& ahead) { return ahead.path == path && ahead.pixels == pixels; }))
+    return;
   aheadOfTime.push_back({path, pixels, std::async(std::launch::async, drawn, path, pixels)});
 }
 
