@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
@@ -201,6 +202,13 @@ void drawAhead(const QString& path, QSizeF size, qreal pixelsPerUnit) {
   if (std::ranges::any_of(aheadOfTime,
                           [&](const Ahead& ahead) { return ahead.path == path && ahead.pixels == pixels; }))
     return;
+  // Painting leans on the application's threads, so what is still being drawn is finished before they go.
+  if (aheadOfTime.empty()) {
+    qAddPostRoutine([] {
+      const QMutexLocker locked(&aheadGuard);
+      aheadOfTime.clear();
+    });
+  }
   aheadOfTime.push_back({path, pixels, std::async(std::launch::async, drawn, path, pixels)});
 }
 
