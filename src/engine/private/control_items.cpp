@@ -25,8 +25,10 @@ QImage withOutline(const QImage& image) {
   return result;
 }
 
+// What is shown keeps its own images through its textures; the cache keeps what was shown lately, about a dozen
+// screens' worth at the window's size, so that going back to them draws nothing again.
 QCache<QString, QImage>& imageCache() {
-  static QCache<QString, QImage> cache(64 << 20);
+  static QCache<QString, QImage> cache(24 << 20);
   return cache;
 }
 
