@@ -54,6 +54,15 @@ void NodeItem::leftItsTemplate() {
   if (movedAt_) return;
   movedAt_ = ++moves;
   movedOut[movedAt_] = this;
+  madeUnder_ = QObject::parent();
+}
+
+void NodeItem::returnToItsTemplate() {
+  if (!madeUnder_) return;
+  for (auto* above = madeUnder_.data(); above; above = above->parent()) {
+    if (above == this) return;  // what made it has since been moved under it
+  }
+  setParent(madeUnder_.data());
 }
 
 void NodeItem::setCovers(bool on) {

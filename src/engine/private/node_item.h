@@ -86,10 +86,10 @@ class NodeItem : public QQuickItem {
   using Visitor = std::function<void(NodeItem&)>;
   void visit(const Visitor& enter, const Visitor& leave = nullptr);
 
-  // Game code may move a node out of the template that made it. Such a node must go before that template does, for
-  // the template's bindings and context still point at what they made; the stage's end destroys them first, the
-  // latest moved first.
+  // Game code may move a node out of the template that made it. The template's bindings and context still point at
+  // it, so when the stage ends it goes back under what it was made under, and each template takes down what it made.
   void leftItsTemplate();
+  void returnToItsTemplate();
   static inline std::map<std::uint64_t, NodeItem*> movedOut;
 
   bool covers() { return allCovers.contains(this); }
@@ -143,6 +143,7 @@ class NodeItem : public QQuickItem {
   Vec2 touchStart_, touchNow_;
   Pose* pose_ = nullptr;
   std::uint64_t movedAt_ = 0;
+  QPointer<QObject> madeUnder_;
 };
 
 // Wraps a node that game code clones: `Prototype { Cell { name: "道具模板"; shown: false } }`.

@@ -133,7 +133,9 @@ Stage::~Stage() {
     Lifecycle::destroy(*canvas_);
   });
   dropTasks();
-  while (!NodeItem::movedOut.empty()) delete NodeItem::movedOut.rbegin()->second;
+  for (auto moved = NodeItem::movedOut.rbegin(); moved != NodeItem::movedOut.rend(); ++moved) {
+    moved->second->returnToItsTemplate();
+  }
   // One by one, so that each template is gone before it can notice that its parent is.
   qDeleteAll(canvas_->childItems());
   canvas_.reset();
