@@ -1,5 +1,6 @@
 import QtQuick
 
+import Engine
 // A player's face, which 玩家头像C puts together from the pictures in pic/脸/.
 Group {
     id: avatar
@@ -18,7 +19,7 @@ Group {
     implicitWidth: size
     implicitHeight: size
 
-    Rectangle { anchors.fill: parent; radius: Theme.smallRadius; color: Qt.darker(Theme.paper, 1.15) }
+    Box { anchors.fill: parent; radius: Theme.smallRadius; color: Qt.darker(Theme.paper, 1.15) }
     Repeater {
         model: ["男", "女"]
         Picture {
@@ -39,5 +40,5 @@ Group {
             }
         }
     }
-    Rectangle { anchors.fill: parent; radius: Theme.smallRadius; color: "transparent"; border { width: Theme.edge; color: Theme.gold } }
+    Box { anchors.fill: parent; radius: Theme.smallRadius; color: "transparent"; border { width: Theme.edge; color: Theme.gold } }
 }

@@ -1,7 +1,8 @@
 import QtQuick
 
+import Engine
 // A small plate around a word or a number, such as a level. It vanishes with its text.
-Rectangle {
+Box {
     property alias name: words.name
     property alias text: words.text
     property alias size: words.size

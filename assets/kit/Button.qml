@@ -1,5 +1,6 @@
 import QtQuick
 
+import Engine
 // Cinnabar, for the one main action of a page; `quiet` is jade, for the others; `plain` is stone, for ways back.
 // A picture that the screen sets takes the place of the plate.
 Pressable {
@@ -15,7 +16,7 @@ Pressable {
     implicitWidth: Math.max(220, label.length * size + 64)
     fit: "stretch"
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         visible: !button.source
         radius: 16

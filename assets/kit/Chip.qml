@@ -1,7 +1,8 @@
 import QtQuick
 
+import Engine
 // An amount behind its picture: a currency, or a cost.
-Rectangle {
+Box {
     property alias source: picture.source
     property alias name: amount.name
     property alias tag: amount.tag

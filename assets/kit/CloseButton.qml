@@ -1,5 +1,6 @@
 import QtQuick
 
+import Engine
 // The round cross of pages and dialogs. Several dialogs of one screen may each have a "关闭小", so that one is
 // bound here and not by its name.
 Pressable {
@@ -7,7 +8,7 @@ Pressable {
     tag: name === "关闭小" ? "" : "UI按钮"
     call: name === "关闭小" ? "点击按钮" : ""
 
-    Rectangle {
+    Box {
         anchors { fill: parent; margins: 8 }
         radius: width / 2
         color: Theme.ink
@@ -15,6 +16,6 @@ Pressable {
     }
     Repeater {
         model: [45, -45]
-        Rectangle { anchors.centerIn: parent; width: 38; height: 5; radius: 2; rotation: modelData; color: Theme.paper; antialiasing: true }
+        Box { anchors.centerIn: parent; width: 38; height: 5; radius: 2; rotation: modelData; color: Theme.paper; antialiasing: true }
     }
 }

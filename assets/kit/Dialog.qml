@@ -30,7 +30,7 @@ Node {
         covers: true
 
         Lacquer {}
-        Rectangle { anchors { fill: parent; margins: 10 } radius: Theme.smallRadius; color: "transparent"; border { width: 1; color: Theme.hairline } }
+        Box { anchors { fill: parent; margins: 10 } radius: Theme.smallRadius; color: "transparent"; border { width: 1; color: Theme.hairline } }
         Label {
             id: titleLabel
             anchors { left: parent.left; right: parent.right; margins: 110 }

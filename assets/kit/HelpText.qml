@@ -1,7 +1,8 @@
 import QtQuick
 
+import Engine
 // A long text of rules or help, in ink on paper. It scrolls beyond `tallest`.
-Rectangle {
+Box {
     property alias name: words.name
     property alias text: words.text
     property int tallest: 1000

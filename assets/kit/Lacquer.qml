@@ -1,7 +1,8 @@
 import QtQuick
 
+import Engine
 // The ground of cards and dialogs. It fills what it stands in, behind everything else there.
-Rectangle {
+Box {
     anchors.fill: parent
     z: -1
     radius: Theme.radius

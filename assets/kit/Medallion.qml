@@ -1,5 +1,6 @@
 import QtQuick
 
+import Engine
 // A round button with an icon, and perhaps a word beneath it.
 Pressable {
     id: button
@@ -12,7 +13,7 @@ Pressable {
     implicitHeight: size + (label ? 44 : 0)
     opacity: disabled ? 0.5 : 1
 
-    Rectangle {
+    Box {
         id: disc
         width: button.size
         height: width

@@ -40,7 +40,7 @@ Node {
     Column { id: body; x: Theme.margin; y: ground.y + (page.hasHead ? 124 : Theme.gap); width: page.width - 2 * x; spacing: Theme.gap }
     Column { id: footer; x: body.x; y: ground.y + ground.height - height - Theme.gap; width: body.width; spacing: Theme.gap }
     Row { id: header; x: Theme.margin; y: ground.y + 62 - height / 2; spacing: 16 }
-    Rectangle {
+    Box {
         visible: titleLabel.text
         x: (page.width - width) / 2
         y: ground.y + 22

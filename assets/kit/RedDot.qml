@@ -11,5 +11,5 @@ Node {
     width: 30
     height: 30
 
-    Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.alarm; border { width: 2; color: Theme.paper } }
+    Box { anchors.fill: parent; radius: width / 2; color: Theme.alarm; border { width: 2; color: Theme.paper } }
 }

@@ -34,7 +34,7 @@ ScrollNode {
             Binding on width { when: !scroll.horizontal; value: flickable.width }
         }
     }
-    Rectangle {
+    Box {
         visible: !scroll.horizontal && flickable.visibleArea.heightRatio < 1
         x: parent.width + 8
         y: Math.max(0, Math.min(parent.height - height, flickable.visibleArea.yPosition * parent.height))

@@ -14,7 +14,7 @@ Node {
     clip: true
 
     Motion { id: motion; anchors.fill: parent }
-    Rectangle {
+    Box {
         x: shine.shineLocation * (shine.width + width) - width
         y: -shine.height / 2
         width: Math.min(shine.width, shine.height) / 2

@@ -18,7 +18,7 @@ SliderNode {
 
         Track { fraction: slider.fraction; fillColor: slider.color }
     }
-    Rectangle {
+    Box {
         visible: slider.pressable
         x: slider.fraction * (slider.width - width)
         anchors.verticalCenter: parent.verticalCenter

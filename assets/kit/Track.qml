@@ -1,7 +1,8 @@
 import QtQuick
 
+import Engine
 // The look of bars and sliders. It fills what it stands in.
-Rectangle {
+Box {
     property real fraction: 0
     property alias fillColor: filled.color
 
@@ -11,7 +12,7 @@ Rectangle {
     color: Theme.well
     border { width: 1; color: Theme.hairline }
 
-    Rectangle {
+    Box {
         id: filled
         visible: parent.fraction > 0
         width: Math.max(height, parent.width * parent.fraction)

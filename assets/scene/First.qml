@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../kit"
 
 // The five layers, back to front. The main page's layer lies at the back: pages leave its bars free, and dialogs
@@ -44,7 +45,7 @@ Group {
             width: 860
             height: lines.height + 64
 
-            Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.ink; border { width: Theme.edge; color: Theme.gold } }
+            Box { anchors.fill: parent; radius: Theme.radius; color: Theme.ink; border { width: Theme.edge; color: Theme.gold } }
             Column {
                 id: lines
                 anchors.centerIn: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../kit"
 
 // The older screens' tip. It stands below the toast, so that both can be read at once.
@@ -12,7 +13,7 @@ Group {
         width: 760
         height: words.height + 48
 
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.ink; border { width: Theme.edge; color: Theme.gold } }
+        Box { anchors.fill: parent; radius: Theme.radius; color: Theme.ink; border { width: Theme.edge; color: Theme.gold } }
         Paragraph { id: words; name: "Text"; anchors.centerIn: parent; width: parent.width - 72; size: Theme.largeText; centred: true }
     }
 }

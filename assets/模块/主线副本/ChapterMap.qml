@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // A trail that winds from peak to peak. The peaks not yet reached stand in mist.
@@ -30,7 +31,7 @@ ScrollView {
                 Repeater {
                     model: place.chapter + 1 < map.chapters ? 7 : 0
 
-                    Rectangle {
+                    Box {
                         readonly property real along: 0.29 + index * 0.07
 
                         x: along * (map.centreX(place.chapter + 1) - place.x) - radius

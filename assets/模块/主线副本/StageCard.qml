@@ -12,7 +12,7 @@ Plate {
     width: boss ? 1000 : 492
     height: 194
 
-    Rectangle { visible: card.boss || card.elite; anchors.fill: parent; radius: Theme.radius; color: card.boss ? Theme.cinnabar : Theme.violet; opacity: 0.25 }
+    Box { visible: card.boss || card.elite; anchors.fill: parent; radius: Theme.radius; color: card.boss ? Theme.cinnabar : Theme.violet; opacity: 0.25 }
     Pressable {
         name: "关卡详情按钮"
         tag: ""

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The tutorial's arrows point at the first two ways.
@@ -15,7 +16,7 @@ Group {
         width: 170
         height: 92
 
-        Rectangle { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.paper; border { width: Theme.edge; color: Theme.gold } }
+        Box { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.paper; border { width: Theme.edge; color: Theme.gold } }
         Icon { x: 14; size: 60; anchors.verticalCenter: parent.verticalCenter; icon: way.icon; tint: Theme.lacquer }
         Label { x: 76; width: 84; height: way.height; centred: true; onDark: false; color: Theme.ink; text: way.label }
     }

@@ -140,7 +140,7 @@ Page {
                             width: 316
                             height: 400
 
-                            Rectangle {
+                            Box {
                                 x: 28
                                 y: 288
                                 width: 260

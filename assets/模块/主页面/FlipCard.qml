@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // One of the daily cards. It lies face down, so its face is drawn mirrored: half a turn puts that right.
@@ -28,7 +29,7 @@ Pressable {
             shown: false
             anchors.fill: parent
 
-            Rectangle { anchors { fill: parent; margins: -7 } radius: Theme.radius + 7; color: "transparent"; border { width: 10; color: Theme.brightGold } }
+            Box { anchors { fill: parent; margins: -7 } radius: Theme.radius + 7; color: "transparent"; border { width: 10; color: Theme.brightGold } }
             Badge { anchors.horizontalCenter: parent.horizontalCenter; y: -12; size: Theme.captionText; text: "已获得"; color: Theme.cinnabar }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // One place of the lineup: a spirit beast on its seal or, while the place is empty, a faint ring.
@@ -9,7 +10,7 @@ Item {
     width: 240
     height: 356
 
-    Rectangle {
+    Box {
         visible: !button.shown
         x: 30; y: 56; width: 180; height: width; radius: width / 2
         color: Theme.wash

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // A paper tile that opens the module that it is named after. Outside a row, `column` places it under the marquee.
@@ -13,7 +14,7 @@ Pressable {
     width: 144
     height: 140
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: Theme.radius
         color: Qt.darker(Theme.paper, 1 / tile.tint.hsvValue)

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The sect, its purse and its three pools.
@@ -7,7 +8,7 @@ Group {
     width: Theme.canvasWidth
     height: Theme.topBar
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.ink }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The five battles of a mountain: a sword for each guardian, then the boss.
@@ -17,12 +18,12 @@ Plate {
             width: 152
             height: 152
 
-            Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.ink; border { width: Theme.edge; color: Theme.stone } }
+            Box { anchors.fill: parent; radius: width / 2; color: Theme.ink; border { width: Theme.edge; color: Theme.stone } }
             Panel {
                 name: "名山进度底" + index
                 anchors.fill: parent
 
-                Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.lacquer; border { width: 6; color: Theme.brightGold } }
+                Box { anchors.fill: parent; radius: width / 2; color: Theme.lacquer; border { width: 6; color: Theme.brightGold } }
             }
             Picture { name: index < 4 ? "丁丙乙甲剑" + index : ""; anchors.centerIn: parent; size: 108; source: index < 4 ? "" : "pic/名山/山主" }
             Label { y: 162; width: parent.width; centred: true; size: Theme.captionText; text: modelData }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -17,7 +18,7 @@ Page {
         height: 456
 
         Lacquer {}
-        Rectangle {
+        Box {
             x: 56
             anchors.verticalCenter: parent.verticalCenter
             width: 290

@@ -55,7 +55,7 @@ HubPage {
         width: parent.width
         height: 620
 
-        Rectangle { visible: room.prefix; anchors.fill: parent; radius: Theme.radius; color: Theme.ember; opacity: 0.18 }
+        Box { visible: room.prefix; anchors.fill: parent; radius: Theme.radius; color: Theme.ember; opacity: 0.18 }
         Heading { x: 0; y: 20; width: parent.width; text: room.prefix ? "内室" : "外室" }
         Row {
             x: (parent.width - width) / 2

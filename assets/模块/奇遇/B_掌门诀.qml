@@ -76,7 +76,7 @@ HubPage {
                     shown: false
                     anchors.fill: parent
 
-                    Rectangle { anchors.fill: parent; radius: Theme.smallRadius; color: "transparent"; border { width: 4; color: Theme.brightGold } }
+                    Box { anchors.fill: parent; radius: Theme.smallRadius; color: "transparent"; border { width: 4; color: Theme.brightGold } }
                     Picture { x: 146; y: 8; size: 56; source: "图集/选中/0" }
                 }
             }

@@ -53,7 +53,7 @@ HubPage {
                     shown: false
                     anchors.fill: parent
 
-                    Rectangle { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.dim }
+                    Box { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.dim }
                 }
             }
         }

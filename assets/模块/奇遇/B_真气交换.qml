@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 import "../真气"
 
@@ -64,7 +65,7 @@ HubPage {
                         shown: false
                         anchors.fill: parent
 
-                        Rectangle { anchors.fill: parent; anchors.margins: -6; radius: 20; color: "transparent"; border { width: 5; color: Theme.brightGold } }
+                        Box { anchors.fill: parent; anchors.margins: -6; radius: 20; color: "transparent"; border { width: 5; color: Theme.brightGold } }
                     }
                 }
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // Welcoming the god of wealth: five offerings a cycle, each turned into 蓝灵石 that roll in on five digits.
@@ -6,7 +7,7 @@ HubPage {
     id: page
     title: "财神到"
 
-    component Digit: Rectangle {
+    component Digit: Box {
         property alias name: digit.name
 
         width: 150

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -105,7 +106,7 @@ Page {
             Button {
                 name: "一键五次按钮"; label: "   连转五次"; quiet: true; width: 300
 
-                Rectangle {
+                Box {
                     x: 30; width: 40; height: 40; radius: 8; anchors.verticalCenter: parent.verticalCenter
                     color: Theme.well
                     border { width: 2; color: Theme.gold }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // One of the bounty's four rewards: a tap shows its details; a gold rim marks the next, a seal those claimed.
@@ -21,14 +22,14 @@ Pressable {
         anchors.fill: parent
         shown: false
 
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 6; color: Theme.brightGold } }
+        Box { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 6; color: Theme.brightGold } }
     }
     Panel {
         name: "已领取" + reward.index
         anchors.fill: parent
         shown: false
 
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.dim }
+        Box { anchors.fill: parent; radius: Theme.radius; color: Theme.dim }
         Picture { anchors.centerIn: parent; size: 150; rotation: -12; source: "pic/侠客行/已领取" }
     }
 }

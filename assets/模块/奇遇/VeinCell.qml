@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // One cell of the dragon vein's ring, which runs clockwise from the top left corner: six along the top, five down the
@@ -33,7 +34,7 @@ Picture {
         shown: false
         anchors.fill: parent
 
-        Rectangle { anchors { fill: parent; margins: 4 } radius: Theme.smallRadius; color: "transparent"; border { width: 6; color: Theme.brightGold } }
+        Box { anchors { fill: parent; margins: 4 } radius: Theme.smallRadius; color: "transparent"; border { width: 6; color: Theme.brightGold } }
     }
     Picture { name: "令牌"; tag: ""; shown: false; x: parent.width - 58; y: -8; size: 64; source: "pic/龙脉/令牌" }
 }

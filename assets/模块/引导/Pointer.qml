@@ -18,7 +18,7 @@ Panel {
     Motion { id: motion; anchors.fill: parent }
     NumberAnimation on beat { running: motion.seen; loops: Animation.Infinite; from: 0; to: 1; duration: 1000 }
 
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         width: 170
         height: width

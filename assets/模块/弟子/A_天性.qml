@@ -29,7 +29,7 @@ Page {
             width: 138; height: width
 
             Seal { name: "头像"; tag: ""; size: entry.width; details: false }
-            Rectangle {
+            Box {
                 anchors { fill: parent; margins: -8 }
                 visible: entry.chosen
                 radius: width / 2

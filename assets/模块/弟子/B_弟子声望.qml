@@ -41,7 +41,7 @@ Page {
 
             Repeater {
                 model: 10
-                Rectangle { x: index * 42; width: 36; height: 14; radius: 7; color: index < levels.lit ? Theme.good : Theme.well }
+                Box { x: index * 42; width: 36; height: 14; radius: 7; color: index < levels.lit ? Theme.good : Theme.well }
             }
         }
         Icon { id: wreath; x: 770; y: 16; size: 190; icon: "laurels"; tint: Theme.gold; opacity: 0.35 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 FullScreen {
@@ -41,7 +42,7 @@ FullScreen {
                                 Pressable {
                                     name: "选项" + index; call: options.part + "组选择"; argument: index
                                     width: 210; height: 210
-                                    Rectangle {
+                                    Box {
                                         anchors.fill: parent; radius: Theme.smallRadius; color: Theme.muted
                                         border { width: options.chosen === index ? 10 : 0; color: Theme.cinnabar }
                                     }

@@ -24,7 +24,7 @@ Page {
         Group {
             name: "标签框"; tag: ""
             x: 24; y: 16; width: 84; height: 50
-            Rectangle { anchors.fill: parent; radius: 12; color: Theme.cinnabar; border { width: Theme.edge; color: Theme.brightGold } }
+            Box { anchors.fill: parent; radius: 12; color: Theme.cinnabar; border { width: Theme.edge; color: Theme.brightGold } }
             Label { name: "标签"; tag: ""; anchors.centerIn: parent; bold: true; color: Theme.brightGold }
         }
         Group {
@@ -53,7 +53,7 @@ Page {
             Group {
                 name: "不能领奖遮挡" + index
                 x: 120; y: 20; width: 130; height: slot.height - 40
-                Rectangle { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.dim }
+                Box { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.dim }
                 Picture { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } source: "icon/padlock"; size: 60 }
                 Label { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } text: "未达等级"; size: Theme.smallText; color: Theme.muted }
             }

@@ -22,7 +22,7 @@ Page {
                     call: "翻牌子"
                     argument: index
                     width: 260; height: 340
-                    Rectangle { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.ink; border { width: Theme.edge; color: Theme.gold } }
+                    Box { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.ink; border { width: Theme.edge; color: Theme.gold } }
                     Picture { anchors.centerIn: parent; source: "icon/card-random"; size: 180 }
                 }
             }

@@ -55,7 +55,7 @@ Page {
             Group {
                 name: "IMG_迎财神所需"
                 width: 340; height: 88
-                Rectangle { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.shade }
+                Box { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.shade }
                 Row {
                     x: 20
                     spacing: 12

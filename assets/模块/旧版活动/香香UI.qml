@@ -51,7 +51,7 @@ Page {
                     name: "转盘"
                     x: 66
                     width: 700; height: 700
-                    Rectangle { anchors.centerIn: parent; width: 640; height: 640; radius: 320; color: Theme.well; border { width: Theme.edge; color: Theme.gold } }
+                    Box { anchors.centerIn: parent; width: 640; height: 640; radius: 320; color: Theme.well; border { width: Theme.edge; color: Theme.gold } }
                     Picture { anchors.centerIn: parent; source: "icon/lotus-flower"; size: 200 }
                     Repeater {
                         model: 8

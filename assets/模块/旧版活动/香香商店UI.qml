@@ -124,7 +124,7 @@ Page {
                     call: "点击商品"
                     argument: index
                     width: 296; height: 250
-                    Rectangle { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.well; border { width: Theme.edge; color: Theme.hairline } }
+                    Box { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.well; border { width: Theme.edge; color: Theme.hairline } }
                     Picture { name: "图标"; tag: ""; source: "icon/" + modelData.i; size: 96; anchors.horizontalCenter: parent.horizontalCenter; y: 14 }
                     Label { name: "名字"; tag: ""; text: modelData.n; width: 280; centred: true; x: 8; y: 116; size: Theme.captionText }
                     Label { name: "兑换限制"; tag: ""; text: modelData.l; width: 280; centred: true; x: 8; y: 158; size: Theme.smallText; color: Theme.muted }

@@ -55,7 +55,7 @@ Page {
                     Node {
                         name: "面"; tag: ""
                         anchors.fill: parent
-                        Rectangle { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.well; border { width: Theme.edge; color: Theme.hairline } }
+                        Box { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.well; border { width: Theme.edge; color: Theme.hairline } }
                         Label { name: "名字"; tag: ""; x: 4; y: 14; width: 160; centred: true; size: Theme.smallText }
                         Picture { name: "已得"; tag: ""; anchors.centerIn: parent; source: "icon/open-treasure-chest"; size: 80; shown: false }
                         Label { name: "数量"; tag: ""; x: 4; y: 96; width: 160; centred: true; size: Theme.smallText; color: Theme.brightGold }

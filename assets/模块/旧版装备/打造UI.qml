@@ -11,7 +11,7 @@ Page {
         width: parent.width
         height: 760
 
-        Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 300; height: width; radius: width / 2; color: Theme.brightGold; opacity: 0.08 }
+        Box { anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 300; height: width; radius: width / 2; color: Theme.brightGold; opacity: 0.08 }
         Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 220; icon: "anvil"; tint: Theme.gold }
         Label { name: "TEXT_装备名字"; anchors.horizontalCenter: parent.horizontalCenter; y: 380; size: Theme.titleText; color: Theme.brightGold }
         Well {

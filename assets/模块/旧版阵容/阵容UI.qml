@@ -100,7 +100,7 @@ Page {
                 spacing: 6
                 Repeater {
                     model: size.cells
-                    Rectangle { width: 14; height: 14; radius: 3; color: Theme.gold }
+                    Box { width: 14; height: 14; radius: 3; color: Theme.gold }
                 }
             }
         }

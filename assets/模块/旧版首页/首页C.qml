@@ -90,7 +90,7 @@ Page {
                     Column {
                         anchors.centerIn: parent
                         spacing: 6
-                        Rectangle {
+                        Box {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 84; height: 84; radius: 42
                             color: Theme.lacquer

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -41,7 +42,7 @@ Page {
             width: 126
             height: 140
 
-            Rectangle { x: 28; y: 72; width: 66; height: 22; radius: 11; color: Theme.dim }
+            Box { x: 28; y: 72; width: 66; height: 22; radius: 11; color: Theme.dim }
             Group { name: "身体"; anchors.fill: parent; Picture { x: 20; y: -12; width: 88; height: 104; source: "pic/澜墟/棋子" } }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // One cell of the ring, which runs clockwise from the top left corner. Once landed on, it keeps a gold edge.
@@ -23,7 +24,7 @@ Pressable {
     width: 126
     height: 140
 
-    Rectangle {
+    Box {
         anchors { fill: parent; margins: 3 }
         radius: Theme.smallRadius
         color: cell.inviting ? Theme.azure : cell.landed ? Theme.jade : Theme.well
@@ -35,9 +36,9 @@ Pressable {
         opacity: 0
 
         Picture { anchors.centerIn: parent; size: 230; source: "pic/主线副本/光晕" }
-        Rectangle { anchors.fill: parent; radius: 16; color: Theme.gold; border { width: 6; color: Theme.paper } }
+        Box { anchors.fill: parent; radius: 16; color: Theme.gold; border { width: 6; color: Theme.paper } }
     }
-    Group { name: "BOSS图"; shown: false; anchors.fill: parent; Rectangle { anchors { fill: parent; margins: 6 } radius: 10; color: Theme.cinnabar } }
+    Group { name: "BOSS图"; shown: false; anchors.fill: parent; Box { anchors { fill: parent; margins: 6 } radius: 10; color: Theme.cinnabar } }
     Picture {
         name: "格子底图" + cell.number
         anchors.fill: parent
@@ -58,7 +59,7 @@ Pressable {
         shown: false
         anchors.fill: parent
 
-        Rectangle { anchors { fill: parent; margins: 2 } radius: Theme.smallRadius; color: "transparent"; border { width: 5; color: Theme.alarm } }
+        Box { anchors { fill: parent; margins: 2 } radius: Theme.smallRadius; color: "transparent"; border { width: 5; color: Theme.alarm } }
         Badge { x: -2; y: -4; text: "连"; color: Theme.cinnabar }
     }
     Picture { name: "藏宝图"; tag: ""; shown: false; x: 68; y: -8; size: 64; source: "pic/澜墟/藏宝图" }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // What the ring encloses: the map's progress, the die, the latest gains, and what waits to be dealt with.
@@ -18,7 +19,7 @@ Item {
         clip: true
 
         Picture { anchors.bottom: parent.bottom; width: parent.width; height: width * 16 / 9; source: "scene/night" }
-        Rectangle { anchors.fill: parent; color: Theme.well; border { width: 2; color: Theme.hairline } }
+        Box { anchors.fill: parent; color: Theme.well; border { width: 2; color: Theme.hairline } }
     }
     Column {
         x: 24

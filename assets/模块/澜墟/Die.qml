@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The die, showing the steps of the last walk: as pips, or as a number after a teleport.
@@ -13,11 +14,11 @@ Panel {
     width: 150
     height: 150
 
-    Rectangle { anchors.fill: parent; radius: 28; color: Theme.paper; antialiasing: true; border { width: 5; color: Theme.gold } }
+    Box { anchors.fill: parent; radius: 28; color: Theme.paper; antialiasing: true; border { width: 5; color: Theme.gold } }
     Repeater {
         model: die.face
 
-        Rectangle {
+        Box {
             x: 24 + 37 * (modelData % 3)
             y: 24 + 37 * Math.floor(modelData / 3)
             width: 28

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -46,7 +47,7 @@ Page {
                 name: "批量分解已选择开关"
                 anchors.fill: parent
 
-                Rectangle { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 6; color: Theme.brightGold } }
+                Box { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 6; color: Theme.brightGold } }
                 Pressable { name: "操作1"; x: parent.width - 174; y: 36; width: 150; height: 150; Tick { anchors.centerIn: parent } }
             }
         }

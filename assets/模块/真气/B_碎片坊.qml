@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -19,7 +20,7 @@ Page {
             shown: false
             anchors.fill: parent
 
-            Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.jade; border { width: 6; color: Theme.brightGold } }
+            Box { anchors.fill: parent; radius: Theme.radius; color: Theme.jade; border { width: 6; color: Theme.brightGold } }
         }
         Well { anchors { fill: parent; margins: 10 } }
         Icon { y: 26; size: 120; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon }

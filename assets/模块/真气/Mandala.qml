@@ -15,8 +15,8 @@ Item {
     height: width
 
     Motion { id: motion; anchors.fill: parent }
-    Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.well; border { width: 2; color: Theme.hairline } }
-    Rectangle {
+    Box { anchors.fill: parent; radius: width / 2; color: Theme.well; border { width: 2; color: Theme.hairline } }
+    Box {
         anchors { fill: parent; margins: 92 }
         radius: width / 2
         border { width: Theme.edge; color: Theme.gold }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // One day of the calendar. The screen switches its children by position: the gift, the highlight, the stamp.
@@ -24,7 +25,7 @@ Picture {
         name: "待签"
         anchors.fill: parent
 
-        Rectangle { anchors { fill: parent; margins: -3 } radius: Theme.radius; color: "transparent"; border { width: 7; color: Theme.brightGold } }
+        Box { anchors { fill: parent; margins: -3 } radius: Theme.radius; color: "transparent"; border { width: 7; color: Theme.brightGold } }
         RedDot { shown: true }
     }
     Group {
@@ -32,7 +33,7 @@ Picture {
         shown: false
         anchors.fill: parent
 
-        Rectangle {
+        Box {
             x: 33; y: 48; width: 84; height: 84
             radius: width / 2
             rotation: -14

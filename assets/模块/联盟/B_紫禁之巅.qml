@@ -21,7 +21,7 @@ Page {
         Lacquer {}
         Panel {
             name: "赛道选择框" + parent.track; shown: false; anchors.fill: parent
-            Rectangle { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 6; color: Theme.brightGold } }
+            Box { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 6; color: Theme.brightGold } }
         }
         Label { id: title; y: 40; width: parent.width; centred: true; size: Theme.largeText; color: Theme.brightGold }
         Label { id: bonus; y: 110; width: parent.width; centred: true; size: Theme.titleText }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The brackets of the contest's second evening: the sixteen of each track with the rounds they won, and the four
@@ -30,7 +31,7 @@ Dialog {
 
         Well { anchors.fill: parent; border { width: 1; color: Theme.hairline } }
         Panel { name: "本盟标记"; tag: ""; shown: false; anchors.fill: parent
-            Rectangle { anchors.fill: parent; radius: Theme.smallRadius; color: "transparent"; border { width: 3; color: Theme.brightGold } }
+            Box { anchors.fill: parent; radius: Theme.smallRadius; color: "transparent"; border { width: 3; color: Theme.brightGold } }
             Badge { x: 10; y: -14; text: entry.mark; color: Theme.cinnabar; edged: false; size: 22 }
         }
         Label { id: title; x: 24; width: 220; anchors.verticalCenter: parent.verticalCenter }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The weekly contest of the alliances: signing up on a track, the two screenings of the first evening, the rounds
@@ -27,7 +28,7 @@ Dialog {
             shown: false
             anchors.fill: parent
 
-            Rectangle { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 8; color: Theme.brightGold } }
+            Box { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 8; color: Theme.brightGold } }
             Badge { x: parent.width - width - 16; y: 16; text: "已选"; color: Theme.cinnabar }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -55,7 +56,7 @@ Page {
                     name: "已选熔炼"
                     anchors.fill: parent
 
-                    Rectangle { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 6; color: Theme.brightGold } }
+                    Box { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 6; color: Theme.brightGold } }
                     Pressable { name: "操作1"; x: 800; y: 25; width: 150; height: 150; Tick { anchors.centerIn: parent } }
                 }
             }
@@ -71,7 +72,7 @@ Page {
                 x: 20; y: 18; width: 100; height: 52; radius: height / 2
                 color: batch.shown ? Theme.jade : Theme.stone
 
-                Rectangle { x: batch.shown ? 52 : 4; y: 4; width: 44; height: 44; radius: 22; color: Theme.paper }
+                Box { x: batch.shown ? 52 : 4; y: 4; width: 44; height: 44; radius: 22; color: Theme.paper }
             }
             Label { name: "T切换模式"; x: 130; width: 250; height: parent.height; centred: true }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The tutorial's arrows point at the button, and then at the bottom bar. The steward stands in the middle of the
@@ -11,7 +12,7 @@ Page {
     Plate {
         height: 1010
 
-        Rectangle { id: glow; anchors.centerIn: piece; width: 380; height: width; radius: width / 2; color: Theme.brightGold; opacity: 0.08 }
+        Box { id: glow; anchors.centerIn: piece; width: 380; height: width; radius: width / 2; color: Theme.brightGold; opacity: 0.08 }
         Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 180; size: 170; icon: "anvil"; tint: Theme.gold }
         Seal { id: piece; name: "品质头像"; anchors.horizontalCenter: parent.horizontalCenter; y: 30; size: 200 }
         Picture { name: "品质白字图"; x: 36; y: 36; size: 72 }

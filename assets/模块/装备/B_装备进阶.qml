@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -26,7 +27,7 @@ Page {
     Plate {
         height: 590
 
-        Rectangle { anchors.centerIn: piece; width: 270; height: width; radius: width / 2; color: Theme.brightGold; opacity: 0.08 }
+        Box { anchors.centerIn: piece; width: 270; height: width; radius: width / 2; color: Theme.brightGold; opacity: 0.08 }
         Seal { id: piece; name: "装备品质图"; x: 404; y: 54; size: 200 }
         Picture { name: "品质白字图"; x: 36; y: 36; size: 72 }
         Caption { name: "T装备于"; anchors { right: parent.right; margins: 36 } y: 44 }
@@ -63,8 +64,8 @@ Page {
                         name: "减号" + index
                         x: 136; y: -34
 
-                        Rectangle { anchors { fill: parent; margins: 12 } radius: width / 2; color: Theme.cinnabar; border { width: Theme.edge; color: Theme.gold } }
-                        Rectangle { anchors.centerIn: parent; width: 32; height: 6; radius: 3; color: Theme.paper }
+                        Box { anchors { fill: parent; margins: 12 } radius: width / 2; color: Theme.cinnabar; border { width: Theme.edge; color: Theme.gold } }
+                        Box { anchors.centerIn: parent; width: 32; height: 6; radius: 3; color: Theme.paper }
                     }
                 }
             }

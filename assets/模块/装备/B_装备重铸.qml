@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -16,7 +17,7 @@ Page {
 
         height: 350
 
-        Rectangle { visible: recast.shown; anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 6; color: Theme.brightGold } }
+        Box { visible: recast.shown; anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 6; color: Theme.brightGold } }
         Label { x: 36; y: 26; text: stage.word; size: Theme.titleText; color: Theme.brightGold }
         Bar { name: stage.word + "底"; x: 160; y: 36; width: 560; height: 40 }
         Row {

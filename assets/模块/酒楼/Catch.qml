@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // One result of a draw. It bursts into view in the light of its quality.
@@ -18,7 +19,7 @@ Panel {
     NumberAnimation { id: bursting; target: slot; property: "burst"; from: 0; to: 1; duration: 1500; easing.type: Easing.OutQuad }
 
     Rays { anchors.centerIn: parent; size: slot.size * (slot.quality === 0 ? 2.7 : slot.rare ? 2.2 : 1.6); tint: slot.light }
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         width: slot.size * 1.5
         height: width
@@ -49,7 +50,7 @@ Panel {
         text: ["新", "", "魂魄"][slot.kind] ?? ""
         color: slot.kind === 0 ? Theme.cinnabar : Theme.ink
     }
-    Rectangle { anchors { fill: caption; leftMargin: -16; rightMargin: -16; topMargin: -3; bottomMargin: -3 } radius: height / 2; color: Theme.shade }
+    Box { anchors { fill: caption; leftMargin: -16; rightMargin: -16; topMargin: -3; bottomMargin: -3 } radius: height / 2; color: Theme.shade }
     Label {
         id: caption
         name: "名字"

@@ -30,7 +30,7 @@ Group {
     Group {
         name: "详情页"; shown: false; blocks: true; anchors.fill: parent
 
-        Rectangle { width: parent.width; height: back.y - 24; radius: Theme.smallRadius; color: Theme.paper }
+        Box { width: parent.width; height: back.y - 24; radius: Theme.smallRadius; color: Theme.paper }
         Column {
             x: Theme.padding; y: x; width: parent.width - 2 * x; spacing: Theme.gap
             Paragraph { name: "副标题"; onDark: false; color: Theme.cinnabar; size: Theme.largeText }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -36,7 +37,7 @@ Page {
                     Place {
                         word: "空位"; width: 140
                         Piece { id: face; name: "品质头像" + index; size: 140; call: "显示弟子详情"; argument: index }
-                        Rectangle {
+                        Box {
                             anchors { fill: parent; margins: -8 }
                             visible: face.shown && fighting.chosen === index
                             radius: Theme.radius; color: "transparent"
@@ -132,7 +133,7 @@ Page {
         Cells {
             Repeater {
                 model: 8
-                Rectangle {
+                Box {
                     width: 190; height: width; radius: width / 2
                     color: Theme.ink
                     border { width: Theme.edge; color: Theme.gold }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The beast of the slot in view: name, portrait, stars, level and experience.
@@ -15,7 +16,7 @@ Item {
         fit: "stretch"
         Label { name: "弟子名字"; anchors { fill: parent; margins: 10 } centred: true; size: Theme.largeText; rimmed: true }
     }
-    Rectangle {
+    Box {
         id: disc
         anchors.horizontalCenter: parent.horizontalCenter
         y: 90; width: 324; height: width

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The Big Dipper, with one `star` on each of its seven points.
@@ -28,7 +29,7 @@ Plate {
     }
     Repeater {
         model: 7
-        Rectangle {
+        Box {
             x: sky.points[index].x - 80; y: sky.points[index].y - 80
             width: 160; height: width
             radius: width / 2

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The first visit's arrow points at the middle button.
@@ -15,7 +16,7 @@ SubPage {
     header: Button { name: "查看周天说明按钮"; label: "说明"; quiet: true }
     onTriggered: flare.restart()
 
-    component Point: Rectangle {
+    component Point: Box {
         property bool lit
         property bool next
 

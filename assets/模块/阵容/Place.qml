@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // A place for a beast or a thing: a hollow to press while it is empty, and a seal once it is filled.
@@ -19,7 +20,7 @@ Item {
     width: size
     height: size
 
-    Rectangle {
+    Box {
         visible: place.marked
         anchors { fill: parent; margins: -7 }
         radius: width / 2

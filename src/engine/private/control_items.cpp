@@ -25,17 +25,19 @@ QImage withOutline(const QImage& image) {
   return result;
 }
 
-QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined) {
+QCache<QString, QImage>& imageCache() {
   static QCache<QString, QImage> cache(64 << 20);
+  return cache;
+}
+
+QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined) {
   const auto key =
       QString("%1x%2 %3 %4 ").arg(pixels.width()).arg(pixels.height()).arg(tint.rgba()).arg(outlined) + path;
-  if (const auto* found = cache.object(key)) return *found;
-
-  const auto image = outlined            ? withOutline(cachedPicture(path, pixels, tint, false))
-                     : tint != Qt::white ? multiplied(cachedPicture(path, pixels, Qt::white, false), tint)
-                                         : pictures::render(path, pixels);
-  cache.insert(key, new QImage(image), image.sizeInBytes());
-  return image;
+  return sharedImage(key, [&] {
+    return outlined            ? withOutline(cachedPicture(path, pixels, tint, false))
+           : tint != Qt::white ? multiplied(cachedPicture(path, pixels, Qt::white, false), tint)
+                               : pictures::render(path, pixels);
+  });
 }
 
 void layOutBelow(QQuickItem& item) {
@@ -44,6 +46,13 @@ void layOutBelow(QQuickItem& item) {
 }
 
 }  // namespace
+
+QImage sharedImage(const QString& key, const std::function<QImage()>& make) {
+  if (const auto* found = imageCache().object(key)) return *found;
+  const auto image = make();
+  imageCache().insert(key, new QImage(image), image.sizeInBytes());
+  return image;
+}
 
 QImage blankImage(QSize pixels) {
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);

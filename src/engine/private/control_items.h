@@ -1,6 +1,8 @@
 // The items behind the controls. They hold the state; the kit gives most of them their looks.
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QImage>
 
@@ -16,6 +18,8 @@ inline QColor toQt(Color color) {
 inline Color fromQt(const QColor& color) { return {color.redF(), color.greenF(), color.blueF(), color.alphaF()}; }
 
 QImage blankImage(QSize pixels);
+// What `make` draws, kept under that key while there is room, for every item that asks for the same.
+QImage sharedImage(const QString& key, const std::function<QImage()>& make);
 QImage multiplied(QImage image, const QColor& tint);
 
 // An item that draws one image, made for the pixels that it has on the screen.

@@ -5,6 +5,7 @@
 #include <QQmlContext>
 
 #include "engine/log.h"
+#include "engine/private/box_item.h"
 #include "engine/private/clock.h"
 #include "engine/private/control_items.h"
 #include "engine/private/lifecycle.h"
@@ -20,6 +21,8 @@ Stage* currentStage = nullptr;
 
 void registerTypes() {
   qmlRegisterType<NodeItem>("Engine", 1, 0, "Node");
+  qmlRegisterType<BoxItem>("Engine", 1, 0, "Box");
+  qmlRegisterAnonymousType<BoxBorder>("Engine", 1);
   qmlRegisterType<PrototypeItem>("Engine", 1, 0, "Prototype");
   qmlRegisterType<MotionItem>("Engine", 1, 0, "Motion");
   qmlRegisterType<TextItem>("Engine", 1, 0, "TextNode");

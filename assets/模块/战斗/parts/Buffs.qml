@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../../kit"
 
 // A side's lasting buffs, a chip each.
@@ -25,7 +26,7 @@ Group {
                 width: words.width + 32
                 height: 42
 
-                Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.shade; border { width: 2; color: buffs.hue } }
+                Box { anchors.fill: parent; radius: height / 2; color: Theme.shade; border { width: 2; color: buffs.hue } }
                 Label { id: words; name: "文字"; anchors.centerIn: parent; size: Theme.smallText }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../../kit"
 import "../effects"
 
@@ -72,7 +73,7 @@ Group {
         width: 190
         height: 42
 
-        Rectangle { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.ink; border { width: 2; color: Theme.hairline } }
+        Box { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.ink; border { width: 2; color: Theme.hairline } }
         Label { name: "怪物名"; width: parent.width; height: parent.height; centred: true; size: Theme.captionText }
     }
     Group {
@@ -82,7 +83,7 @@ Group {
         width: 248
         height: 36
 
-        Rectangle { anchors.fill: parent; radius: height / 2; color: Hues.dark; border { width: 2; color: Theme.hairline } }
+        Box { anchors.fill: parent; radius: height / 2; color: Hues.dark; border { width: 2; color: Theme.hairline } }
         Glint { name: "残血"; shape: "bar"; width: 240; height: 28; tint: Hues.sun }
         Glint { name: "血量"; shape: "bar"; width: 240; height: 28; tint: unit.方位 < 0 ? Qt.lighter(Theme.jade, 1.2) : Qt.lighter(Theme.cinnabar, 1.1) }
     }
@@ -175,7 +176,7 @@ Group {
             height: 150
 
             Rectangle { x: -parent.x - 20; y: (unit.方位 < 0 ? parent.height : 0) - 20; width: 40; height: 40; rotation: 45; color: Theme.paper }
-            Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.paper }
+            Box { anchors.fill: parent; radius: Theme.radius; color: Theme.paper }
             Label { name: "对白"; x: Theme.padding; width: parent.width - 2 * x; height: parent.height; wrap: true; centred: true; onDark: false; color: Theme.ink; size: Theme.largeText }
         }
     }
