@@ -111,6 +111,65 @@ TEST_F(Window, DarkTextIsLightenedOnTheDarkGroundAndKeepsItsHue) {
   EXPECT_EQ(drawn.at(3), QColor("#ffff00"));  // bright enough already
 }
 
+// Drawn texts are kept by their look and shared: a text that differs from another in any one property of its look
+// is drawn apart from it, and one that comes to agree with another is drawn as that one is.
+TEST_F(Window, TextsAreDrawnByTheirWholeLook) {
+  const std::vector<std::string> looks{"",
+                                       "color: \"#c03020\"",
+                                       "bold: true",
+                                       "rimmed: true; outline: \"#2060c0\"",
+                                       "size: 52",
+                                       "align: Text.AlignRight",
+                                       "centred: true",
+                                       "from: \"#ffd040\"; to: \"#40a0ff\"",
+                                       "from: \"#ffd040\"; to: \"#40a0ff\"; horizontal: true",
+                                       "color: \"#303030\"; onDark: false",
+                                       "color: \"#707070\"; dim: \"#20c040\"",
+                                       "width: 200"};
+  std::string rows;
+  for (const auto& look : looks) {
+    const auto unless = [&](const char* property, const char* value) {
+      return look.starts_with(property) ? "" : value;
+    };
+    rows += fmt::format("Label {{ name: \"line\"; height: 60; {}{}{} }}\n", unless("width", "width: 700; "),
+                        unless("size", "size: 60; "), look);
+  }
+  const auto root = show(fmt::format(R"(FullScreen {{
+    Rectangle {{ anchors.fill: parent; color: "black" }}
+    Column {{ y: 40; spacing: 10; {} }}
+  }})",
+                                     rows));
+  const auto lines = root.children();
+  ASSERT_EQ(lines.size(), looks.size());
+  const auto drawnLines = [&] {
+    harness.step();
+    const auto file = fmt::format("{}/dremaunt-looks-{}.png", testing::TempDir(), getpid());
+    harness.shot(file);
+    const QImage shot(QString::fromStdString(file));
+    std::remove(file.c_str());
+    std::vector<QImage> drawn;
+    for (const auto& line : lines) {
+      const auto centre = line.worldPosition();
+      drawn.push_back(shot.copy(QRect(int(centre.x + 540) / 2 - 175, int(960 - centre.y) / 2 - 15, 350, 30)));
+    }
+    return drawn;
+  };
+
+  for (const auto& line : lines) line.text().set("江湖<color=#80ff80>夜雨</color>十年灯");
+  auto drawn = drawnLines();
+  for (int i = 1; i < int(looks.size()); ++i) EXPECT_NE(drawn.at(i), drawn.at(0)) << looks.at(i);
+
+  lines.at(1).text().set("桃李春风");
+  lines.at(0).text().set("桃李<color=#80ff80>春风</color>");
+  drawn = drawnLines();
+  EXPECT_NE(drawn.at(1), drawn.at(0));
+  lines.at(1).text().set("桃李<color=#80ff80>春风</color>");
+  lines.at(1).text().setColor(Color{0.96f, 0.93f, 0.83f, 1});
+  lines.at(0).text().setColor(Color{0.96f, 0.93f, 0.83f, 1});
+  drawn = drawnLines();
+  EXPECT_EQ(drawn.at(1), drawn.at(0));
+}
+
 TEST_F(Window, AFieldTakesAPasteAsItTakesTyping) {
   const auto root = show(R"(FullScreen { Input { name: "account"; allowed: "0-9"; limit: 5; masked: true } })");
   int changes = 0;
