@@ -130,7 +130,7 @@ json stillBag(WindowHand& hand) {
   const auto cpu = cpuMilliseconds();
   hand.pause(kWatched);
   const auto busy = (cpuMilliseconds() - cpu) / std::chrono::duration<double, std::milli>(kWatched).count();
-  // Counted before looking for what moves: the look gives each node a pose, which draws a frame of its own.
+  // Counted before looking for what moves, so that the look can change nothing that is counted.
   const auto frames = hand.framesDrawn() - drawn;
   const json animations = WindowHand::runningAnimations();
   const json moving = hand.movingNodes(3s);

@@ -163,9 +163,12 @@ std::vector<std::string> WindowHand::runningAnimations() {
 
 std::vector<std::string> WindowHand::movingNodes(engine::Seconds duration) const {
   using Pose = std::tuple<QPointF, engine::Vec2, float, float, QPointF, qreal, std::string>;
+  // Looking gives no node a pose that it did not have.
   const auto poseOf = [](engine::NodeItem& item) {
-    auto& pose = item.pose();
-    return Pose{pose.offset, pose.scale, pose.rotation, pose.turn, item.position(), item.opacity(), item.drawnText()};
+    const auto* pose = item.poseIfAny();
+    return pose ? Pose{pose->offset,    pose->scale,    pose->rotation,  pose->turn,
+                       item.position(), item.opacity(), item.drawnText()}
+                : Pose{{}, {1, 1}, 0, 0, item.position(), item.opacity(), item.drawnText()};
   };
   std::vector<std::pair<QPointer<engine::NodeItem>, Pose>> before;
   engine::Stage::current().canvas().visit([&](engine::NodeItem& item) { before.emplace_back(&item, poseOf(item)); });

@@ -105,12 +105,6 @@ void DrawnItem::itemChange(ItemChange change, const ItemChangeData& data) {
   if (change == ItemVisibleHasChanged && flags() & ItemHasContents) update();
 }
 
-ImageItem::ImageItem() {
-  connect(this, &ImageItem::lookChanged, this, [this] {
-    if (!source.isEmpty()) redraw();
-  });
-}
-
 void ImageItem::setSource(const QString& path) {
   if (std::exchange(source, path) == path) return;
   if (!path.isEmpty() && !pictures::has(path)) reportFault("missing picture " + path.toStdString());

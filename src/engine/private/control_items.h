@@ -48,17 +48,21 @@ class ImageItem : public DrawnItem {
   Q_OBJECT
   Q_PROPERTY(QString source MEMBER source WRITE setSource NOTIFY sourceChanged)
   // Draws "<source>/<variant>" where there is such a picture.
-  Q_PROPERTY(QString variant MEMBER variant_ NOTIFY lookChanged)
-  Q_PROPERTY(QColor tint MEMBER tint NOTIFY lookChanged)
-  Q_PROPERTY(qreal fill MEMBER fill NOTIFY lookChanged)
-  Q_PROPERTY(bool outlined MEMBER outlined_ NOTIFY lookChanged)
+  Q_PROPERTY(QString variant MEMBER variant_ WRITE setVariant NOTIFY lookChanged)
+  Q_PROPERTY(QColor tint MEMBER tint WRITE setTint NOTIFY lookChanged)
+  Q_PROPERTY(qreal fill MEMBER fill WRITE setFill NOTIFY lookChanged)
+  Q_PROPERTY(bool outlined MEMBER outlined_ WRITE setOutlined NOTIFY lookChanged)
   // "contain", "cover" or "stretch".
-  Q_PROPERTY(QString fit MEMBER fit_ NOTIFY lookChanged)
+  Q_PROPERTY(QString fit MEMBER fit_ WRITE setFit NOTIFY lookChanged)
 
  public:
-  ImageItem();
   std::string kind() const override { return pressable ? "button" : "image"; }
   void setSource(const QString& path);
+  void setVariant(const QString& value) { restyle(variant_, value); }
+  void setTint(const QColor& value) { restyle(tint, value); }
+  void setFill(qreal value) { restyle(fill, value); }
+  void setOutlined(bool value) { restyle(outlined_, value); }
+  void setFit(const QString& value) { restyle(fit_, value); }
 
   QString source;
   QColor tint = Qt::white;
@@ -70,6 +74,13 @@ class ImageItem : public DrawnItem {
 
  private:
   Drawing draw(qreal pixelsPerUnit) override;
+  template <class T>
+  void restyle(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    Q_EMIT lookChanged();
+    if (!source.isEmpty()) redraw();
+  }
 
   QString variant_, fit_ = "contain";
   bool outlined_ = false;

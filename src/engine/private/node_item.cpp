@@ -31,11 +31,7 @@ void drop(const TouchEvent& event) {
 
 }  // namespace
 
-Pose::Pose(NodeItem& item) : QQuickTransform(&item), item_(item) {
-  appendToItem(&item);
-  connect(&item, &QQuickItem::widthChanged, this, &Pose::update);
-  connect(&item, &QQuickItem::heightChanged, this, &Pose::update);
-}
+Pose::Pose(NodeItem& item) : QQuickTransform(&item), item_(item) { appendToItem(&item); }
 
 void Pose::applyTo(QMatrix4x4* matrix) const {
   // A scale of exactly zero could not be inverted, and positions below the node would be lost.
@@ -55,6 +51,12 @@ NodeItem::~NodeItem() {
 void NodeItem::setCovers(bool on) {
   if (on) allCovers.insert(this);
   else allCovers.erase(this);
+}
+
+void NodeItem::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  // The pivot is a fraction of the size.
+  if (pose_ && now.size() != before.size()) pose_->update();
 }
 
 Pose& NodeItem::pose() {

@@ -16,6 +16,7 @@ class Pose : public QQuickTransform {
  public:
   explicit Pose(NodeItem& item);
   void applyTo(QMatrix4x4* matrix) const override;
+  using QQuickTransform::update;
 
   template <class T>
   void set(T Pose::*field, T value) {
@@ -78,6 +79,7 @@ class NodeItem : public QQuickItem {
   std::vector<NodeItem*> childNodes() const;
   QQuickItem* childHolder() { return holder ? holder : this; }
   Pose& pose();
+  const Pose* poseIfAny() const { return pose_; }  // none until game code has moved the node
 
   // This item and every NodeItem below it, named or not, depth first.
   using Visitor = std::function<void(NodeItem&)>;
@@ -115,6 +117,7 @@ class NodeItem : public QQuickItem {
   void triggered(const QString& name);
 
  protected:
+  void geometryChange(const QRectF& now, const QRectF& before) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

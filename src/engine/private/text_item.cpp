@@ -38,11 +38,6 @@ void drawRim(QImage& image, const std::function<void(QPainter&)>& glyphs, qreal 
 
 }  // namespace
 
-TextItem::TextItem() {
-  connect(this, &TextItem::changed, this, &TextItem::measure);
-  connect(this, &TextItem::lookChanged, this, &TextItem::redraw);
-}
-
 void TextItem::componentComplete() {
   DrawnItem::componentComplete();
   measure();
