@@ -1,6 +1,5 @@
 #include "engine/private/picture_library.h"
 
-#include <mutex>
 #include <optional>
 
 #include <QFile>
@@ -26,7 +25,7 @@ constexpr qreal characterSize = 96;
 
 Recipe plainFile(const QString& file) { return {.file = file, .tint = colourNamed("paper")}; }
 
-std::optional<Recipe> lookUpRecipe(const QString& path) {
+std::optional<Recipe> findRecipe(const QString& path) {
   for (const char* suffix : {".png", ".svg"}) {
     if (const QString file = ":/" + path + suffix; QFile::exists(file)) return plainFile(file);
   }
@@ -35,21 +34,6 @@ std::optional<Recipe> lookUpRecipe(const QString& path) {
     if (const QString file = iconFile(path.mid(5)); QFile::exists(file)) return plainFile(file);
   }
   return std::nullopt;
-}
-
-// What a path names never changes while the game runs, and screens ask for the same few pictures again and again.
-struct Known {
-  std::optional<Recipe> recipe;
-  std::optional<QSizeF> naturalSize;
-};
-std::mutex knownLock;
-QHash<QString, Known> known;
-
-std::optional<Recipe> findRecipe(const QString& path) {
-  const std::lock_guard hold(knownLock);
-  auto found = known.find(path);
-  if (found == known.end()) found = known.insert(path, {lookUpRecipe(path), std::nullopt});
-  return found->recipe;
 }
 
 bool isIcon(const QString& file) { return file.startsWith(":/icons/"); }
@@ -129,7 +113,11 @@ void paintMark(QPainter& painter, const QRectF& box, const QString& mark) {
   paintText(painter, room.adjusted(-spread, -spread, spread, spread), mark, colourNamed("snow"));
 }
 
-QSizeF measuredSize(const QString& path) {
+}  // namespace
+
+bool has(const QString& path) { return manifest().contains(path) || findRecipe(path); }
+
+QSizeF naturalSize(const QString& path) {
   const auto recipe = findRecipe(path);
   if (!recipe) return {};
   if (recipe->ground != Ground::None) return groundSize(recipe->ground);
@@ -137,22 +125,6 @@ QSizeF measuredSize(const QString& path) {
   if (recipe->file.isEmpty() || isIcon(recipe->file) || recipe->embossed) return groundSize(Ground::None);
   if (recipe->file.endsWith(".png")) return QImageReader(recipe->file).size();
   return QSvgRenderer(recipe->file).viewBoxF().size();
-}
-
-}  // namespace
-
-bool has(const QString& path) { return manifest().contains(path) || findRecipe(path); }
-
-QSizeF naturalSize(const QString& path) {
-  {
-    const std::lock_guard hold(knownLock);
-    if (const auto found = known.constFind(path); found != known.cend() && found->naturalSize)
-      return *found->naturalSize;
-  }
-  const auto size = measuredSize(path);
-  const std::lock_guard hold(knownLock);
-  known[path].naturalSize = size;
-  return size;
 }
 
 QImage render(const QString& path, QSize pixels) {
