@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 #include <set>
 
 #include <QTimer>
@@ -6,9 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
+#include "bench/fixtures.h"
 #include "bench/runs.h"
 #include "bench/window_hand.h"
 #include "core/net/gateway.h"
+#include "core/ui/developer/developer_list.h"
 #include "core/ui/paged_list.h"
 #include "core/ui/registry.h"
 #include "core/ui/ui_manager.h"
@@ -29,6 +32,14 @@ constexpr auto kAccount = "13000000060", kPassword = "demo";
 const std::set<std::string> kNotOpenedAlone{"资源加载面板", "登录注册", "战斗"};
 
 bool showing(const std::string& screen) { return UIManager::instance && UIManager::instance->页面显示中(screen); }
+
+// Those of them that this run has seen shown.
+std::set<std::string> shownByGame;
+bool noteShown(const std::string& screen) {
+  if (!showing(screen)) return false;
+  shownByGame.insert(screen);
+  return true;
+}
 
 // The game as the player starts it, with the scenario played on it once the window runs.
 int playGame(const RunOptions& options, Scenario scenario) {
@@ -78,7 +89,13 @@ double enter(WindowHand& hand) {
 
   const auto pressed = Clock::now();
   hand.tap("进入江湖按钮");
-  if (!hand.waitUntil([] { return showing("主页面"); }, 60s)) engine::fail("the main page did not open");
+  const bool entered = hand.waitUntil(
+      [] {
+        noteShown("资源加载面板");
+        return showing("主页面");
+      },
+      60s);
+  if (!entered) engine::fail("the main page did not open");
   const auto drawn = hand.nextFrame();
   hand.pause(1s);
   hand.inFrame([] { UIManager::instance->关闭所有UI(); });
@@ -86,38 +103,51 @@ double enter(WindowHand& hand) {
   return millisecondsBetween(pressed, drawn);
 }
 
-// From the call that opens it to the first frame drawn after.
-double openScreen(WindowHand& hand, const std::string& name) {
+// From the call that opens it to the first frame drawn after; none if it drew nothing, or if it must be shown then
+// and is not.
+std::optional<double> openScreen(WindowHand& hand, const std::string& name, bool mustShow = true) {
+  const auto* fixture = fixtureOf(name);
+  for (const auto& step : fixture ? fixture->before : std::vector<std::function<void()>>{}) {
+    hand.inFrame(step);
+    hand.pause(0.3s);
+  }
   Clock::time_point asked;
   long drawnBefore = 0;
   hand.inFrame([&] {
     asked = Clock::now();
-    UIManager::instance->OpenUI(name);
+    if (fixture) fixture->open();
+    else 开发者::打开(name);  // With the info text that the developer run's list hands it, if any.
     drawnBefore = hand.framesDrawn();
   });
-  if (!hand.waitUntil([&] { return hand.framesDrawn() > drawnBefore; }, 3s)) return 0;  // It changed nothing seen.
+  const bool drew = hand.waitUntil([&] { return hand.framesDrawn() > drawnBefore; }, 3s);
   const auto drawn = hand.lastFrameAt();
+  const bool shown = showing(name);
   hand.pause(0.1s);
   hand.inFrame([] { UIManager::instance->关闭所有UI(); });
   hand.pause(0.1s);
+  if (!drew || (mustShow && !shown)) return std::nullopt;
   return millisecondsBetween(asked, drawn);
 }
 
+// Each screen that the registry holds, twice: those with a fixture after the rest, so that the screens which their
+// fixtures go through have had their own first opening timed. A screen counts as opened when it was shown both times
+// without a fault; the rest are named.
 json openEveryScreen(WindowHand& hand) {
-  json first = json::object(), again = json::object(), faulty = json::array();
-  for (const auto& [name, entry] : screens::openable) {
-    if (kNotOpenedAlone.contains(name)) continue;
-    const int faults = engine::faultCount();
-    const auto firstTime = openScreen(hand, name);
-    const auto againTime = openScreen(hand, name);
-    if (engine::faultCount() > faults) {
-      faulty.push_back(name);
-      continue;
+  json first = json::object(), again = json::object(), faulty = json::array(), unseen = json::array();
+  const auto tour = [&](bool fixtures) {
+    for (const auto& [name, entry] : screens::openable) {
+      if (kNotOpenedAlone.contains(name) || (fixtureOf(name) != nullptr) != fixtures) continue;
+      const int faults = engine::faultCount();
+      const auto firstTime = openScreen(hand, name, !(fixtures && fixtureOf(name)->hiddenAtFirst));
+      const auto againTime = openScreen(hand, name);
+      if (engine::faultCount() > faults) faulty.push_back(name);
+      else if (!firstTime || !againTime) unseen.push_back(name);  // A frame may come of the opener alone.
+      else first[name] = *firstTime, again[name] = *againTime;
     }
-    first[name] = firstTime;
-    again[name] = againTime;
-  }
-  return {{"first", first}, {"again", again}, {"faulty", faulty}};
+  };
+  tour(false);
+  tour(true);
+  return {{"first", first}, {"again", again}, {"faulty", faulty}, {"unseen", unseen}};
 }
 
 // The bag over the main page, once its opening has settled.
@@ -141,7 +171,7 @@ json stillBag(WindowHand& hand) {
 // The test battle from the main page, to its end. Each frame's cost is kept while `costing`.
 void battle(WindowHand& hand, float timeScale, bool costing) {
   hand.inFrame([] { UIManager::instance->已创建页面("主页面").call("开启测试战斗"); });
-  if (!hand.waitUntil([] { return showing("战斗"); })) engine::fail("the battle did not open");
+  if (!hand.waitUntil([] { return noteShown("战斗"); })) engine::fail("the battle did not open");
   hand.inFrame([timeScale] {
     const auto screen = UIManager::instance->已创建页面("战斗");
     if (screen.text("T当前速度").get() != "x3") screen.call("加速");
@@ -173,7 +203,7 @@ int gameRun(const RunOptions& options) {
                                                                  std::chrono::nanoseconds(spawned))
                            .count();
     std::cerr << fmt::format("bench: the login screen was drawn {:.1f} ms after the start", start) << std::endl;
-    json figures{{"start", start}, {"login", showing("登录注册")}, {"memoryAtLogin", residentMiB()}};
+    json figures{{"start", start}, {"login", noteShown("登录注册")}, {"memoryAtLogin", residentMiB()}};
     figures["enter"] = enter(hand);
     figures["memoryAtMain"] = residentMiB();
     // At rest before the tour of every screen, as a player finds it; afterwards, what that tour left running.
@@ -183,6 +213,14 @@ int gameRun(const RunOptions& options) {
     figures["stillAfterAll"] = stillBag(hand);
     battle(hand, 3, true);
     figures["battleFrames"] = hand.frameCosts();
+    // What the registry holds that this run neither opened nor saw the game show.
+    json notOpened = json::array();
+    const auto& timed = figures.at("screens").at("first");
+    for (const auto& [name, entry] : screens::openable) {
+      if (!timed.contains(name) && !shownByGame.contains(name)) notOpened.push_back(name);
+    }
+    figures["registry"] = screens::openable.size();
+    figures["notOpened"] = notOpened;
     return figures;
   });
 }
@@ -219,7 +257,7 @@ int battlesRun(const RunOptions& options) {
     json memory = json::array();
     for (int fought = 1; fought <= count; ++fought) {
       battle(hand, 30, false);
-      if (count < 20 || fought == 1 || fought % 10 == 0 || fought == count) memory.push_back({fought, residentMiB()});
+      memory.push_back({fought, residentMiB()});
     }
     return json{{"memory", memory}};
   });

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/fixtures.h"
 #include "bench/runs.h"
 #include "bench/table.h"
 #include "bench/window_hand.h"
@@ -101,7 +102,9 @@ int orchestrate(const std::vector<std::string>& arguments) {
   // Taken in turns, so that whatever else the machine does weighs on both alike.
   for (int run = 0; run < runs; ++run) {
     results.floors.push_back(runner.measure("floor"));
+    for (const auto& line : bench::scriptedAnswers()) runner.standin.control(line);
     results.games.push_back(runner.measure("game"));
+    runner.standin.control("forget");  // What that run left unasked.
   }
   const int listRuns = std::max(1, runs / 2);
   runner.gear(20);

@@ -1,11 +1,15 @@
 #include "bench/table.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <iostream>
+#include <limits>
+#include <map>
+#include <optional>
 
 #include <fmt/format.h>
-
-#include "bench/window_hand.h"
 
 namespace bench {
 namespace {
@@ -45,6 +49,11 @@ class Table {
     allMet_ = allMet_ && met;
   }
 
+  // A figure that this run cannot show: neither met nor missed, and said so.
+  void unshown(const std::string& figure, const std::string& why, const std::string& target) {
+    rows_.push_back({figure, why, target, "—"});
+  }
+
   void print() const {
     std::array<std::size_t, 4> widths{};
     const auto widthOf = [](const std::string& text) {
@@ -52,7 +61,7 @@ class Table {
       for (std::size_t at = 0; at < text.size(); ++at) {
         const auto byte = static_cast<unsigned char>(text[at]);
         if ((byte & 0xC0) == 0x80) continue;
-        width += byte >= 0xE0 ? 2 : 1;  // Chinese takes two columns.
+        width += byte >= 0xE3 ? 2 : 1;  // Chinese takes two columns; dashes and signs below it, one.
       }
       return width;
     };
@@ -79,7 +88,90 @@ class Table {
 std::string ms(double value) { return fmt::format("{:.1f} ms", value); }
 std::string mib(double value) { return fmt::format("{:.1f} MiB", value); }
 
+struct Opened {
+  std::size_t registry = 0, fewest = 0, timed = 0;
+  std::string missing;  // Each screen that some run did not open, with what that run said of it.
+};
+
+// Each run names what it could not open, against the registry of its own build; a run that failed opened nothing.
+Opened countOpened(const std::vector<json>& games) {
+  Opened opened;
+  std::map<std::string, std::string> missing;
+  bool first = true;
+  for (const auto& run : games) {
+    if (run.contains("error")) {
+      opened.fewest = 0;
+      first = false;
+      continue;
+    }
+    const auto& screens = run.at("screens");
+    const auto registry = run.at("registry").get<std::size_t>();
+    const auto notOpened = run.at("notOpened");
+    opened.registry = std::max(opened.registry, registry);
+    const auto count = registry - notOpened.size();
+    opened.fewest = first ? count : std::min(opened.fewest, count);
+    opened.timed = screens.at("first").size();
+    first = false;
+    for (const auto& name : notOpened) missing.try_emplace(name, "");
+    for (const auto* kind : {"faulty", "unseen"}) {
+      for (const auto& name : screens.at(kind)) missing[name] = kind == std::string("faulty") ? "a fault" : "not shown";
+    }
+  }
+  for (const auto& [name, why] : missing) {
+    opened.missing += (opened.missing.empty() ? "" : ", ") + name + (why.empty() ? "" : " (" + why + ")");
+  }
+  return opened;
+}
+
+// Where nothing grows, the resident size stays to the page from one battle to the next, or falls when the heap gives
+// its top back (by 1 MiB at once); it rises only when a battle reaches further than any before it, by up to 0.35 MiB
+// in a hundred battles. A leak of 10 KiB a battle is over this by the hundredth.
+constexpr double kGrowthTolerance = 0.5;  // MiB
+constexpr int kSettledBy = 10;            // From this battle on, none may grow.
+
+// The resident size after a battle, by its number.
+std::optional<double> memoryAfter(const json& series, int battle) {
+  for (const auto& point : series) {
+    if (point.at(0).get<int>() == battle) return point.at(1).get<double>();
+  }
+  return std::nullopt;
+}
+
+void growthRows(Table& table, const json& battles) {
+  const auto target = mib(kGrowthTolerance);
+  if (!battles.contains("memory") || battles.at("memory").empty()) {
+    table.row("memory growth over many battles", "not measured", target, false);
+    return;
+  }
+  const auto& series = battles.at("memory");
+  const int fought = series.back().at(0).get<int>();
+  if (fought < 2 * kSettledBy) {
+    table.unshown(fmt::format("memory growth from battle {} on", kSettledBy),
+                  fmt::format("not shown: {} battles fought, too few", fought), target);
+    return;
+  }
+  for (const int from : {kSettledBy, fought / 2}) {
+    const auto before = memoryAfter(series, from), after = memoryAfter(series, fought);
+    if (!before || !after) {
+      table.row(fmt::format("memory growth from battle {} to battle {}", from, fought), "not measured", target, false);
+      continue;
+    }
+    const auto growth = *after - *before;
+    table.row(fmt::format("memory growth from battle {} to battle {}", from, fought),
+              fmt::format("{:+.2f} MiB", growth), target, growth <= kGrowthTolerance);
+  }
+}
+
 }  // namespace
+
+double quantile(std::vector<double> values, double q) {
+  if (values.empty()) return std::numeric_limits<double>::quiet_NaN();
+  std::ranges::sort(values);
+  const auto at = q * double(values.size() - 1);
+  const auto below = std::size_t(std::floor(at));
+  const auto above = std::min(below + 1, values.size() - 1);
+  return values[below] + (values[above] - values[below]) * (at - double(below));
+}
 
 bool printTable(const Results& results) {
   Table table;
@@ -89,9 +181,9 @@ bool printTable(const Results& results) {
   table.row("the floor: memory", mib(floorMemory), "", true);
 
   const auto start = median(each(results.games, [](const json& run) { return run.at("start"); }));
-  table.row("start to the login screen's first frame", ms(start), ms(3 * floorStart), start <= 3 * floorStart);
+  table.row("start to the login screen's first frame", ms(start), ms(2 * floorStart), start <= 2 * floorStart);
   const auto enter = median(each(results.games, [](const json& run) { return run.at("enter"); }));
-  table.row("进入江湖按钮 to the main page drawn", ms(enter), ms(4 * floorStart), enter <= 4 * floorStart);
+  table.row("进入江湖按钮 to the main page drawn", ms(enter), ms(3 * floorStart), enter <= 3 * floorStart);
 
   const auto screens = [](const json& run) -> const json& { return run.at("screens"); };
   const auto firstMedian =
@@ -102,25 +194,25 @@ bool printTable(const Results& results) {
       median(each(results.games, [&](const json& run) { return median(valuesOf(screens(run).at("again"))); }));
   const auto againWorst =
       median(each(results.games, [&](const json& run) { return quantile(valuesOf(screens(run).at("again")), 1); }));
-  std::string worstScreen, faulty;
-  std::size_t opened = 0;
+  std::string worstScreen;
   if (!results.games.empty() && !results.games.back().contains("error")) {
-    const auto& last = screens(results.games.back());
-    worstScreen = worstOf(last.at("first"));
-    opened = last.at("first").size();
-    for (const auto& name : last.at("faulty")) faulty += (faulty.empty() ? "" : ", ") + name.get<std::string>();
+    worstScreen = worstOf(screens(results.games.back()).at("first"));
   }
-  table.row(fmt::format("first opening of a screen, {} screens: median", opened), ms(firstMedian), ms(30),
+  const auto opened = countOpened(results.games);
+  table.row(fmt::format("screens opened, of the {} that the registry holds (the fewest in a run)", opened.registry),
+            fmt::format("{}", opened.fewest), fmt::format("{}", opened.registry),
+            opened.registry > 0 && opened.fewest == opened.registry);
+  table.row(fmt::format("first opening of a screen, {} screens: median", opened.timed), ms(firstMedian), ms(30),
             firstMedian <= 30);
-  table.row(fmt::format("first opening of a screen: worst ({})", worstScreen), ms(firstWorst), ms(100),
-            firstWorst <= 100);
+  table.row(fmt::format("first opening of a screen: worst ({})", worstScreen), ms(firstWorst), ms(60),
+            firstWorst <= 60);
   table.row("opening it again: median", ms(againMedian), ms(16), againMedian <= 16);
   table.row("opening it again: worst", ms(againWorst), ms(16), againWorst <= 16);
 
   const auto battle = median(each(results.games, [](const json& run) {
     return quantile(run.at("battleFrames").get<std::vector<double>>(), 0.99);
   }));
-  table.row("a battle frame at triple speed, 99th percentile", ms(battle), ms(16), battle <= 16);
+  table.row("a battle frame at triple speed, 99th percentile", ms(battle), ms(12), battle <= 12);
 
   const auto stillFrames = median(each(results.games, [](const json& run) { return run.at("still").at("frames"); }));
   const auto stillCore = median(each(results.games, [](const json& run) { return run.at("still").at("core"); }));
@@ -134,21 +226,8 @@ bool printTable(const Results& results) {
             stillFramesAfter == 0);
 
   const auto memory = median(each(results.games, [](const json& run) { return run.at("memory"); }));
-  table.row("memory with every screen opened once", mib(memory), mib(5 * floorMemory), memory <= 5 * floorMemory);
-  if (results.battles.contains("memory") && results.battles.at("memory").size() >= 3) {
-    const auto& series = results.battles.at("memory");
-    const auto growth = [&](std::size_t from) {
-      const auto& first = series.at(from);
-      const auto& last = series.back();
-      table.row(fmt::format("memory growth from battle {} to battle {}", first.at(0).get<int>(), last.at(0).get<int>()),
-                mib(last.at(1).get<double>() - first.at(1).get<double>()), mib(1),
-                last.at(1).get<double>() - first.at(1).get<double>() <= 1);
-    };
-    growth(1);
-    growth(series.size() / 2);
-  } else {
-    table.row("memory growth over many battles", "not measured", mib(1), false);
-  }
+  table.row("memory with every screen opened once", mib(memory), mib(4 * floorMemory), memory <= 4 * floorMemory);
+  growthRows(table, results.battles);
 
   const auto turning = [](const std::vector<json>& runs) {
     return median(each(runs, [](const json& run) { return median(run.at("turns").get<std::vector<double>>()); }));
@@ -187,7 +266,7 @@ bool printTable(const Results& results) {
     if (!moving.empty())
       std::cout << "\nStill moving over the bag, once every screen has been opened: " << moving << '\n';
   }
-  if (!faulty.empty()) std::cout << "\nOpened with a fault, and left out: " << faulty << '\n';
+  if (!opened.missing.empty()) std::cout << "\nNot opened in every run: " << opened.missing << '\n';
   for (const auto& error : errors) std::cout << "A run failed: " << error << '\n';
   return table.allMet() && errors.empty();
 }

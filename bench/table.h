@@ -15,6 +15,9 @@ struct Results {
   std::optional<double> cleanBuild, rebuild;  // Seconds.
 };
 
+// The median, or another quantile, of what was measured. NaN for nothing.
+double quantile(std::vector<double> values, double q);
+
 // The table, with a line for every figure. False if any figure missed.
 bool printTable(const Results& results);
 

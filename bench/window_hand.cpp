@@ -192,13 +192,4 @@ void WindowHand::watchFrameCost(bool watching) {
 
 const std::vector<double>& WindowHand::frameCosts() const { return watch.costs; }
 
-double quantile(std::vector<double> values, double q) {
-  if (values.empty()) return std::numeric_limits<double>::quiet_NaN();
-  std::ranges::sort(values);
-  const auto at = q * double(values.size() - 1);
-  const auto below = std::size_t(std::floor(at));
-  const auto above = std::min(below + 1, values.size() - 1);
-  return values[below] + (values[above] - values[below]) * (at - double(below));
-}
-
 }  // namespace bench

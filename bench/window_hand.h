@@ -55,7 +55,4 @@ class WindowHand {
   const std::vector<double>& frameCosts() const;
 };
 
-// The median, or another quantile, of what was measured. NaN for nothing.
-double quantile(std::vector<double> values, double q);
-
 }  // namespace bench

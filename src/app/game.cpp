@@ -3,6 +3,7 @@
 #include "core/ui/registry.h"
 #include "core/ui/sound.h"
 #include "core/ui/ui_manager.h"
+#include "engine/picture.h"
 #include "engine/scene.h"
 #include "shell/startup/table_loader.h"
 
@@ -23,6 +24,10 @@ void game::buildFirstScene() {
 
 void game::start(const Deployment& settings) {
   deployment = settings;
+  // The first frame shows the login's landscape over the first scene's; each takes longer to draw than the rest of
+  // that frame, so another core draws them while the tables and templates are read.
+  engine::drawAhead("scene/day", engine::kCanvas);
+  engine::drawAhead("scene/night", engine::kCanvas);
   配置管理器::初始化全部配置();
   buildFirstScene();
   UIManager::instance->OpenUI("登录注册");

@@ -19,6 +19,7 @@ int clicks = 0;
 std::vector<Node> handles(const std::vector<NodeItem*>& items) { return {items.begin(), items.end()}; }
 
 void moveInto(NodeItem& item, QQuickItem* holder) {
+  item.leftItsTemplate();
   item.setParentItem(holder);
   item.setParent(holder);
 }

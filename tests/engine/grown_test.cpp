@@ -40,4 +40,47 @@ TEST(Grown, TheStrongestCoverageWithinReachWinsAndTheEdgesHold) {
   EXPECT_EQ(alphaAt(grown, 5, 3), 0);
 }
 
+// The greatest alpha within the disc, pixel by pixel: slow, and plainly right.
+QImage grownByHand(const QImage& image, double radius) {
+  auto grown = blank(image.width(), image.height());
+  const int reach = int(radius);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      int most = 0;
+      for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+          const int u = x + dx, v = y + dy;
+          if (dx * dx + dy * dy > radius * radius || u < 0 || v < 0 || u >= image.width() || v >= image.height()) {
+            continue;
+          }
+          most = std::max(most, alphaAt(image, u, v));
+        }
+      }
+      grown.scanLine(y)[x] = std::uint8_t(most);
+    }
+  }
+  return grown;
+}
+
+// Strokes like a text's, with empty rows and columns between them and ink at every edge.
+TEST(Grown, MatchesTheDiscPixelForPixel) {
+  auto image = blank(37, 23);
+  std::uint32_t seed = 7;
+  for (int y = 0; y < image.height(); ++y) {
+    if (y % 5 == 2) continue;
+    for (int x = 0; x < image.width(); ++x) {
+      seed = seed * 1664525 + 1013904223;
+      if ((seed >> 24) < 40 || x == 0 || x == image.width() - 1) image.scanLine(y)[x] = std::uint8_t(seed >> 8);
+    }
+  }
+  for (const double radius : {0.0, 1.0, 1.7, 3.0, 4.5, 8.0, 30.0}) {
+    const auto grown = engine::grownBy(image, radius), expected = grownByHand(image, radius);
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        ASSERT_EQ(alphaAt(grown, x, y), alphaAt(expected, x, y)) << "radius " << radius << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 }  // namespace

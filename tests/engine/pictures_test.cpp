@@ -1,5 +1,7 @@
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QSet>
+#include <QSvgRenderer>
 
 #include <gmock/gmock.h>
 
@@ -69,6 +71,32 @@ TEST_F(Pictures, AFileIsFoundByItsPathAndAnUnknownPathIsMissing) {
     EXPECT_TRUE(naturalSize(path).isEmpty()) << path;
     EXPECT_TRUE(render(path, {8, 8}).isNull()) << path;
   }
+}
+
+// The size is read from the drawing's first element alone; the whole drawing must agree with it.
+TEST_F(Pictures, EveryDrawingIsMeasuredAsWhenItIsReadWhole) {
+  int drawings = 0;
+  for (QDirIterator file(":/art", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+    const QString path = file.next();
+    const QString name = path.mid(2).chopped(4);
+    EXPECT_EQ(naturalSize(name), QSvgRenderer(path).viewBoxF().size()) << name.toStdString();
+    ++drawings;
+  }
+  EXPECT_GT(drawings, 40);
+}
+
+// A picture drawn on another thread is the one that would have been drawn then; one for another size is not taken.
+TEST_F(Pictures, APictureDrawnAheadIsTheSameAsOneDrawnWhenAsked) {
+  drawAhead("art/scene/dusk", {108, 192}, 0.5);
+  drawAhead("icon/plain-circle", {40, 40}, 1);
+  const QImage ahead = render("art/scene/dusk", {54, 96});
+  EXPECT_EQ(ahead, render("art/scene/dusk", {54, 96}));
+  EXPECT_FALSE(ahead.isNull());
+
+  const QImage other = render("icon/plain-circle", {20, 20});
+  EXPECT_EQ(other.size(), QSize(20, 20));
+  EXPECT_EQ(other, render("icon/plain-circle", {20, 20}));
+  EXPECT_EQ(render("icon/plain-circle", {40, 40}).size(), QSize(40, 40));
 }
 
 TEST_F(Pictures, AFaultyRowIsReportedAndTheOthersAreKept) {

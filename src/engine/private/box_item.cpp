@@ -88,6 +88,8 @@ QGradientStops stopsOf(QObject* gradient) {
 
 }  // namespace
 
+BoxBorder::BoxBorder(BoxItem& box) : QObject(&box), box_(box) {}
+
 void BoxBorder::setWidth(qreal value) {
   if (std::exchange(width, value) == value) return;
   box_.redraw();
@@ -100,7 +102,7 @@ void BoxBorder::setColor(const QColor& value) {
   Q_EMIT changed();
 }
 
-BoxItem::BoxItem() { setFlag(ItemHasContents); }
+BoxItem::BoxItem() : border_(new BoxBorder(*this)) { setFlag(ItemHasContents); }
 
 void BoxItem::setColor(const QColor& value) {
   if (std::exchange(color_, value) == value) return;
@@ -130,7 +132,7 @@ QSGNode* BoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const qreal pixelsPerUnit = Stage::current().pixelsPerUnit();
   const QSize pixels = (size() * pixelsPerUnit).toSize();
   const auto stops = stopsOf(gradient_);
-  const bool edged = border_.width > 0 && border_.color.alpha() > 0;
+  const bool edged = border_->width > 0 && border_->color.alpha() > 0;
   const bool seen = isVisible() && !pixels.isEmpty() && (edged || !stops.isEmpty() || color_.alpha() > 0);
   const bool plain = radius_ <= 0 && !edged && stops.isEmpty();
   if (!seen || (old && plain != plainNode_)) {
@@ -150,9 +152,9 @@ QSGNode* BoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
   const Look look{.pixels = pixels,
                   .radius = std::min(radius_, std::min(width(), height()) / 2) * pixelsPerUnit,
-                  .edge = edged ? border_.width * pixelsPerUnit : 0,
+                  .edge = edged ? border_->width * pixelsPerUnit : 0,
                   .colour = color_,
-                  .edgeColour = border_.color,
+                  .edgeColour = border_->color,
                   .stops = stops,
                   .horizontal = gradient_ && gradient_->property("orientation").toInt() == Qt::Horizontal};
   const auto image = sharedImage(look.key(), [&] { return look.paint(); });

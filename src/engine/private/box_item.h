@@ -16,7 +16,7 @@ class BoxBorder : public QObject {
   Q_PROPERTY(QColor color MEMBER color WRITE setColor NOTIFY changed)
 
  public:
-  explicit BoxBorder(BoxItem& box) : box_(box) {}
+  explicit BoxBorder(BoxItem& box);
   void setWidth(qreal value);
   void setColor(const QColor& value);
 
@@ -45,7 +45,7 @@ class BoxItem : public QQuickItem {
 
   void setColor(const QColor& value);
   void setRadius(qreal value);
-  BoxBorder* border() { return &border_; }
+  BoxBorder* border() { return border_; }
   QObject* gradient() const { return gradient_; }
   void setGradient(QObject* value);
 
@@ -62,7 +62,7 @@ class BoxItem : public QQuickItem {
 
   QColor color_ = Qt::white;
   qreal radius_ = 0;
-  BoxBorder border_{*this};
+  BoxBorder* border_;  // a child, as the QML engine expects of what a property hands it
   QPointer<QObject> gradient_;
   QMetaObject::Connection gradientChanges_;
   qint64 shownImage_ = 0;

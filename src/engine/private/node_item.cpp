@@ -45,7 +45,15 @@ void Pose::applyTo(QMatrix4x4* matrix) const {
 
 NodeItem::~NodeItem() {
   *link = nullptr;
+  if (movedAt_) movedOut.erase(movedAt_);
   allCovers.erase(this);
+}
+
+void NodeItem::leftItsTemplate() {
+  static std::uint64_t moves = 0;
+  if (movedAt_) return;
+  movedAt_ = ++moves;
+  movedOut[movedAt_] = this;
 }
 
 void NodeItem::setCovers(bool on) {

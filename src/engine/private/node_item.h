@@ -1,6 +1,7 @@
 // The item behind a Node, which templates know as `Node`.
 #pragma once
 
+#include <map>
 #include <set>
 
 #include <QPointer>
@@ -85,6 +86,12 @@ class NodeItem : public QQuickItem {
   using Visitor = std::function<void(NodeItem&)>;
   void visit(const Visitor& enter, const Visitor& leave = nullptr);
 
+  // Game code may move a node out of the template that made it. Such a node must go before that template does, for
+  // the template's bindings and context still point at what they made; the stage's end destroys them first, the
+  // latest moved first.
+  void leftItsTemplate();
+  static inline std::map<std::uint64_t, NodeItem*> movedOut;
+
   bool covers() { return allCovers.contains(this); }
   void setCovers(bool on);
   static inline std::set<NodeItem*> allCovers;
@@ -135,6 +142,7 @@ class NodeItem : public QQuickItem {
   bool dragging_ = false;
   Vec2 touchStart_, touchNow_;
   Pose* pose_ = nullptr;
+  std::uint64_t movedAt_ = 0;
 };
 
 // Wraps a node that game code clones: `Prototype { Cell { name: "道具模板"; shown: false } }`.

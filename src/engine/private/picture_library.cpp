@@ -1,21 +1,33 @@
 #include "engine/private/picture_library.h"
 
+#include <future>
 #include <optional>
+#include <vector>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include "engine/picture.h"
 #include "engine/private/picture_grounds.h"
 #include "engine/private/picture_manifest.h"
+#include "engine/private/stage.h"
 
 namespace engine {
 
 Picture findPicture(std::string path) {
   return pictures::has(QString::fromStdString(path)) ? Picture{std::move(path)} : Picture{};
+}
+
+void drawAhead(const std::string& path, Vec2 size) {
+  pictures::drawAhead(QString::fromStdString(path), {size.x, size.y}, Stage::current().pixelsPerUnit());
 }
 
 namespace pictures {
@@ -113,21 +125,33 @@ void paintMark(QPainter& painter, const QRectF& box, const QString& mark) {
   paintText(painter, room.adjusted(-spread, -spread, spread, spread), mark, colourNamed("snow"));
 }
 
-}  // namespace
+// The size that the drawing's outermost element declares, without reading the rest of it.
+QSizeF drawingSize(const QString& file) {
+  QFile drawing(file);
+  if (drawing.open(QIODevice::ReadOnly)) {
+    QXmlStreamReader reader(&drawing);
+    while (!reader.atEnd() && !reader.isStartElement()) reader.readNext();
+    const auto box =
+        reader.attributes().value("viewBox").toString().split(QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts);
+    bool sound = box.size() == 4;
+    const qreal width = sound ? box[2].toDouble(&sound) : 0;
+    const qreal height = sound ? box[3].toDouble(&sound) : 0;
+    if (sound && width > 0 && height > 0) return {width, height};
+  }
+  return QSvgRenderer(file).viewBoxF().size();
+}
 
-bool has(const QString& path) { return manifest().contains(path) || findRecipe(path); }
-
-QSizeF naturalSize(const QString& path) {
+QSizeF measuredSize(const QString& path) {
   const auto recipe = findRecipe(path);
   if (!recipe) return {};
   if (recipe->ground != Ground::None) return groundSize(recipe->ground);
   if (!recipe->text.isEmpty()) return {characterSize * recipe->text.size(), characterSize};
   if (recipe->file.isEmpty() || isIcon(recipe->file) || recipe->embossed) return groundSize(Ground::None);
   if (recipe->file.endsWith(".png")) return QImageReader(recipe->file).size();
-  return QSvgRenderer(recipe->file).viewBoxF().size();
+  return drawingSize(recipe->file);
 }
 
-QImage render(const QString& path, QSize pixels) {
+QImage drawn(const QString& path, QSize pixels) {
   const auto recipe = findRecipe(path);
   if (!recipe || pixels.isEmpty()) return {};
 
@@ -140,6 +164,61 @@ QImage render(const QString& path, QSize pixels) {
   if (!recipe->mark.isEmpty()) paintMark(painter, squareIn(image.rect()), recipe->mark);
   painter.end();
   return image;
+}
+
+// Pictures being drawn on another thread, each until the first frame that shows it takes it.
+struct Ahead {
+  QString path;
+  QSize pixels;
+  std::future<QImage> image;
+};
+QMutex aheadGuard;
+std::vector<Ahead> aheadOfTime;
+
+std::optional<std::future<QImage>> takeAhead(const QString& path, QSize pixels) {
+  const QMutexLocker locked(&aheadGuard);
+  std::optional<std::future<QImage>> taken;
+  // One drawn for another size is no longer wanted.
+  std::erase_if(aheadOfTime, [&](Ahead& ahead) {
+    if (ahead.path != path) return false;
+    if (ahead.pixels == pixels && !taken) taken = std::move(ahead.image);
+    return true;
+  });
+  return taken;
+}
+
+}  // namespace
+
+bool has(const QString& path) { return manifest().contains(path) || findRecipe(path); }
+
+QImage render(const QString& path, QSize pixels) {
+  if (auto ahead = takeAhead(path, pixels)) return ahead->get();
+  return drawn(path, pixels);
+}
+
+void drawAhead(const QString& path, QSizeF size, qreal pixelsPerUnit) {
+  const auto pixels = (naturalSize(path).scaled(size, Qt::KeepAspectRatio) * pixelsPerUnit).toSize().expandedTo({1, 1});
+  const QMutexLocker locked(&aheadGuard);
+  if (std::ranges::any_of(aheadOfTime,
+                          [&](const Ahead& ahead) { return ahead.path == path && ahead.pixels == pixels; }))
+    return;
+  // Painting leans on the application's threads, so what is still being drawn is finished before they go.
+  if (aheadOfTime.empty()) {
+    qAddPostRoutine([] {
+      const QMutexLocker locked(&aheadGuard);
+      aheadOfTime.clear();
+    });
+  }
+  aheadOfTime.push_back({path, pixels, std::async(std::launch::async, drawn, path, pixels)});
+}
+
+// Reading a drawing's size means reading the whole drawing: once for each picture.
+QSizeF naturalSize(const QString& path) {
+  static QMutex guard;
+  static QHash<QString, QSizeF> known;
+  const QMutexLocker locked(&guard);
+  if (const auto found = known.constFind(path); found != known.cend()) return *found;
+  return *known.insert(path, measuredSize(path));
 }
 
 }  // namespace pictures

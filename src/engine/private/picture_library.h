@@ -14,4 +14,7 @@ QSizeF naturalSize(const QString& path);
 // The picture stretched over exactly that many pixels, premultiplied; null for a missing picture. The caller caches.
 QImage render(const QString& path, QSize pixels);
 
+// Starts drawing the picture on another thread, as an image of that size shows it; the first render of it takes it.
+void drawAhead(const QString& path, QSizeF size, qreal pixelsPerUnit);
+
 }  // namespace engine::pictures

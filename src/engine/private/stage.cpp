@@ -84,12 +84,33 @@ std::string keyName(const QKeyEvent& key) {
   return sequence.toString().toStdString();
 }
 
+// Texts are drawn in the theme's look unless their template says otherwise. A program without the kit keeps the plain
+// look.
+void readTextLook(QQmlEngine& qml) {
+  QQmlComponent reader(&qml);
+  reader.setData("import QtQml\nimport \"../kit\"\nQtObject { readonly property QtObject theme: Theme }",
+                 QUrl("qrc:/scene/text_look.qml"));
+  if (!reader.isReady()) return;
+  const std::unique_ptr<QObject> object(reader.create());
+  const auto* theme = object ? object->property("theme").value<QObject*>() : nullptr;
+  if (!theme) return;
+  const auto colour = [&](const char* name) { return theme->property(name).value<QColor>(); };
+  TextItem::setDefaultLook({.typeface = theme->property("typeface").toString(),
+                            .size = theme->property("text").toInt(),
+                            .smallest = theme->property("smallText").toInt(),
+                            .color = colour("paper"),
+                            .bright = colour("paper"),
+                            .dim = colour("muted"),
+                            .outline = colour("ink")});
+}
+
 }  // namespace
 
 Stage::Stage(QQuickWindow& window) : window_(window), canvas_(std::make_unique<NodeItem>()) {
   currentStage = this;
   qInstallMessageHandler(onQtMessage);
   registerTypes();
+  readTextLook(qml_);
 
   canvas_->name = "canvas";
   canvas_->stage = true;
@@ -112,6 +133,7 @@ Stage::~Stage() {
     Lifecycle::destroy(*canvas_);
   });
   dropTasks();
+  while (!NodeItem::movedOut.empty()) delete NodeItem::movedOut.rbegin()->second;
   // One by one, so that each template is gone before it can notice that its parent is.
   qDeleteAll(canvas_->childItems());
   canvas_.reset();

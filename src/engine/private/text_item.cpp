@@ -16,26 +16,30 @@ constexpr qreal kLargestTexture = 8192;
 
 // The rim: the glyphs' own coverage, grown and filled with the outline colour. Stroking the glyphs' paths instead
 // looks the same and costs ten times as much, for a Chinese glyph is made of many small curves.
+// The coverage is painted in colour, whose alpha is the same, because glyphs are painted three times as fast so.
 void drawRim(QImage& image, const std::function<void(QPainter&)>& glyphs, qreal radius, const QColor& colour) {
-  QImage coverage(image.size(), QImage::Format_Alpha8);
-  coverage.fill(0);
+  QImage coverage = blankImage(image.size());
   QPainter painter(&coverage);
   glyphs(painter);
   painter.end();
 
-  const auto grown = grownBy(coverage, radius);
-  const int alpha = colour.alpha();
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* from = grown.constScanLine(y);
-    auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const int a = from[x] * alpha / 255;
-      to[x] = qRgba(colour.red() * a / 255, colour.green() * a / 255, colour.blue() * a / 255, a);
-    }
-  }
+  fillByCoverage(image, grownBy(coverage, radius), colour);
 }
 
+TextItem::Look defaultLook;
+
 }  // namespace
+
+void TextItem::setDefaultLook(const Look& look) { defaultLook = look; }
+
+TextItem::TextItem()
+    : color(defaultLook.color),
+      typeface_(defaultLook.typeface),
+      size_(defaultLook.size),
+      smallest_(defaultLook.smallest),
+      outline_(defaultLook.outline),
+      bright_(defaultLook.bright),
+      dim_(defaultLook.dim) {}
 
 void TextItem::componentComplete() {
   DrawnItem::componentComplete();

@@ -38,6 +38,16 @@ class TextItem : public DrawnItem {
   Q_PROPERTY(QColor dim MEMBER dim_ WRITE setDim NOTIFY lookChanged)
 
  public:
+  // What every text is drawn in unless its template says otherwise: the theme's, once it has been read. Held here
+  // rather than bound in each label, where it would cost a binding of each property in every label of every screen.
+  struct Look {
+    QString typeface;
+    int size = 34, smallest = 1;
+    QColor color = Qt::white, bright = Qt::white, dim = Qt::lightGray, outline = Qt::black;
+  };
+  static void setDefaultLook(const Look& look);
+
+  TextItem();
   std::string kind() const override { return "text"; }
   std::string drawnText() const override;
 

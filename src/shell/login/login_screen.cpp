@@ -3,6 +3,7 @@
 #include "core/account.h"
 #include "data/constants.h"
 #include "engine/application.h"
+#include "engine/picture.h"
 #include "shell/login/login_store.h"
 
 namespace {
@@ -64,6 +65,8 @@ void 登录注册C::进入江湖() {
 
 void 登录注册C::打开进入游戏面板() {
   切到("进入游戏面板");
+  // The loader's landscape, drawn while the player chooses a server.
+  engine::drawAhead("scene/dusk", engine::kCanvas);
   const int 上次 = 登录数据::最近登录区().front();
   选区(上次 > 0 ? 上次 : 登录数据::新号默认区);
 }

@@ -10,14 +10,19 @@ Group {
 
     anchors.fill: parent
 
-    Repeater {
-        model: 6
-
-        Unit {
-            name: "单位" + index
-            方位: formation.side
-            x: Theme.canvasWidth / 2 + [0, -335, 335][index % 3]
-            y: (index < 3 ? formation.front : formation.back) + (index % 3 ? 0 : 16 * formation.side)
-        }
+    // Written out rather than repeated: the battle moves its units into one layer, and what a Repeater made is its
+    // own to destroy.
+    component Place: Unit {
+        required property int place
+        name: "单位" + place
+        方位: formation.side
+        x: Theme.canvasWidth / 2 + [0, -335, 335][place % 3]
+        y: (place < 3 ? formation.front : formation.back) + (place % 3 ? 0 : 16 * formation.side)
     }
+    Place { place: 0 }
+    Place { place: 1 }
+    Place { place: 2 }
+    Place { place: 3 }
+    Place { place: 4 }
+    Place { place: 5 }
 }
