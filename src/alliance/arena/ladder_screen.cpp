@@ -85,9 +85,12 @@ void 积分论剑C::初始化论剑页面() const {
   text("T积分").set(论剑积分);
   text("T元气").set("{}/{}", 资源管理器::元气, 资源管理器::元气Max);
   for (int 位置 = 0; 位置 < engine::count(榜首名次); ++位置) 填充榜首(位置);
-  panel("论剑父物体").destroyChildren();
   panel("空榜").show(当前排行榜().empty());
-  for (const auto& 门派 : 当前排行榜()) 添加榜单行(门派);
+  // The rows stay from one showing to the next: each is filled again, and those left over are hidden.
+  const auto 行 = panel("论剑父物体").children();
+  const int 行数 = engine::count(当前排行榜());
+  for (int i = 0; i < 行数; ++i) 填充榜单行(i < engine::count(行) ? 行.at(i) : 新榜单行(), 当前排行榜().at(i));
+  for (int i = 行数; i < engine::count(行); ++i) 行.at(i).hide();
 }
 
 void 积分论剑C::填充榜首(int 位置) const {
@@ -101,8 +104,9 @@ void 积分论剑C::填充榜首(int 位置) const {
   if (有人) image(名次 + "头像").set(GameConfig::get弟子图(门派.头像ID));
 }
 
-void 积分论剑C::添加榜单行(const 积分论剑Data& 门派) const {
-  const auto 行 = node().child("论剑Prefab").clone(panel("论剑父物体"));
+Node 积分论剑C::新榜单行() const { return node().child("论剑Prefab").clone(panel("论剑父物体")); }
+
+void 积分论剑C::填充榜单行(const Node& 行, const 积分论剑Data& 门派) const {
   行.show();
   填充门派(行, 门派);
   行.text("排名").set(门派.排名);

@@ -20,7 +20,8 @@ class 积分论剑C : public UI基类 {
   void 切换榜单(榜单 页面);
   void 初始化论剑页面() const;
   void 填充榜首(int 位置) const;
-  void 添加榜单行(const 积分论剑数据::积分论剑Data& 门派) const;
+  Node 新榜单行() const;
+  void 填充榜单行(const Node& 行, const 积分论剑数据::积分论剑Data& 门派) const;
   const std::vector<积分论剑数据::积分论剑Data>& 当前排行榜() const;
   void 查看门派阵容方法(int 位置) const;
   void 显示排名奖励(榜单 页面) const;
