@@ -1,5 +1,7 @@
 #include "alliance/arena/rank_arena_screen.h"
 
+#include <ranges>
+
 #include "battle/lineup/lineup_store.h"
 #include "battle/viewer/viewed_lineup.h"
 #include "core/util/countdown.h"
@@ -74,7 +76,9 @@ void 论剑C::切换分页(bool 商店) const {
 void 论剑C::初始化论剑页面() {
   panel("已拥有排名显示页面").show(信息.已定级());
   panel("定级赛显示页面").show(!信息.已定级());
-  panel("论剑父物体").destroyChildren();
+  // The rows stay from one filling to the next. Each is hidden here, and shown again in its place when it is filled.
+  for (const auto& 行 : panel("论剑父物体").children()) 行.hide();
+  已填行数 = 0;
   if (信息.已定级()) 初始化排名页面();
   else 初始化论剑定级页面();
 }
@@ -103,8 +107,13 @@ void 论剑C::初始化论剑定级页面() {
   for (const auto& 守关人 : 信息.论剑_定级赛List) 添加守关人行(守关人);
 }
 
-Node 论剑C::添加行(const std::string& 模板, const 论剑Data& 门派) const {
-  const auto 行 = node().child(模板).clone(panel("论剑父物体"));
+Node 论剑C::添加行(const std::string& 模板, const 论剑Data& 门派) {
+  const auto 榜 = panel("论剑父物体");
+  const auto 各行 = 榜.children();
+  const auto 空行 = std::ranges::find_if(各行 | std::views::drop(已填行数),
+                                         [&](const Node& 行) { return !行.shown() && 行.name() == 模板; });
+  const auto 行 = 空行 != 各行.end() ? *空行 : node().child(模板).clone(榜);
+  行.setSiblingIndex(已填行数++);
   行.show();
   行.text("门派名字").set(engine::literal(门派.门派名字));
   行.text("等级").set(门派.等级);
@@ -120,6 +129,8 @@ void 论剑C::添加对手行(const 论剑Data& 对手) {
   const bool 在我之前 = 对手.排名 < 信息.当前排名;
   const bool 只能观看 = 在我之前 && !信息.可以挑战(对手.排名);
   行.button("挑战按钮").show(信息.可以挑战(对手.排名));
+  行.button("挑战按钮").setEnabled(true);
+  行.button("挑战按钮").setLabel("挑战");
   行.button("挑战按钮").setOnClick([this, 对手, 在我之前] { 在我之前 ? 挑战论剑(对手) : 打开挑战操作面板方法(对手); });
   行.button("阵容按钮").show(只能观看);
   行.button("阵容按钮").setOnClick([对手] { 查看门派阵容方法(对手); });
@@ -132,11 +143,12 @@ void 论剑C::添加守关人行(const 论剑Data& 守关人) {
   行.text("门派名字").set("守关人");
   for (const auto* 名字 : {"等级", "排名", "jifen"}) 行.text(名字).set("");
   行.button("阵容详情按钮").setEnabled(false);
+  行.button("阵容按钮").hide();
   const bool 已战胜 = 守关人.排名 <= 信息.定级进度;
   const auto 挑战 = 行.button("挑战按钮");
   挑战.show(守关人.排名 <= 信息.定级进度 + 1);
   挑战.setEnabled(!已战胜);
-  if (已战胜) 挑战.setLabel("挑战成功");
+  挑战.setLabel(已战胜 ? "挑战成功" : "挑战");
   挑战.setOnClick([this] { 论剑挑战_定级赛(); });
 }
 

@@ -24,7 +24,7 @@ class 论剑C : public UI基类 {
   void 初始化论剑页面();
   void 初始化排名页面();
   void 初始化论剑定级页面();
-  Node 添加行(const std::string& 模板, const 论剑Data& 门派) const;
+  Node 添加行(const std::string& 模板, const 论剑Data& 门派);
   void 添加对手行(const 论剑Data& 对手);
   void 添加守关人行(const 论剑Data& 守关人);
   void 打开其他门派操作方法(const 论剑Data& 对手);
@@ -54,4 +54,5 @@ class 论剑C : public UI基类 {
   论剑Data 当前交互的门派论剑data, 向后挑战的对手;
   int 炼丹炉等级 = 1;
   int 当前炼丹炉经验 = 0;  // Of 100.
+  int 已填行数 = 0;        // Of the board's rows, in this filling.
 };
