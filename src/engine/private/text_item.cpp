@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QCache>
 #include <QPainter>
 
 #include "engine/markup.h"
@@ -117,8 +118,50 @@ TextItem::Block TextItem::fitted() const {
   return shortened(tooLong - lengths.begin());
 }
 
+// Everything that the drawing depends on. Two texts that agree in all of it draw the same pixels in the same place.
+QString TextItem::lookKey(qreal pixelsPerUnit) const {
+  const auto colour = [](const QColor& c) { return c.isValid() ? QString::number(quint64(c.rgba64()), 16) : "-"; };
+  const auto number = [](qreal value) { return QString::number(value, 'g', 12); };
+  return QStringList{typeface_,
+                     QString::number(size_),
+                     QString::number(smallest_),
+                     QString::number(align_),
+                     QString("%1%2%3%4%5%6%7")
+                         .arg(bold_)
+                         .arg(wrap_)
+                         .arg(centred_)
+                         .arg(middle_)
+                         .arg(horizontal_)
+                         .arg(rimmed_)
+                         .arg(onDark_),
+                     colour(color),
+                     colour(gradientFrom),
+                     colour(gradientTo_),
+                     colour(outline_),
+                     colour(bright_),
+                     colour(dim_),
+                     number(width()),
+                     number(height()),
+                     number(widthValid()),
+                     number(heightValid()),
+                     number(pixelsPerUnit),
+                     QString::fromStdString(markup())}
+      .join('|');
+}
+
+// A screen shown again draws its texts again; most of them have not changed since it was hidden, and many are
+// shared with other screens ("关闭", "确定"). The room is small, so that hidden texts hold on to little.
 DrawnItem::Drawing TextItem::draw(qreal pixelsPerUnit) {
   if (text.isEmpty() || width() <= 0) return {};
+  static QCache<QString, Drawing> drawings(16 << 20);
+  const auto key = lookKey(pixelsPerUnit);
+  if (const auto* found = drawings.object(key)) return *found;
+  auto drawing = drawAnew(pixelsPerUnit);
+  drawings.insert(key, new Drawing(drawing), std::max<qsizetype>(1, drawing.image.sizeInBytes()));
+  return drawing;
+}
+
+DrawnItem::Drawing TextItem::drawAnew(qreal pixelsPerUnit) const {
   const auto block = fitted();
   if (!block.layout) return {};
 

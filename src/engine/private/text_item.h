@@ -106,6 +106,8 @@ class TextItem : public DrawnItem {
   void componentComplete() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
   Drawing draw(qreal pixelsPerUnit) override;
+  Drawing drawAnew(qreal pixelsPerUnit) const;
+  QString lookKey(qreal pixelsPerUnit) const;
 
   void measure();
   std::string markup() const;
