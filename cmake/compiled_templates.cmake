@@ -1,0 +1,42 @@
+# compile_templates(NAME BASE folder FILES file...)
+# Compiles each template to bytecode at build time, into the object library NAME, which tells the QML engine to take
+# a template at ":/<path below BASE>" from there rather than parse and compile it when it is first built. The source
+# stays in the resources: the engine still reads it for its messages.
+find_program(qmlcachegen qmlcachegen PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS} /usr/lib/qt6/libexec REQUIRED)
+
+function(compile_templates name)
+  cmake_parse_arguments(ARG "" "BASE" "FILES" ${ARGN})
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/compiled/${name})
+  set(outputs "")
+  set(paths "")
+  set(index 0)
+  foreach(file ${ARG_FILES})
+    string(REPLACE "${ARG_BASE}/" "/" path "${file}")
+    # Numbered, for a template's own name may be any text.
+    set(output ${folder}/${index}.cpp)
+    add_custom_command(
+      OUTPUT ${output}
+      COMMAND ${qmlcachegen} --bare --only-bytecode --resource-path ${path} -o ${output} ${file}
+      DEPENDS ${file} ${qmlcachegen}
+      COMMENT "Compiling ${path}"
+      VERBATIM)
+    list(APPEND outputs ${output})
+    list(APPEND paths ${path})
+    math(EXPR index "${index} + 1")
+  endforeach()
+
+  set(loader ${folder}/qmlcache_loader.cpp)  # the name tells qmlcachegen what to write
+  list(JOIN paths "\n" lines)
+  file(CONFIGURE OUTPUT ${folder}/paths.txt CONTENT "${lines}\n")
+  add_custom_command(
+    OUTPUT ${loader}
+    COMMAND ${qmlcachegen} --resource-name ${name} -o ${loader} @${folder}/paths.txt
+    DEPENDS ${qmlcachegen} ${folder}/paths.txt
+    COMMENT "Listing the compiled templates of ${name}"
+    VERBATIM)
+
+  add_library(${name} OBJECT ${outputs} ${loader})
+  target_link_libraries(${name} PRIVATE Qt6::Qml)
+  # Objects do not travel through other libraries on their own.
+  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+endfunction()
