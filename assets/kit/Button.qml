@@ -21,10 +21,8 @@ Pressable {
         visible: !button.source
         radius: 16
         border { width: Theme.edge; color: button.disabled || button.plain ? Theme.hairline : Theme.gold }
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(button.face, 0.2 + 0.95 * button.tint.hsvValue) }
-            GradientStop { position: 1; color: Qt.lighter(button.face, 0.8 * button.tint.hsvValue) }
-        }
+        color: Qt.lighter(button.face, 0.2 + 0.95 * button.tint.hsvValue)
+        fadeTo: Qt.lighter(button.face, 0.8 * button.tint.hsvValue)
     }
     Label {
         id: words
