@@ -16,8 +16,10 @@ Pressable {
     implicitWidth: Math.max(220, label.length * size + 64)
     fit: "stretch"
 
+    // Sized by hand rather than anchored, which would give each of thousands of buttons two more objects.
     Box {
-        anchors.fill: parent
+        width: button.width
+        height: button.height
         visible: !button.source
         radius: 16
         border { width: Theme.edge; color: button.disabled || button.plain ? Theme.hairline : Theme.gold }
@@ -26,7 +28,9 @@ Pressable {
     }
     Label {
         id: words
-        anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
+        x: 12
+        width: button.width - 24
+        height: button.height
         centred: true
         text: button.label
         opacity: button.disabled ? 0.5 : 1
