@@ -1,14 +1,19 @@
 import QtQuick
+import Engine
 
 // A beast or a thing in the frame of its quality: icon(name).初始化(…), or a bound property of that name.
-Picture {
+// A Picture written out, since one made of a Picture costs a context more.
+ImageNode {
     id: seal
+    property int size: 150
     // Whether a tap opens the details. Without, the touch goes to what lies beneath.
     property bool details: true
     readonly property int 不查看详情: details ? 0 : 1
     property alias figure: figure.source
 
-    size: 150
+    tag: "UI图"
+    implicitWidth: size
+    implicitHeight: size
     source: "图集/抽卡品质框图/2"
     components: "通用品质图显示"
     pressable: details
