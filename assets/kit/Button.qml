@@ -31,8 +31,9 @@ ImageNode {
         color: Qt.lighter(button.face, 0.2 + 0.95 * button.tint.hsvValue)
         fadeTo: Qt.lighter(button.face, 0.8 * button.tint.hsvValue)
     }
-    Label {
+    TextNode {
         id: words
+        tag: "UI文本"
         x: 12
         width: button.width - 24
         height: button.height

@@ -19,6 +19,7 @@ ImageNode {
     pressable: details
     scale: pressed ? 0.95 : 1
 
-    Picture { id: figure; name: "角色图"; tag: ""; anchors.centerIn: parent; size: seal.width * 0.7 }
-    Picture { name: "角色叠加图"; tag: ""; shown: false; anchors.centerIn: parent; size: seal.width * 0.42 }
+    // Pictures, written out, as each of those costs a context more.
+    ImageNode { id: figure; name: "角色图"; tag: ""; anchors.centerIn: parent; implicitWidth: Math.trunc(seal.width * 0.7); implicitHeight: implicitWidth }
+    ImageNode { name: "角色叠加图"; tag: ""; shown: false; anchors.centerIn: parent; implicitWidth: Math.trunc(seal.width * 0.42); implicitHeight: implicitWidth }
 }
