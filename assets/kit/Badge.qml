@@ -16,5 +16,5 @@ Box {
     color: Theme.shade
     border { width: edged ? 2 : 0; color: Theme.gold }
 
-    Label { id: words; anchors.centerIn: parent; size: Theme.smallText }
+    TextNode { id: words; tag: "UI文本"; anchors.centerIn: parent; size: Theme.smallText }
 }

@@ -14,8 +14,6 @@ Pressable {
         color: Theme.ink
         border { width: Theme.edge; color: Theme.gold }
     }
-    Repeater {
-        model: [45, -45]
-        Box { anchors.centerIn: parent; width: 38; height: 5; radius: 2; rotation: modelData; color: Theme.paper; antialiasing: true }
-    }
+    Box { anchors.centerIn: parent; width: 38; height: 5; radius: 2; rotation: 45; color: Theme.paper; antialiasing: true }
+    Box { anchors.centerIn: parent; width: 38; height: 5; radius: 2; rotation: -45; color: Theme.paper; antialiasing: true }
 }

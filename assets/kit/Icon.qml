@@ -1,9 +1,14 @@
 import QtQuick
+import Engine
 
 // An icon of the set, by its name.
-Picture {
+// A Picture written out, since one made of a Picture costs a context more, and there are thousands.
+ImageNode {
+    property int size: 64
     property string icon
 
-    size: 64
+    tag: "UI图"
+    implicitWidth: size
+    implicitHeight: size
     source: icon ? "icon/" + icon : ""
 }

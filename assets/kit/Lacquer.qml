@@ -7,8 +7,6 @@ Box {
     z: -1
     radius: Theme.radius
     border { width: Theme.edge; color: Theme.gold }
-    gradient: Gradient {
-        GradientStop { position: 0; color: Theme.lacquer }
-        GradientStop { position: 1; color: Theme.lacquerDeep }
-    }
+    color: Theme.lacquer
+    fadeTo: Theme.lacquerDeep
 }

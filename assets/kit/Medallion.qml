@@ -20,10 +20,8 @@ Pressable {
         anchors.horizontalCenter: parent.horizontalCenter
         radius: width / 2
         border { width: Theme.edge; color: Theme.gold }
-        gradient: Gradient {
-            GradientStop { position: 0; color: button.face }
-            GradientStop { position: 1; color: Qt.darker(button.face, 1.8) }
-        }
+        color: button.face
+        fadeTo: Qt.darker(button.face, 1.8)
 
         Icon { anchors.centerIn: parent; size: button.size * 0.58; icon: button.icon; tint: button.tint }
     }

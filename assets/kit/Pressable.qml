@@ -7,7 +7,5 @@ ImageNode {
     pressable: true
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
-    scale: pressed ? 0.94 : 1
-
-    Behavior on scale { NumberAnimation { duration: 70 } }
+    scale: 1 - 0.06 * sunk
 }

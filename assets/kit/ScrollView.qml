@@ -30,8 +30,7 @@ ScrollNode {
             rows: scroll.horizontal ? 1 : -1
             columns: scroll.horizontal ? -1 : 1
             spacing: Theme.gap
-
-            Binding on width { when: !scroll.horizontal; value: flickable.width }
+            width: scroll.horizontal ? implicitWidth : flickable.width
         }
     }
     Box {

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 
 // "攻击 1965": a caption, and the value that the screen writes under `name`.
 Row {
@@ -10,6 +11,7 @@ Row {
 
     spacing: 12
 
-    Caption { id: caption; size: Math.max(Theme.smallText, parent.size - 4); height: value.height }
-    Label { id: value; size: parent.size }
+    // A Caption and a Label, written out, as each of those costs a context more.
+    TextNode { id: caption; tag: "UI文本"; color: Theme.muted; size: Math.max(Theme.smallText, parent.size - 4); height: value.height }
+    TextNode { id: value; tag: "UI文本"; size: parent.size }
 }

@@ -122,4 +122,36 @@ TEST_F(Window, AFieldTakesAPasteAsItTakesTyping) {
   EXPECT_EQ(changes, 1);
 }
 
+TEST_F(Window, ABoxFadesAsATwoStopGradientDoes) {
+  show(R"(FullScreen {
+    Rectangle { anchors.fill: parent; color: "black" }
+    Box { x: 100; y: 100; width: 300; height: 300; radius: 40; border { width: 6; color: "gold" }
+          gradient: Gradient { GradientStop { position: 0; color: "#b5432f" } GradientStop { position: 1; color: "#1f2f2e" } } }
+    Box { x: 500; y: 100; width: 300; height: 300; radius: 40; border { width: 6; color: "gold" }
+          color: "#b5432f"; fadeTo: "#1f2f2e" }
+  })");
+  harness.step();
+  const auto file = fmt::format("{}/dremaunt-fade-{}.png", testing::TempDir(), getpid());
+  harness.shot(file);
+  const QImage shot(QString::fromStdString(file));
+  std::remove(file.c_str());
+  ASSERT_EQ(shot.size(), QSize(540, 960));
+  const auto gradient = shot.copy(50, 50, 150, 150), faded = shot.copy(250, 50, 150, 150);
+  EXPECT_NE(gradient.pixel(75, 10), gradient.pixel(75, 140));  // it fades
+  EXPECT_EQ(gradient, faded);
+}
+
+TEST_F(Window, AButtonSinksWhilePressedAndRisesAfter) {
+  const auto root = show(R"(FullScreen { Button { name: "ok"; x: 300; y: 600; label: "确定" } })");
+  const auto button = root.child("ok");
+  const auto scale = [&] { return button.setting<float>("scale"); };
+  EXPECT_EQ(scale(), 1);
+  harness.press(button.worldPosition());
+  harness.wait(0.2s);
+  EXPECT_NEAR(scale(), 0.94, 1e-6);
+  harness.release(button.worldPosition());
+  harness.wait(0.2s);
+  EXPECT_NEAR(scale(), 1, 1e-6);
+}
+
 }  // namespace

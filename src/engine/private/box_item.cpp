@@ -102,7 +102,12 @@ void BoxBorder::setColor(const QColor& value) {
   Q_EMIT changed();
 }
 
-BoxItem::BoxItem() : border_(new BoxBorder(*this)) { setFlag(ItemHasContents); }
+BoxItem::BoxItem() { setFlag(ItemHasContents); }
+
+BoxBorder* BoxItem::border() {
+  if (!border_) border_ = new BoxBorder(*this);
+  return border_;
+}
 
 void BoxItem::setColor(const QColor& value) {
   if (std::exchange(color_, value) == value) return;
@@ -126,13 +131,19 @@ void BoxItem::setGradient(QObject* value) {
   Q_EMIT lookChanged();
 }
 
+void BoxItem::setFadeTo(const QColor& value) {
+  if (std::exchange(fadeTo_, value) == value) return;
+  redraw();
+  Q_EMIT lookChanged();
+}
+
 void BoxItem::redraw() { update(); }
 
 QSGNode* BoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const qreal pixelsPerUnit = Stage::current().pixelsPerUnit();
   const QSize pixels = (size() * pixelsPerUnit).toSize();
-  const auto stops = stopsOf(gradient_);
-  const bool edged = border_->width > 0 && border_->color.alpha() > 0;
+  const auto stops = fadeTo_.isValid() && !gradient_ ? QGradientStops{{0, color_}, {1, fadeTo_}} : stopsOf(gradient_);
+  const bool edged = border_ && border_->width > 0 && border_->color.alpha() > 0;
   const bool seen = isVisible() && !pixels.isEmpty() && (edged || !stops.isEmpty() || color_.alpha() > 0);
   const bool plain = radius_ <= 0 && !edged && stops.isEmpty();
   if (!seen || (old && plain != plainNode_)) {
@@ -154,7 +165,7 @@ QSGNode* BoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                   .radius = std::min(radius_, std::min(width(), height()) / 2) * pixelsPerUnit,
                   .edge = edged ? border_->width * pixelsPerUnit : 0,
                   .colour = color_,
-                  .edgeColour = border_->color,
+                  .edgeColour = edged ? border_->color : QColor(),
                   .stops = stops,
                   .horizontal = gradient_ && gradient_->property("orientation").toInt() == Qt::Horizontal};
   const auto image = sharedImage(look.key(), [&] { return look.paint(); });

@@ -39,15 +39,18 @@ class BoxItem : public QQuickItem {
   Q_PROPERTY(engine::BoxBorder* border READ border CONSTANT)
   // A Gradient { GradientStop … }, vertical unless its orientation says otherwise.
   Q_PROPERTY(QObject* gradient READ gradient WRITE setGradient NOTIFY lookChanged)
+  // What `color` fades to, downwards: the look of a two-stop gradient without the three objects that it takes.
+  Q_PROPERTY(QColor fadeTo MEMBER fadeTo_ WRITE setFadeTo NOTIFY lookChanged)
 
  public:
   BoxItem();
 
   void setColor(const QColor& value);
   void setRadius(qreal value);
-  BoxBorder* border() { return border_; }
+  BoxBorder* border();
   QObject* gradient() const { return gradient_; }
   void setGradient(QObject* value);
+  void setFadeTo(const QColor& value);
 
  public Q_SLOTS:
   void redraw();
@@ -62,7 +65,8 @@ class BoxItem : public QQuickItem {
 
   QColor color_ = Qt::white;
   qreal radius_ = 0;
-  BoxBorder* border_;  // a child, as the QML engine expects of what a property hands it
+  QColor fadeTo_;
+  BoxBorder* border_ = nullptr;  // a child, as the QML engine expects of what a property hands it; made when asked for
   QPointer<QObject> gradient_;
   QMetaObject::Connection gradientChanges_;
   qint64 shownImage_ = 0;

@@ -139,7 +139,26 @@ void NodeItem::setTouchFlag(bool& flag, bool on) {
 }
 
 void NodeItem::setPressed(bool on) {
-  if (std::exchange(pressed, on) != on) Q_EMIT pressedChanged();
+  if (std::exchange(pressed, on) == on) return;
+  Q_EMIT pressedChanged();
+  sink(on);
+}
+
+void NodeItem::sink(bool down) {
+  static const auto followed = QMetaMethod::fromSignal(&NodeItem::sunkChanged);
+  if (!isSignalConnected(followed)) return;
+  if (!sinking_) {
+    sinking_ = new QVariantAnimation(this);
+    sinking_->setDuration(70);
+    connect(sinking_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+      const qreal now = value.toReal();
+      if (std::exchange(sunk_, now) != now) Q_EMIT sunkChanged();
+    });
+  }
+  sinking_->stop();
+  sinking_->setStartValue(sunk_);
+  sinking_->setEndValue(down ? 1.0 : 0.0);
+  sinking_->start();
 }
 
 // By the time the frame comes, an earlier touch may have hidden the node or destroyed it.

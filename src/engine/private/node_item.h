@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QVariantAnimation>
 
 #include "engine/node.h"
 
@@ -48,6 +49,8 @@ class NodeItem : public QQuickItem {
   Q_PROPERTY(bool draggable MEMBER draggable WRITE setDraggable NOTIFY touchChanged)
   Q_PROPERTY(bool disabled MEMBER disabled NOTIFY disabledChanged)
   Q_PROPERTY(bool pressed MEMBER pressed NOTIFY pressedChanged)
+  // Goes from 0 to 1 in 70 ms as a press begins, and back as it ends, from wherever it stood: a pressed look eased.
+  Q_PROPERTY(qreal sunk READ sunk NOTIFY sunkChanged)
   // A click runs this operation of `target`, or of the nearest component at or above this item that has it.
   Q_PROPERTY(QString call MEMBER call)
   Q_PROPERTY(int argument MEMBER argument)
@@ -99,6 +102,7 @@ class NodeItem : public QQuickItem {
   void takeTouches() { setAcceptedMouseButtons(Qt::LeftButton); }
   void runOperation(const std::string& operation, int argument);
   bool contains(const QPointF& point) const override;
+  qreal sunk() const { return sunk_; }
 
   QString name, tag, call;
   QStringList componentNames;
@@ -120,6 +124,7 @@ class NodeItem : public QQuickItem {
   void shownChanged();
   void disabledChanged();
   void pressedChanged();
+  void sunkChanged();
   void touchChanged();
   void triggered(const QString& name);
 
@@ -136,6 +141,7 @@ class NodeItem : public QQuickItem {
   void setBlocks(bool on) { setTouchFlag(blocks, on); }
   void setTouchFlag(bool& flag, bool on);
   void setPressed(bool on);
+  void sink(bool down);
   void queue(Touch touch);
 
   bool shown_ = true;
@@ -144,6 +150,8 @@ class NodeItem : public QQuickItem {
   Pose* pose_ = nullptr;
   std::uint64_t movedAt_ = 0;
   QPointer<QObject> madeUnder_;
+  qreal sunk_ = 0;
+  QVariantAnimation* sinking_ = nullptr;  // made at the first press of a node whose look follows `sunk`
 };
 
 // Wraps a node that game code clones: `Prototype { Cell { name: "道具模板"; shown: false } }`.
