@@ -32,6 +32,9 @@ QSize openingSize(const QScreen& screen) {
 }  // namespace
 
 int runWindow(const std::string& title, const std::function<void()>& start, const std::string& dataName) {
+  // Everything that changes the scene changes it within a step, so a frame has nothing to wait for once the step is
+  // done: without this, Qt holds each frame back by a further 5 ms, to gather changes that will not come.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
   auto program = title;
   char* arguments[] = {program.data(), nullptr};
   int argumentCount = 1;

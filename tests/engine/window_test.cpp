@@ -111,6 +111,57 @@ TEST_F(Window, DarkTextIsLightenedOnTheDarkGroundAndKeepsItsHue) {
   EXPECT_EQ(drawn.at(3), QColor("#ffff00"));  // bright enough already
 }
 
+// Whether anything but the black ground was drawn in the middle of the node's box.
+bool inked(const QImage& shot, const Node& node) {
+  const auto centre = node.worldPosition(), half = node.size() * 0.4f;
+  for (float x = centre.x - half.x; x < centre.x + half.x; x += 2) {
+    for (float y = centre.y - half.y; y < centre.y + half.y; y += 2) {
+      if ((shot.pixel(QPoint((x + 540) / 2, (960 - y) / 2)) & RGB_MASK) != 0) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(Window, WhatComesIntoViewIsDrawnInTheFrameThatShowsIt) {
+  const auto root = show(R"(FullScreen {
+    Rectangle { anchors.fill: parent; color: "black" }
+    ScrollView {
+      name: "view"; y: 200; height: 400
+      Repeater { model: 30; Label { name: "line"; text: "■■■■■■"; size: 80; height: 100 } }
+    }
+  })");
+  const auto lines = root.child("view").children();
+  ASSERT_EQ(lines.size(), 30U);
+  const auto file = fmt::format("{}/dremaunt-into-view-{}.png", testing::TempDir(), getpid());
+  const auto picture = [&] {
+    harness.shot(file);
+    QImage shot(QString::fromStdString(file));
+    std::remove(file.c_str());
+    return shot;
+  };
+  EXPECT_TRUE(inked(picture(), lines.at(0)));
+
+  // Scrolled to.
+  harness.scrollIntoView(lines.at(20));
+  harness.step();
+  EXPECT_TRUE(inked(picture(), lines.at(20)));
+
+  // Brought up by the lines above it going.
+  harness.scrollIntoView(lines.at(0));
+  for (int i = 0; i < 25; ++i) lines.at(i).hide();
+  harness.step();
+  EXPECT_TRUE(inked(picture(), lines.at(26)));
+
+  // Given a new text while out of view, and then scrolled to.
+  for (int i = 0; i < 25; ++i) lines.at(i).show();
+  harness.step();
+  lines.at(29).text().set("■■");
+  harness.step();
+  harness.scrollIntoView(lines.at(29));
+  harness.step();
+  EXPECT_TRUE(inked(picture(), lines.at(29)));
+}
+
 TEST_F(Window, AFieldTakesAPasteAsItTakesTyping) {
   const auto root = show(R"(FullScreen { Input { name: "account"; allowed: "0-9"; limit: 5; masked: true } })");
   int changes = 0;

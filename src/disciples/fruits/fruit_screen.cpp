@@ -50,9 +50,16 @@ void 服丹C::打开分页(const std::string& 按钮名) const {
 
 void 服丹C::刷新果实() {
   if (弟子_->服丹字典.empty()) 新弟子数据C::向服务器读取弟子丹药信息(弟子_->唯一ID);
+  // The rows stay from one showing to the next: each is filled again, and those left over are hidden.
   for (const auto& 页 : 分页表) {
-    UITool::清空子物体(panel(页.面板));
-    for (const auto& [id, 丹药] : 页.丹药()) 填充果实行(GameTools::AddChild(panel(页.面板), panel("丹药预制体")), 丹药);
+    const auto 面板 = panel(页.面板);
+    const auto 行 = 面板.children();
+    int i = 0;
+    for (const auto& [id, 丹药] : 页.丹药()) {
+      填充果实行(i < engine::count(行) ? 行.at(i) : GameTools::AddChild(面板, panel("丹药预制体")), 丹药);
+      ++i;
+    }
+    for (; i < engine::count(行); ++i) 行.at(i).hide();
   }
   填充弟子();
 }

@@ -1,5 +1,7 @@
 #include "engine/private/control_items.h"
 
+#include <unordered_set>
+
 #include <QCache>
 #include <QPainter>
 #include <QRegularExpression>
@@ -42,6 +44,9 @@ QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool
   });
 }
 
+// What is shown but out of view, and so not drawn.
+std::unordered_set<DrawnItem*> outOfSight;
+
 void layOutBelow(QQuickItem& item) {
   for (auto* child : item.childItems()) layOutBelow(*child);
   item.ensurePolished();
@@ -78,8 +83,35 @@ void DrawnItem::redraw() {
   update();
 }
 
+DrawnItem::~DrawnItem() { outOfSight.erase(this); }
+
+void DrawnItem::drawWhatCameIntoView() {
+  for (auto it = outOfSight.begin(); it != outOfSight.end();) {
+    auto* item = *it;
+    if (item->isVisible() && item->outOfView()) {
+      ++it;
+      continue;
+    }
+    it = outOfSight.erase(it);
+    if (item->isVisible()) item->update();
+  }
+}
+
+// A text may reach a little beyond its own box, so what lies within a margin of the view counts as in it.
+bool DrawnItem::outOfView() const {
+  const qreal margin = height() + 64;
+  const auto reach = boundingRect().adjusted(-margin, -margin, margin, margin);
+  for (const auto* above = parentItem(); above; above = above->parentItem()) {
+    if (above->clip() && !mapRectToItem(above, reach).intersects(QRectF(0, 0, above->width(), above->height())))
+      return true;
+  }
+  return false;
+}
+
 QSGNode* DrawnItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  const auto [image, area, part] = isVisible() ? draw(Stage::current().pixelsPerUnit()) : Drawing{};
+  const bool hidden = isVisible() && outOfView();
+  if (hidden) outOfSight.insert(this);
+  const auto [image, area, part] = isVisible() && !hidden ? draw(Stage::current().pixelsPerUnit()) : Drawing{};
   if (image.isNull() || part.isEmpty()) {
     delete old;
     return nullptr;

@@ -22,9 +22,15 @@ QImage blankImage(QSize pixels);
 QImage sharedImage(const QString& key, const std::function<QImage()>& make);
 QImage multiplied(QImage image, const QColor& tint);
 
-// An item that draws one image, made for the pixels that it has on the screen.
+// An item that draws one image, made for the pixels that it has on the screen. One that lies wholly outside what an
+// ancestor clips to, such as the rows of a long list scrolled out of view, is not drawn until it comes into view.
 class DrawnItem : public NodeItem {
   Q_OBJECT
+
+ public:
+  ~DrawnItem() override;
+  // Before each frame is drawn, once everything has moved: has what came into view drawn in that frame.
+  static void drawWhatCameIntoView();
 
  protected:
   struct Drawing {
@@ -40,6 +46,7 @@ class DrawnItem : public NodeItem {
  private:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;
+  bool outOfView() const;
 
   qint64 shownImage_ = 0;
 };

@@ -120,6 +120,8 @@ Stage::Stage(QQuickWindow& window) : window_(window), canvas_(std::make_unique<N
   canvas_->setParentItem(window.contentItem());
   window.setColor(Qt::black);
   window.installEventFilter(this);
+  // After the frame's layouts, before its items are drawn.
+  connect(&window, &QQuickWindow::afterAnimating, this, &DrawnItem::drawWhatCameIntoView);
   connect(&window, &QWindow::widthChanged, this, &Stage::fit);
   connect(&window, &QWindow::heightChanged, this, &Stage::fit);
   connect(&window, &QWindow::screenChanged, this, &Stage::fit);
