@@ -204,6 +204,20 @@ NodeItem* Stage::takeBuiltAhead(const std::string& path, QQuickItem& parent) {
   return built;
 }
 
+namespace {
+
+// What of it will be seen once it is shown.
+void drawPicturesAhead(QQuickItem& item, qreal pixelsPerUnit) {
+  if (item.opacity() <= 0) return;
+  if (const auto* image = qobject_cast<ImageItem*>(&item)) image->drawAhead(pixelsPerUnit);
+  for (auto* child : item.childItems()) {
+    const auto* node = qobject_cast<NodeItem*>(child);
+    if (!node || node->shown()) drawPicturesAhead(*child, pixelsPerUnit);
+  }
+}
+
+}  // namespace
+
 // Only items are made here, which no game code touches.
 void Stage::buildWantedAhead() {
   for (auto& ahead : ahead_) {
@@ -212,6 +226,7 @@ void Stage::buildWantedAhead() {
       auto& item = build(templateAt(ahead.path), *ahead.parent);
       item.setShown(false);
       ahead.built = &item;
+      drawPicturesAhead(item, pixelsPerUnit());
     });
   }
 }
