@@ -218,10 +218,11 @@ void drawPicturesAhead(QQuickItem& item, qreal pixelsPerUnit) {
 
 }  // namespace
 
-// Only items are made here, which no game code touches.
+// Outside the game's turn: only items are made here, and game code on a worker never touches items. A template that
+// fails is tried once; its instantiation then builds it, and fails, as it would have.
 void Stage::buildWantedAhead() {
   for (auto& ahead : ahead_) {
-    if (ahead.built || !ahead.parent) continue;
+    if (std::exchange(ahead.tried, true) || !ahead.parent) continue;
     guarded("building ahead", [&] {
       auto& item = build(templateAt(ahead.path), *ahead.parent);
       item.setShown(false);

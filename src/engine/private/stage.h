@@ -40,6 +40,7 @@ class Stage : public QObject {
     std::string path;
     QPointer<QQuickItem> parent;
     QPointer<NodeItem> built;
+    bool tried = false;
   };
 
   QQuickWindow& window_;
