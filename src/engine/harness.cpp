@@ -92,6 +92,7 @@ Harness::~Harness() {
 
 void Harness::step() {
   parts_->stage.step(kFrame);
+  parts_->stage.buildWantedAhead();  // As a window does once the frame is drawn, while a worker may run.
   finishWorkers();
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

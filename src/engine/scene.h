@@ -16,6 +16,11 @@ Node root();
 // components created. `own` goes on its root.
 Node instantiate(const std::string& path, const Node& parent, std::shared_ptr<Component> own = nullptr);
 
+// Lets the items of an instance that will be wanted soon be made while a worker waits on the network: once the next
+// frame is drawn, between frames. The first `instantiate` of that template under that parent then takes them and
+// only creates its components. Nothing is made if it comes first.
+void buildAhead(const std::string& path, const Node& parent);
+
 // Every node that would take a touch at that point, nearest first.
 std::vector<Node> hitTest(Vec2 point);
 

@@ -118,7 +118,7 @@ Reply Server::dispatch(const Packet& packet) {
 }
 
 void Server::withPlayer(Id id, const Routes::Hook& action) {
-  Player player(database_, id);
+  Player player(database_, id, &parsed_);
   rollOver(player);
   action(player);
   player.save();

@@ -66,6 +66,7 @@ class Server {
   void applyGiven(Arguments& line);
 
   Database database_;
+  ParsedSections parsed_;
   Routes routes_;
   std::deque<Script> scripts_;
   Id lastEntered_ = playerId(veteranAccount, openZones);

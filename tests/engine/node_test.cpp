@@ -1,10 +1,18 @@
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "core/ui/ui_manager.h"
 #include "engine/scene.h"
 #include "support/game_test.h"
 
 namespace {
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Nodes = GameTest;
 
 MATCHER_P2(At, x, y, "") { return std::abs(arg.x - x) < 0.1 && std::abs(arg.y - y) < 0.1; }
@@ -182,6 +190,46 @@ TEST_F(Nodes, MotionPausesUnderAPage) {
   above.hide();
   harness.step();
   EXPECT_TRUE(beneath.setting<bool>("moving"));
+}
+
+// A template built ahead is items alone until it is instantiated, and then it is that very tree, last in its parent.
+TEST_F(Nodes, ATemplateBuiltAheadComesToLifeOnlyWhenInstantiated) {
+  registerComponent("Recorder", [] { return std::make_shared<Recorder>(); });
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("dremaunt-ahead-{}", getpid());
+  std::filesystem::create_directory(folder);
+  std::ofstream(folder / "Ahead.qml") << "import QtQuick; import Engine; import \"qrc:/kit\";\n"
+                                      << R"(Group { name: "outer"; components: "Recorder"
+                                                    Group { name: "inner"; components: "Recorder" } })";
+  const auto path = (folder / "Ahead").string();
+  const auto layer = UIManager::instance->获取层级父物体(UI层级::默认);
+  const int before = layer.childCount();
+  steps.clear();
+
+  scene::buildAhead(path, layer);
+  EXPECT_EQ(layer.childCount(), before);
+  harness.step();
+  ASSERT_EQ(layer.childCount(), before + 1);
+  const auto ahead = layer.child(before);
+  EXPECT_EQ(ahead.name(), "outer");
+  EXPECT_FALSE(ahead.active());
+  EXPECT_THAT(steps, IsEmpty());
+
+  show("Group { name: \"later\" }");
+  steps.clear();
+  const auto made = scene::instantiate(path, layer);
+  EXPECT_EQ(made, ahead);
+  EXPECT_EQ(layer.child(layer.childCount() - 1), made);
+  EXPECT_THAT(steps, Contains("outer created"));
+  EXPECT_THAT(steps, Contains("inner created"));
+  harness.step();
+  EXPECT_EQ(layer.childCount(), before + 2);
+
+  // Wanted again but made first: built once, by the instantiation.
+  scene::buildAhead(path, layer);
+  scene::instantiate(path, layer);
+  harness.step();
+  EXPECT_EQ(layer.childCount(), before + 3);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

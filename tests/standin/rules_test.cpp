@@ -3,6 +3,7 @@
 
 #include "equipment/manuals/older_manual_table.h"
 #include "lists/water_pavilion/star_pavilion_screen.h"
+#include "standin/state/disciples.h"
 #include "standin/state/holdings.h"
 #include "standin/state/kinds.h"
 #include "standin/state/panel.h"
@@ -19,6 +20,30 @@ class StandinRules : public testing::Test {
   Database database{":memory:"};
   Player player{database, 1};
 };
+
+// What one request parsed serves the next only while the stored text is the one that it came from, and only as a copy.
+TEST(StandinSections, AKeptParsingServesOnlyItsOwnTextAndNeverTheChangesOfARequest) {
+  Database database{":memory:"};
+  ParsedSections parsed;
+  const auto count = [&] {
+    Player player(database, 1, &parsed);
+    return disciples(player).size();
+  };
+  const auto grantAndSave = [&](int kind, bool save) {
+    Player player(database, 1, &parsed);
+    grant(player, {Kind::disciple, kind, 1});
+    if (save) player.save();
+  };
+  grantAndSave(2000, true);
+  const auto first = database.section(1, "disciples");
+  EXPECT_EQ(count(), 1u);
+  grantAndSave(3000, false);  // As a refused request: nothing of it is kept.
+  EXPECT_EQ(count(), 1u);
+  grantAndSave(3000, true);
+  EXPECT_EQ(count(), 2u);
+  database.setSection(1, "disciples", *first);
+  EXPECT_EQ(count(), 1u);
+}
 
 TEST_F(StandinRules, ANewDiscipleTakesOneOfItsSouls) {
   grantAll(player,

@@ -70,6 +70,12 @@ void UIManager::生成UI(const std::string& UIname, std::optional<int> infor) {
   if (auto* older = 页面.find<IUIBase>()) infor ? older->OpenUI(std::to_string(*infor)) : older->OpenUI();
 }
 
+void UIManager::提前构建页面(const std::string& UIname) const {
+  if (已创建页面(UIname)) return;
+  const auto& entry = screens::openable.at(UIname);
+  engine::scene::buildAhead(entry.templatePath, 获取层级父物体(entry.layer));
+}
+
 void UIManager::关闭所有UI() {
   for (const auto& 页面 : 获取层级父物体(UI层级::默认).children()) 页面.hide();
 }

@@ -27,6 +27,10 @@ class UIManager : public engine::Component {
   void 关闭所有UI();
   void 关闭所有UI_不关闭奇遇();
 
+  // Lets a screen that will open soon have its template built while the game waits on the network. It is not made,
+  // and nothing of it runs, before it opens.
+  void 提前构建页面(const std::string& UIname) const;
+
   // The screen of that name; empty until it has been opened.
   engine::Node 已创建页面(const std::string& UI名字) const;
   bool 页面显示中(const std::string& UI名字) const;

@@ -34,10 +34,12 @@ QCache<QString, QImage>& imageCache() {
   return cache;
 }
 
+QString pictureKey(const QString& path, QSize pixels, const QColor& tint, bool outlined) {
+  return QString("%1x%2 %3 %4 ").arg(pixels.width()).arg(pixels.height()).arg(tint.rgba()).arg(outlined) + path;
+}
+
 QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined) {
-  const auto key =
-      QString("%1x%2 %3 %4 ").arg(pixels.width()).arg(pixels.height()).arg(tint.rgba()).arg(outlined) + path;
-  return sharedImage(key, [&] {
+  return sharedImage(pictureKey(path, pixels, tint, outlined), [&] {
     return outlined            ? withOutline(cachedPicture(path, pixels, tint, false))
            : tint != Qt::white ? multiplied(cachedPicture(path, pixels, Qt::white, false), tint)
                                : pictures::render(path, pixels);
@@ -146,17 +148,32 @@ void ImageItem::setSource(const QString& path) {
   Q_EMIT sourceChanged();
 }
 
-DrawnItem::Drawing ImageItem::draw(qreal pixelsPerUnit) {
+std::optional<std::pair<QString, QRectF>> ImageItem::placed() const {
   const auto path = !variant_.isEmpty() && pictures::has(source + '/' + variant_) ? source + '/' + variant_ : source;
-  if (path.isEmpty() || !pictures::has(path) || size().isEmpty()) return {};
+  if (path.isEmpty() || !pictures::has(path) || size().isEmpty()) return std::nullopt;
   const auto mode = fit_ == "stretch" ? Qt::IgnoreAspectRatio
                     : fit_ == "cover" ? Qt::KeepAspectRatioByExpanding
                                       : Qt::KeepAspectRatio;
   QRectF area({}, pictures::naturalSize(path).scaled(size(), mode));
   area.moveCenter(centreOf(*this));
+  return std::pair(path, area);
+}
+
+DrawnItem::Drawing ImageItem::draw(qreal pixelsPerUnit) {
+  const auto placing = placed();
+  if (!placing) return {};
+  const auto& [path, area] = *placing;
   auto part = area & boundingRect();
   part.setWidth(part.width() * fill);
   return {cachedPicture(path, (area.size() * pixelsPerUnit).toSize().expandedTo({1, 1}), tint, outlined_), area, part};
+}
+
+void ImageItem::drawAhead(qreal pixelsPerUnit) const {
+  const auto placing = placed();
+  if (!placing) return;
+  const auto& [path, area] = *placing;
+  const auto pixels = (area.size() * pixelsPerUnit).toSize().expandedTo({1, 1});
+  if (!imageCache().contains(pictureKey(path, pixels, Qt::white, false))) pictures::drawAhead(path, pixels);
 }
 
 void ChangingItem::report() {

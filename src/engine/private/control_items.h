@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QColor>
 #include <QImage>
@@ -70,6 +71,8 @@ class ImageItem : public DrawnItem {
   void setFill(qreal value) { restyle(fill, value); }
   void setOutlined(bool value) { restyle(outlined_, value); }
   void setFit(const QString& value) { restyle(fit_, value); }
+  // Starts drawing its picture on another thread, as it now stands, unless it is drawn already.
+  void drawAhead(qreal pixelsPerUnit) const;
 
   QString source;
   QColor tint = Qt::white;
@@ -81,6 +84,8 @@ class ImageItem : public DrawnItem {
 
  private:
   Drawing draw(qreal pixelsPerUnit) override;
+  // The picture that it shows, and where, in its own units.
+  std::optional<std::pair<QString, QRectF>> placed() const;
   template <class T>
   void restyle(T& field, const T& value) {
     if (field == value) return;

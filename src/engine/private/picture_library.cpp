@@ -197,7 +197,10 @@ QImage render(const QString& path, QSize pixels) {
 }
 
 void drawAhead(const QString& path, QSizeF size, qreal pixelsPerUnit) {
-  const auto pixels = (naturalSize(path).scaled(size, Qt::KeepAspectRatio) * pixelsPerUnit).toSize().expandedTo({1, 1});
+  drawAhead(path, (naturalSize(path).scaled(size, Qt::KeepAspectRatio) * pixelsPerUnit).toSize().expandedTo({1, 1}));
+}
+
+void drawAhead(const QString& path, QSize pixels) {
   const QMutexLocker locked(&aheadGuard);
   if (std::ranges::any_of(aheadOfTime,
                           [&](const Ahead& ahead) { return ahead.path == path && ahead.pixels == pixels; }))

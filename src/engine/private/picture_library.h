@@ -16,5 +16,7 @@ QImage render(const QString& path, QSize pixels);
 
 // Starts drawing the picture on another thread, as an image of that size shows it; the first render of it takes it.
 void drawAhead(const QString& path, QSizeF size, qreal pixelsPerUnit);
+// The same at exactly that many pixels.
+void drawAhead(const QString& path, QSize pixels);
 
 }  // namespace engine::pictures

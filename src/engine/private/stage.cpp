@@ -125,6 +125,8 @@ Stage::Stage(QQuickWindow& window) : window_(window), canvas_(std::make_unique<N
   connect(&window, &QWindow::widthChanged, this, &Stage::fit);
   connect(&window, &QWindow::heightChanged, this, &Stage::fit);
   connect(&window, &QWindow::screenChanged, this, &Stage::fit);
+  // Queued, so that building never runs within the drawing.
+  connect(&window, &QQuickWindow::frameSwapped, this, &Stage::buildWantedAhead, Qt::QueuedConnection);
   fit();
 }
 
@@ -186,6 +188,50 @@ QQmlComponent& Stage::templateAt(const std::string& path) {
         std::make_unique<QQmlComponent>(&qml_, file.startsWith('/') ? QUrl::fromLocalFile(file) : QUrl("qrc:/" + file));
   }
   return *component;
+}
+
+void Stage::buildAhead(const std::string& path, QQuickItem& parent) {
+  if (std::ranges::none_of(ahead_, [&](const Ahead& ahead) { return ahead.path == path && ahead.parent == &parent; })) {
+    ahead_.push_back({path, &parent, nullptr});
+  }
+}
+
+NodeItem* Stage::takeBuiltAhead(const std::string& path, QQuickItem& parent) {
+  const auto found =
+      std::ranges::find_if(ahead_, [&](const Ahead& ahead) { return ahead.path == path && ahead.parent == &parent; });
+  if (found == ahead_.end()) return nullptr;
+  NodeItem* built = found->built;
+  ahead_.erase(found);
+  if (built && built != parent.childItems().last()) built->stackAfter(parent.childItems().last());
+  return built;
+}
+
+namespace {
+
+// What of it will be seen once it is shown.
+void drawPicturesAhead(QQuickItem& item, qreal pixelsPerUnit) {
+  if (item.opacity() <= 0) return;
+  if (const auto* image = qobject_cast<ImageItem*>(&item)) image->drawAhead(pixelsPerUnit);
+  for (auto* child : item.childItems()) {
+    const auto* node = qobject_cast<NodeItem*>(child);
+    if (!node || node->shown()) drawPicturesAhead(*child, pixelsPerUnit);
+  }
+}
+
+}  // namespace
+
+// Outside the game's turn: only items are made here, and game code on a worker never touches items. A template that
+// fails is tried once; its instantiation then builds it, and fails, as it would have.
+void Stage::buildWantedAhead() {
+  for (auto& ahead : ahead_) {
+    if (std::exchange(ahead.tried, true) || !ahead.parent) continue;
+    guarded("building ahead", [&] {
+      auto& item = build(templateAt(ahead.path), *ahead.parent);
+      item.setShown(false);
+      ahead.built = &item;
+      drawPicturesAhead(item, pixelsPerUnit());
+    });
+  }
 }
 
 bool Stage::eventFilter(QObject*, QEvent* event) {
@@ -280,10 +326,19 @@ bool inSight(QQuickItem& item) {
 Node scene::root() { return Node(&Stage::current().canvas()); }
 
 Node scene::instantiate(const std::string& path, const Node& parent, std::shared_ptr<Component> own) {
-  auto& item = build(Stage::current().templateAt(path), *parent.item().childHolder());
-  item.setShown(false);
-  bringToLife(item, std::move(own));
-  return Node(&item);
+  auto& stage = Stage::current();
+  auto& holder = *parent.item().childHolder();
+  auto* item = stage.takeBuiltAhead(path, holder);
+  if (!item) {
+    item = &build(stage.templateAt(path), holder);
+    item->setShown(false);
+  }
+  bringToLife(*item, std::move(own));
+  return Node(item);
+}
+
+void scene::buildAhead(const std::string& path, const Node& parent) {
+  Stage::current().buildAhead(path, *parent.item().childHolder());
 }
 
 std::vector<std::string> scene::shownTexts() {

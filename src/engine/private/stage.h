@@ -24,16 +24,31 @@ class Stage : public QObject {
   qreal pixelsPerUnit() const;
 
   QQmlComponent& templateAt(const std::string& path);
+  // Builds the template's items under the parent once the next frame is drawn, outside the game's turn, so that game
+  // code on a worker goes on meanwhile. Its components wait for `takeBuiltAhead`.
+  void buildAhead(const std::string& path, QQuickItem& parent);
+  // What was built ahead of that template under that parent, if anything; it is no longer wanted either way.
+  NodeItem* takeBuiltAhead(const std::string& path, QQuickItem& parent);
+  // Builds what is wanted ahead. A window does it after each frame that it draws; the harness after each step.
+  void buildWantedAhead();
   void bury(NodeItem& item) { destroyed_.emplace_back(&item); }
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+  struct Ahead {
+    std::string path;
+    QPointer<QQuickItem> parent;
+    QPointer<NodeItem> built;
+    bool tried = false;
+  };
 
   QQuickWindow& window_;
   QQmlEngine qml_;
   std::map<std::string, std::unique_ptr<QQmlComponent>> templates_;
   std::unique_ptr<NodeItem> canvas_;
   std::vector<QPointer<NodeItem>> destroyed_;
+  std::vector<Ahead> ahead_;
   Seconds sinceFixedStep_{};
   bool paused_ = false;
 };

@@ -86,6 +86,8 @@ void 提示失败(std::string 提示) {
 }
 
 void 资源加载面板C::加载数据() {
+  // Its items are made while the account is read; it is made itself only once the reads are done.
+  UIManager::instance->提前构建页面("主页面");
   engine::runWorker([面板 = std::static_pointer_cast<资源加载面板C>(shared_from_this())] {
     engine::post([面板, 资源读取正常 = 初始化读取账号资源()] { 面板->读取完成(资源读取正常); });
   });
