@@ -50,6 +50,10 @@ class Node {
   bool covered() const;  // Not active, or lying under a page or a dialog's card.
   void show(bool shown = true) const;
   void hide() const { show(false); }
+  // Draws now what the node and everything below it will show, shown or not, so that showing them draws nothing: for
+  // a large effect that would otherwise hold up the frame that first shows it. Each keeps its drawing until then, or
+  // until it changes.
+  void drawAhead() const;
 
   // The tree.
   Node parent() const;

@@ -111,6 +111,43 @@ TEST_F(Window, DarkTextIsLightenedOnTheDarkGroundAndKeepsItsHue) {
   EXPECT_EQ(drawn.at(3), QColor("#ffff00"));  // bright enough already
 }
 
+// What is drawn ahead while hidden is what showing would have drawn; a change made in between is drawn anew.
+TEST_F(Window, WhatIsDrawnAheadIsWhatShowingWouldDraw) {
+  const auto root = show(R"(FullScreen {
+    Group { name: "effect"; shown: false; Label { name: "word"; size: 120; rimmed: true } }
+  })");
+  const auto effect = root.child("effect");
+  const auto word = effect.child("word").text();
+  const auto shown = [&] {
+    effect.show();
+    harness.step();
+    const auto file = fmt::format("{}/dremaunt-ahead-{}.png", testing::TempDir(), getpid());
+    harness.shot(file);
+    const QImage shot(QString::fromStdString(file));
+    std::remove(file.c_str());
+    effect.hide();
+    harness.step();
+    return shot;
+  };
+  std::map<std::string, QImage> drawnWhenShown;
+  for (const auto* text : {"开天", "辟地"}) {
+    word.set(text);
+    drawnWhenShown[text] = shown();
+  }
+  ASSERT_NE(drawnWhenShown.at("开天"), drawnWhenShown.at("辟地"));
+
+  struct Case {
+    std::string ahead, then;
+  };
+  for (const auto& [ahead, then] : {Case{"开天", "开天"}, Case{"开天", "辟地"}, Case{"辟地", "开天"}}) {
+    word.set(ahead);
+    harness.step();
+    effect.drawAhead();
+    word.set(then);
+    EXPECT_EQ(shown(), drawnWhenShown.at(then)) << ahead << " then " << then;
+  }
+}
+
 TEST_F(Window, AFieldTakesAPasteAsItTakesTyping) {
   const auto root = show(R"(FullScreen { Input { name: "account"; allowed: "0-9"; limit: 5; masked: true } })");
   int changes = 0;

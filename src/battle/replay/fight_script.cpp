@@ -65,6 +65,22 @@ Seconds 战斗UICnew::执行指令(int 指令, int 长度, Reply& in) {
   return 0s;
 }
 
+// The great skills that the report plays take the longest to draw: they are drawn while the battle loads.
+void 战斗UICnew::备好大技能() const {
+  for (const auto* 列表 : {&战报.第一轮战斗_战报, &战报.第二轮战斗_战报}) {
+    Reply in(*列表);
+    if (列表->empty()) continue;
+    in.at(0);
+    while (in.remaining() >= 2) {
+      const int 指令 = in.u8(), 长度 = in.u8();
+      if (长度 > in.remaining()) break;
+      const int 下一条 = in.cursor() + 长度;
+      if (指令 == 大技能 && 长度 >= 3) poolMgr::instance->备好大技能动画(in.skip(1).i16());
+      in.at(下一条);
+    }
+  }
+}
+
 战斗单位C& 战斗UICnew::读取单位(Reply& in) {
   const int 序号 = in.u8();
   return 获取目标人战斗单位(in.u8() == 1, 序号);

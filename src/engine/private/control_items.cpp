@@ -74,12 +74,26 @@ QImage multiplied(QImage image, const QColor& tint) {
 }
 
 void DrawnItem::redraw() {
+  ahead_.reset();
   setFlag(ItemHasContents);
   update();
 }
 
+void DrawnItem::drawAhead() {
+  const auto pixelsPerUnit = Stage::current().pixelsPerUnit();
+  if (ahead_ && ahead_->size == size() && ahead_->pixelsPerUnit == pixelsPerUnit) return;
+  if (auto drawing = draw(pixelsPerUnit); !drawing.image.isNull()) ahead_ = {std::move(drawing), size(), pixelsPerUnit};
+}
+
 QSGNode* DrawnItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  const auto [image, area, part] = isVisible() ? draw(Stage::current().pixelsPerUnit()) : Drawing{};
+  const auto pixelsPerUnit = Stage::current().pixelsPerUnit();
+  Drawing drawing;
+  if (isVisible()) {
+    const bool drawnAhead = ahead_ && ahead_->size == size() && ahead_->pixelsPerUnit == pixelsPerUnit;
+    drawing = drawnAhead ? std::move(ahead_->drawing) : draw(pixelsPerUnit);
+    ahead_.reset();
+  }
+  const auto& [image, area, part] = drawing;
   if (image.isNull() || part.isEmpty()) {
     delete old;
     return nullptr;

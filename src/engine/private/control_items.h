@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QColor>
 #include <QImage>
@@ -26,6 +27,9 @@ QImage multiplied(QImage image, const QColor& tint);
 class DrawnItem : public NodeItem {
   Q_OBJECT
 
+ public:
+  void drawAhead();
+
  protected:
   struct Drawing {
     QImage image;
@@ -42,6 +46,13 @@ class DrawnItem : public NodeItem {
   void itemChange(ItemChange change, const ItemChangeData& data) override;
 
   qint64 shownImage_ = 0;
+  // What was drawn before it was wanted, for the size and window it was drawn for.
+  struct Ahead {
+    Drawing drawing;
+    QSizeF size;
+    qreal pixelsPerUnit = 0;
+  };
+  std::optional<Ahead> ahead_;
 };
 
 class ImageItem : public DrawnItem {
