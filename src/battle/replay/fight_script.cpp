@@ -65,8 +65,9 @@ Seconds 战斗UICnew::执行指令(int 指令, int 长度, Reply& in) {
   return 0s;
 }
 
-// The great skills that the report plays take the longest to draw: they are drawn while the battle loads.
-void 战斗UICnew::备好大技能() const {
+// What the report plays that takes longest to make or draw the first time is made and drawn while the battle loads:
+// the great skills' animations, and an effect of each skill that strikes.
+void 战斗UICnew::备好特效() const {
   for (const auto* 列表 : {&战报.第一轮战斗_战报, &战报.第二轮战斗_战报}) {
     Reply in(*列表);
     if (列表->empty()) continue;
@@ -76,6 +77,7 @@ void 战斗UICnew::备好大技能() const {
       if (长度 > in.remaining()) break;
       const int 下一条 = in.cursor() + 长度;
       if (指令 == 大技能 && 长度 >= 3) poolMgr::instance->备好大技能动画(in.skip(1).i16());
+      if (指令 == 被技能 && 长度 >= 3) poolMgr::instance->备好技能特效(in.skip(2).u8());
       in.at(下一条);
     }
   }

@@ -52,10 +52,24 @@ void poolMgr::disabled() {
   for (const auto& 字 : 通用特效字组) 字.hide();
 }
 
-Node poolMgr::获取技能特效(int 技能ID) {
-  if (技能ID < 0 || 技能ID >= 技能特效模板.setting<int>("skillCount")) 技能ID = 默认技能特效;
-  if (auto& 队列 = 技能队列字典[技能ID]; !队列.empty()) return 取出(队列);
+int poolMgr::有样子的技能(int 技能ID) const {
+  return 技能ID < 0 || 技能ID >= 技能特效模板.setting<int>("skillCount") ? 默认技能特效 : 技能ID;
+}
 
+Node poolMgr::获取技能特效(int 技能ID) {
+  技能ID = 有样子的技能(技能ID);
+  if (auto& 队列 = 技能队列字典[技能ID]; !队列.empty()) return 取出(队列);
+  return 新技能特效(技能ID);
+}
+
+// Its first one reads its motion's template, which takes a few frames' worth of time: one is made while the battle
+// loads. The pool keeps it for later battles, as it keeps every effect given back.
+void poolMgr::备好技能特效(int 技能ID) {
+  技能ID = 有样子的技能(技能ID);
+  if (auto& 队列 = 技能队列字典[技能ID]; 队列.empty()) 队列.push(新技能特效(技能ID));
+}
+
+Node poolMgr::新技能特效(int 技能ID) const {
   const auto 特效 = 技能特效模板.clone();
   特效.setName("技能特效");
   特效.setLook("skill", 技能ID);
