@@ -82,7 +82,8 @@ void DrawnItem::redraw() {
 void DrawnItem::drawAhead() {
   const auto pixelsPerUnit = Stage::current().pixelsPerUnit();
   if (ahead_ && ahead_->size == size() && ahead_->pixelsPerUnit == pixelsPerUnit) return;
-  if (auto drawing = draw(pixelsPerUnit); !drawing.image.isNull()) ahead_ = {std::move(drawing), size(), pixelsPerUnit};
+  auto drawing = draw(pixelsPerUnit);
+  if (!drawing.image.isNull()) ahead_ = std::make_unique<Ahead>(std::move(drawing), size(), pixelsPerUnit);
 }
 
 QSGNode* DrawnItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

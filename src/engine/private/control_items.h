@@ -2,7 +2,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include <QColor>
 #include <QImage>
@@ -46,13 +46,13 @@ class DrawnItem : public NodeItem {
   void itemChange(ItemChange change, const ItemChangeData& data) override;
 
   qint64 shownImage_ = 0;
-  // What was drawn before it was wanted, for the size and window it was drawn for.
+  // What was drawn before it was wanted, for the size and window it was drawn for. Seldom any: a pointer's room.
   struct Ahead {
     Drawing drawing;
     QSizeF size;
     qreal pixelsPerUnit = 0;
   };
-  std::optional<Ahead> ahead_;
+  std::unique_ptr<Ahead> ahead_;
 };
 
 class ImageItem : public DrawnItem {
