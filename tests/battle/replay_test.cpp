@@ -160,11 +160,13 @@ TEST_F(Replay, EverySkillHasAnEffectThatReturnsToThePoolOnce) {
   EXPECT_GT(pool.获取技能特效(7).siblingIndex(), stranger.siblingIndex());
 }
 
-// The first effect of a skill takes long to make, so one is made as the report arrives; the pool keeps it, and
-// battle after battle makes nothing more.
+// The first effect of a skill takes long to make, so as many as strike at once are made as the report arrives; the
+// pool keeps them, and battle after battle makes nothing more.
 TEST_F(Replay, ASkillsEffectIsMadeAsItsReportArrivesAndLaterBattlesMakeNoMore) {
-  // Skill 7 strikes the first unit on the left; then the great skill 开天辟地.
-  const auto battle = report("04 0b 00 00 07 eb030000 e5030000  43 03 00 8200" + kLongWait);
+  // Skill 7 strikes both units on the left at once, and once more when their effects are over; then the great skill
+  // 开天辟地.
+  const auto strike = [](const char* unit) { return fmt::format("04 0b 64 {} 07 eb030000 e5030000 ", unit); };
+  const auto battle = report(strike("00") + strike("0a") + "00 02 0200 " + strike("00") + "43 03 00 8200" + kLongWait);
   const auto nodesNamed = [](const std::string& name) {
     const auto all = UIManager::instance->已创建页面("战斗").descendants();
     return std::ranges::count_if(all, [&](const auto& node) { return name.empty() || node.name() == name; });
@@ -179,7 +181,7 @@ TEST_F(Replay, ASkillsEffectIsMadeAsItsReportArrivesAndLaterBattlesMakeNoMore) {
     UIManager::instance->关闭所有UI();
     nodes.push_back(nodesNamed(""));
   }
-  EXPECT_THAT(effects, ElementsAre(1, 1, 1));
+  EXPECT_THAT(effects, ElementsAre(2, 2, 2));
   EXPECT_THAT(nodes, ElementsAre(nodes.at(0), nodes.at(0), nodes.at(0)));
 }
 

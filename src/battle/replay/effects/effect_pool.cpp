@@ -62,11 +62,11 @@ Node poolMgr::获取技能特效(int 技能ID) {
   return 新技能特效(技能ID);
 }
 
-// Its first one reads its motion's template, which takes a few frames' worth of time: one is made while the battle
-// loads. The pool keeps it for later battles, as it keeps every effect given back.
-void poolMgr::备好技能特效(int 技能ID) {
+// The first of a skill's effects reads its motion's template, which takes a few frames' worth of time: they are made
+// while the battle loads. The pool keeps them for later battles, as it keeps every effect given back.
+void poolMgr::备好技能特效(int 技能ID, int 个数) {
   技能ID = 有样子的技能(技能ID);
-  if (auto& 队列 = 技能队列字典[技能ID]; 队列.empty()) 队列.push(新技能特效(技能ID));
+  for (auto& 队列 = 技能队列字典[技能ID]; engine::count(队列) < 个数;) 队列.push(新技能特效(技能ID));
 }
 
 Node poolMgr::新技能特效(int 技能ID) const {
