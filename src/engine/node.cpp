@@ -74,7 +74,7 @@ bool Node::covered() const { return !active() || !inSight(item()); }
 
 void Node::drawAhead() const {
   item().visit([](NodeItem& item) {
-    if (auto* drawn = qobject_cast<DrawnItem*>(&item)) drawn->drawAhead();
+    if (auto* picture = qobject_cast<ImageItem*>(&item)) picture->drawAhead();
   });
 }
 

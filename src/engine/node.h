@@ -50,9 +50,9 @@ class Node {
   bool covered() const;  // Not active, or lying under a page or a dialog's card.
   void show(bool shown = true) const;
   void hide() const { show(false); }
-  // Draws now what the node and everything below it will show, shown or not, so that showing them draws nothing: for
+  // Draws now the pictures of the node and of everything below it, shown or not, so that showing them draws none: for
   // a large effect that would otherwise hold up the frame that first shows it. Each keeps its drawing until then, or
-  // until it changes.
+  // until it changes. Texts are drawn as they are shown.
   void drawAhead() const;
 
   // The tree.

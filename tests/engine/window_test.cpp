@@ -114,10 +114,10 @@ TEST_F(Window, DarkTextIsLightenedOnTheDarkGroundAndKeepsItsHue) {
 // What is drawn ahead while hidden is what showing would have drawn; a change made in between is drawn anew.
 TEST_F(Window, WhatIsDrawnAheadIsWhatShowingWouldDraw) {
   const auto root = show(R"(FullScreen {
-    Group { name: "effect"; shown: false; Label { name: "word"; size: 120; rimmed: true } }
+    Group { name: "effect"; shown: false; Picture { name: "glint"; size: 400; tint: "#ffcc00" } }
   })");
   const auto effect = root.child("effect");
-  const auto word = effect.child("word").text();
+  const auto glint = effect.child("glint").image();
   const auto shown = [&] {
     effect.show();
     harness.step();
@@ -130,20 +130,21 @@ TEST_F(Window, WhatIsDrawnAheadIsWhatShowingWouldDraw) {
     return shot;
   };
   std::map<std::string, QImage> drawnWhenShown;
-  for (const auto* text : {"开天", "辟地"}) {
-    word.set(text);
-    drawnWhenShown[text] = shown();
+  for (const auto* picture : {"battle/rays", "battle/ring"}) {
+    glint.set({picture});
+    drawnWhenShown[picture] = shown();
   }
-  ASSERT_NE(drawnWhenShown.at("开天"), drawnWhenShown.at("辟地"));
+  ASSERT_NE(drawnWhenShown.at("battle/rays"), drawnWhenShown.at("battle/ring"));
 
   struct Case {
     std::string ahead, then;
   };
-  for (const auto& [ahead, then] : {Case{"开天", "开天"}, Case{"开天", "辟地"}, Case{"辟地", "开天"}}) {
-    word.set(ahead);
+  for (const auto& [ahead, then] :
+       {Case{"battle/rays", "battle/rays"}, Case{"battle/rays", "battle/ring"}, Case{"battle/ring", "battle/rays"}}) {
+    glint.set({ahead});
     harness.step();
     effect.drawAhead();
-    word.set(then);
+    glint.set({then});
     EXPECT_EQ(shown(), drawnWhenShown.at(then)) << ahead << " then " << then;
   }
 }
