@@ -160,6 +160,31 @@ TEST_F(Replay, EverySkillHasAnEffectThatReturnsToThePoolOnce) {
   EXPECT_GT(pool.获取技能特效(7).siblingIndex(), stranger.siblingIndex());
 }
 
+// The first effect of a skill takes long to make, so as many as strike at once are made as the report arrives; the
+// pool keeps them, and battle after battle makes nothing more.
+TEST_F(Replay, ASkillsEffectIsMadeAsItsReportArrivesAndLaterBattlesMakeNoMore) {
+  // Skill 7 strikes both units on the left at once, and once more when their effects are over; then the great skill
+  // 开天辟地.
+  const auto strike = [](const char* unit) { return fmt::format("04 0b 64 {} 07 eb030000 e5030000 ", unit); };
+  const auto battle = report(strike("00") + strike("0a") + "00 02 0200 " + strike("00") + "43 03 00 8200" + kLongWait);
+  const auto nodesNamed = [](const std::string& name) {
+    const auto all = UIManager::instance->已创建页面("战斗").descendants();
+    return std::ranges::count_if(all, [&](const auto& node) { return name.empty() || node.name() == name; });
+  };
+  std::vector<long> effects, nodes;
+  for (int fought = 0; fought < 3; ++fought) {
+    Reply reply(engine::fromHex("01" + kSettlement + battle));
+    解析返回字节工具::通用战斗结果返回处理(reply);
+    解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
+    effects.push_back(nodesNamed("技能特效"));
+    harness.wait(10s);
+    UIManager::instance->关闭所有UI();
+    nodes.push_back(nodesNamed(""));
+  }
+  EXPECT_THAT(effects, ElementsAre(2, 2, 2));
+  EXPECT_THAT(nodes, ElementsAre(nodes.at(0), nodes.at(0), nodes.at(0)));
+}
+
 TEST_F(Replay, TheSpeedButtonWaitsForLevelTen) {
   资源管理器::等级 = 9;
   engine::save::store("澜墟当前战斗速度", 3);

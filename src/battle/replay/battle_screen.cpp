@@ -131,6 +131,7 @@ void 战斗UICnew::遍历战报并播放() {
   }
   FightWithinManaAndHp.hide();
   T战斗回合数.show();
+  备好特效();
   回放 = start(播放战报());
 }
 

@@ -39,6 +39,7 @@ class 战斗UICnew : public engine::Component {
   void 跳过();
 
   Routine 播放战报();
+  void 备好特效() const;
   Routine 播放一轮(int 第几轮);
   Routine ShowRoundGo(int Round);
   Routine 第三轮拼血内();

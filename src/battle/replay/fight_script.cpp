@@ -1,4 +1,6 @@
 // The ops of the fight script. Only waits, great skills and dialogue hold the script up; all else runs side by side.
+#include <map>
+
 #include "battle/replay/battle_screen.h"
 #include "battle/replay/effects/effect_pool.h"
 #include "battle/replay/effects/look_animation.h"
@@ -63,6 +65,30 @@ Seconds 战斗UICnew::执行指令(int 指令, int 长度, Reply& in) {
     default: break;
   }
   return 0s;
+}
+
+// What the report plays that takes longest to make or draw the first time is made and drawn while the battle loads:
+// the great skills' animations, and as many effects of each skill as strike between two waits.
+void 战斗UICnew::备好特效() const {
+  std::map<int, int> 同时, 最多;  // by skill
+  for (const auto* 列表 : {&战报.第一轮战斗_战报, &战报.第二轮战斗_战报}) {
+    Reply in(*列表);
+    if (列表->empty()) continue;
+    in.at(0);
+    while (in.remaining() >= 2) {
+      const int 指令 = in.u8(), 长度 = in.u8();
+      if (长度 > in.remaining()) break;
+      const int 下一条 = in.cursor() + 长度;
+      if (指令 == 大技能 && 长度 >= 3) poolMgr::instance->备好大技能动画(in.skip(1).i16());
+      if (指令 == 等待) 同时.clear();
+      if (指令 == 被技能 && 长度 >= 3) {
+        const int 技能ID = in.skip(2).u8();
+        最多[技能ID] = std::max(最多[技能ID], ++同时[技能ID]);
+      }
+      in.at(下一条);
+    }
+  }
+  for (const auto& [技能ID, 个数] : 最多) poolMgr::instance->备好技能特效(技能ID, 个数);
 }
 
 战斗单位C& 战斗UICnew::读取单位(Reply& in) {

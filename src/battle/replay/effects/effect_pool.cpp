@@ -52,10 +52,24 @@ void poolMgr::disabled() {
   for (const auto& 字 : 通用特效字组) 字.hide();
 }
 
-Node poolMgr::获取技能特效(int 技能ID) {
-  if (技能ID < 0 || 技能ID >= 技能特效模板.setting<int>("skillCount")) 技能ID = 默认技能特效;
-  if (auto& 队列 = 技能队列字典[技能ID]; !队列.empty()) return 取出(队列);
+int poolMgr::有样子的技能(int 技能ID) const {
+  return 技能ID < 0 || 技能ID >= 技能特效模板.setting<int>("skillCount") ? 默认技能特效 : 技能ID;
+}
 
+Node poolMgr::获取技能特效(int 技能ID) {
+  技能ID = 有样子的技能(技能ID);
+  if (auto& 队列 = 技能队列字典[技能ID]; !队列.empty()) return 取出(队列);
+  return 新技能特效(技能ID);
+}
+
+// The first of a skill's effects reads its motion's template, which takes a few frames' worth of time: they are made
+// while the battle loads. The pool keeps them for later battles, as it keeps every effect given back.
+void poolMgr::备好技能特效(int 技能ID, int 个数) {
+  技能ID = 有样子的技能(技能ID);
+  for (auto& 队列 = 技能队列字典[技能ID]; engine::count(队列) < 个数;) 队列.push(新技能特效(技能ID));
+}
+
+Node poolMgr::新技能特效(int 技能ID) const {
   const auto 特效 = 技能特效模板.clone();
   特效.setName("技能特效");
   特效.setLook("skill", 技能ID);
@@ -97,6 +111,11 @@ Routine poolMgr::弹出(int 特效ID, 战斗单位C& 单位, engine::Vec2 offset
 void poolMgr::播放大技能动画(int 大技能ID) {
   if (大技能ID == 盘古技能) start(播放全屏动画(盘古动画, 3.8s));
   else if (大技能ID == 天魔技能) start(播放全屏动画(天魔技能动画, 3s));
+}
+
+void poolMgr::备好大技能动画(int 大技能ID) const {
+  if (大技能ID == 盘古技能) 盘古动画.drawAhead();
+  else if (大技能ID == 天魔技能) 天魔技能动画.drawAhead();
 }
 
 Routine poolMgr::播放全屏动画(Node 动画, engine::Seconds 时长) {

@@ -22,6 +22,7 @@ class poolMgr : public engine::Component {
   // Hidden until the borrower has placed and shown it. An id without a look of its own gets the fallback's.
   engine::Node 获取技能特效(int 技能ID);
   void 放回技能队列(const engine::Node& 技能, int 技能ID) { 技能队列字典[技能ID].push(技能); }
+  void 备好技能特效(int 技能ID, int 个数);  // Until the pool holds that many.
 
   engine::Node 取闪字();
   void 放回闪字(const engine::Node& 闪字) { 闪字队列.push(闪字); }
@@ -32,6 +33,7 @@ class poolMgr : public engine::Component {
   void 播放弹字特效_战斗(int 特效ID, 战斗单位C& 单位, engine::Vec2 offset, int 血量, bool 特效是技能产出);
 
   void 播放大技能动画(int 大技能ID);
+  void 备好大技能动画(int 大技能ID) const;  // Drawn ahead, so that its first frame draws nothing.
   void 播放对白(const engine::Text& 对白组件, int 对话ID);
 
  private:
@@ -42,6 +44,8 @@ class poolMgr : public engine::Component {
 
   engine::Routine 弹出(int 特效ID, 战斗单位C& 单位, engine::Vec2 offset, int 剩余血量, engine::Seconds 延迟);
   engine::Routine 播放全屏动画(engine::Node 动画, engine::Seconds 时长);
+  int 有样子的技能(int 技能ID) const;  // The id, or the fallback's where it has no look of its own.
+  engine::Node 新技能特效(int 技能ID) const;
 
   engine::Node 技能特效模板, 特效字模板, 闪字模板, 盘古动画, 天魔技能动画;
   std::map<int, std::queue<engine::Node>> 技能队列字典;
