@@ -1,4 +1,5 @@
-// A fixed number of row slots that show one page of a numbered list at a time. The kit's PagedList is its template.
+// Row slots, each made when a page first needs it and then kept, that show one page of a numbered list at a time.
+// The kit's PagedList is its template.
 #pragma once
 
 #include <cstdint>

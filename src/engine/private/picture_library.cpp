@@ -1,7 +1,11 @@
 #include "engine/private/picture_library.h"
 
+#include <algorithm>
+#include <chrono>
 #include <future>
 #include <optional>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -166,25 +170,44 @@ QImage drawn(const QString& path, QSize pixels) {
   return image;
 }
 
-// Pictures being drawn on another thread, each until the first frame that shows it takes it.
+// Pictures being drawn on another thread, each until a render at its size takes it. Each holds a thread and then its
+// image, so only so much is drawn ahead at once: drawing ahead pays only for what is about to be shown.
 struct Ahead {
   QString path;
   QSize pixels;
   std::future<QImage> image;
+  qint64 bytes() const { return qint64(pixels.width()) * pixels.height() * 4; }
 };
+constexpr std::size_t kMostAhead = 32;
+constexpr qint64 kMostAheadBytes = 32 << 20;
 QMutex aheadGuard;
 std::vector<Ahead> aheadOfTime;
 
+bool done(const Ahead& ahead) { return ahead.image.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
 std::optional<std::future<QImage>> takeAhead(const QString& path, QSize pixels) {
   const QMutexLocker locked(&aheadGuard);
-  std::optional<std::future<QImage>> taken;
-  // One drawn for another size is no longer wanted.
-  std::erase_if(aheadOfTime, [&](Ahead& ahead) {
-    if (ahead.path != path) return false;
-    if (ahead.pixels == pixels && !taken) taken = std::move(ahead.image);
-    return true;
-  });
+  const auto found = std::ranges::find_if(
+      aheadOfTime, [&](const Ahead& ahead) { return ahead.path == path && ahead.pixels == pixels; });
+  if (found == aheadOfTime.end()) return {};
+  auto taken = std::move(found->image);
+  aheadOfTime.erase(found);
   return taken;
+}
+
+// Makes room for one more by forgetting the oldest that were drawn and never shown. One still being drawn is never
+// forgotten here, for that would wait for it.
+bool roomFor(const Ahead& wanted) {
+  const auto held = [] {
+    qint64 bytes = 0;
+    for (const auto& ahead : aheadOfTime) bytes += ahead.bytes();
+    return bytes;
+  };
+  const auto fits = [&] { return aheadOfTime.size() < kMostAhead && held() + wanted.bytes() <= kMostAheadBytes; };
+  for (auto it = aheadOfTime.begin(); !fits() && it != aheadOfTime.end();) {
+    it = done(*it) ? aheadOfTime.erase(it) : std::next(it);
+  }
+  return fits();
 }
 
 }  // namespace
@@ -205,14 +228,23 @@ void drawAhead(const QString& path, QSize pixels) {
   if (std::ranges::any_of(aheadOfTime,
                           [&](const Ahead& ahead) { return ahead.path == path && ahead.pixels == pixels; }))
     return;
+  Ahead wanted{path, pixels, {}};
+  if (!roomFor(wanted)) return;
   // Painting leans on the application's threads, so what is still being drawn is finished before they go.
-  if (aheadOfTime.empty()) {
+  static bool finishedAtExit = false;
+  if (!std::exchange(finishedAtExit, true)) {
     qAddPostRoutine([] {
       const QMutexLocker locked(&aheadGuard);
       aheadOfTime.clear();
+      finishedAtExit = false;
     });
   }
-  aheadOfTime.push_back({path, pixels, std::async(std::launch::async, drawn, path, pixels)});
+  try {
+    wanted.image = std::async(std::launch::async, drawn, path, pixels);
+  } catch (const std::system_error&) {
+    return;  // No thread to spare: it is drawn when it is shown, as it would have been.
+  }
+  aheadOfTime.push_back(std::move(wanted));
 }
 
 // Reading a drawing's size means reading the whole drawing: once for each picture.
