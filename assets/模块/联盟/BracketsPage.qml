@@ -5,58 +5,6 @@ import "../../kit"
 // The brackets of the contest's second evening: the sixteen of each track with the rounds they won, and the four
 // track winners with the two finalists. Pressing an alliance shows its members.
 Dialog {
-    component Mark: Panel {
-        property alias text: badge.text
-        property alias face: badge.color
-
-        // Marked by the round reached once the brackets are read; an unread bracket shows none.
-        shown: false
-        width: badge.width
-        height: badge.height
-
-        Badge { id: badge; edged: false; textColor: Theme.paper }
-    }
-    component Entry: Pressable {
-        id: entry
-
-        property string mark: "本盟"
-        property alias titleName: title.name
-        property alias titleX: title.x
-        property alias titleWidth: title.width
-        property alias titleSize: title.size
-        default property alias marks: row.data
-
-        width: 460
-        height: 96
-
-        Well { anchors.fill: parent; border { width: 1; color: Theme.hairline } }
-        Panel { name: "本盟标记"; tag: ""; shown: false; anchors.fill: parent
-            Box { anchors.fill: parent; radius: Theme.smallRadius; color: "transparent"; border { width: 3; color: Theme.brightGold } }
-            Badge { x: 10; y: -14; text: entry.mark; color: Theme.cinnabar; edged: false; size: 22 }
-        }
-        Label { id: title; x: 24; width: 220; anchors.verticalCenter: parent.verticalCenter }
-        Row {
-            id: row
-            anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-            spacing: 6
-        }
-    }
-    component RoadTab: Tab {
-        width: 200
-
-        Panel {
-            name: "本路标记"
-            tag: ""
-            shown: false
-            x: parent.width - width + 6
-            y: -14
-            width: mark.width
-            height: mark.height
-
-            Badge { id: mark; text: "本路"; color: Theme.cinnabar; edged: false; size: 22 }
-        }
-    }
-
     title: "对阵表"
     closeName: "退出查看对阵按钮"
     cardWidth: 1020

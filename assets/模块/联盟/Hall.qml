@@ -3,20 +3,6 @@ import "../../kit"
 
 // What a member sees: the alliance's banner and notice, and the doors to what it offers.
 Panel {
-    component Door: Pressable {
-        property alias picture: picture.source
-        property alias label: title.text
-        property alias note: note.text
-
-        width: 322
-        height: 290
-
-        Lacquer {}
-        Picture { id: picture; y: 24; size: 144; anchors.horizontalCenter: parent.horizontalCenter }
-        Label { id: title; y: 176; width: parent.width; centred: true; size: Theme.largeText; color: Theme.brightGold }
-        Caption { id: note; y: 232; width: parent.width; centred: true; size: Theme.smallText }
-    }
-
     Column {
         width: parent.width
         spacing: Theme.gap

@@ -3,14 +3,6 @@ import "../../kit"
 
 // A member, with the one action that the player's role allows on them.
 ListRow {
-    component Deed: Panel {
-        id: deed
-
-        x: 606; y: 41
-
-        Button { name: deed.name + "按钮"; label: deed.name; width: 144 }
-    }
-
     height: 170
 
     Picture { x: 24; y: 29; size: 112; source: "pic/联盟/宗门" }
