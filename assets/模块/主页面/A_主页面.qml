@@ -32,12 +32,6 @@ Group {
     Tile { name: "真气"; label: "真气"; icon: "lotus"; column: 1 }
     Tile { name: "联盟"; label: "联盟"; icon: "vertical-banner"; column: 2 }
 
-    component Errand: Medallion {
-        property alias dot: redDot.name
-        size: 100
-        RedDot { id: redDot; tag: name === "红点" ? "" : "UI面板"; x: parent.width - 28; y: 0 }
-    }
-
     Column {
         x: 24
         y: Theme.topBar + 20
@@ -75,7 +69,6 @@ Group {
         y: 1470
         spacing: Theme.gap
 
-        component Shop: Tile { y: 0; width: 237; height: 160 }
         Shop { name: "商贾"; label: "商贾"; icon: "shop" }
         Shop { name: "武林谱"; label: "武林谱"; icon: "scroll-unfurled" }
         Shop { name: "观影堂"; label: "观影堂"; icon: "theater-curtains" }

@@ -4,24 +4,6 @@ import "../../kit"
 Page {
     title: "训练师手册"
 
-    // Each section is a title and its text.
-    component Chapter: Column {
-        id: chapter
-        property var sections
-        width: parent.width
-        spacing: Theme.gap
-
-        Repeater {
-            model: chapter.sections
-            Card {
-                width: chapter.width
-                spacing: 12
-                Heading { text: modelData[0] }
-                Paragraph { size: Theme.largeText; text: modelData[1] }
-            }
-        }
-    }
-
     Actions {
         spacing: 16
         Tab { id: attributes; name: "关于属性tab"; label: "关于属性"; width: 240 }

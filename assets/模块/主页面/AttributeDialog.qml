@@ -8,18 +8,6 @@ Dialog {
     titleName: "怪物名字"
     closeName: ""
 
-    // `stats` holds each value's label and name.
-    component Sheet: Panel {
-        property alias stats: cells.model
-        anchors.fill: parent
-        Grid {
-            anchors.centerIn: parent
-            columns: 2
-            rowSpacing: 24
-            Repeater { id: cells; Stat { width: 340; leftPadding: 40; size: Theme.largeText; label: modelData[0]; name: modelData[1] } }
-        }
-    }
-
     Actions {
         Picture { name: "怪物图"; size: 200 }
     }

@@ -64,15 +64,6 @@ Panel {
         y: 1362
         spacing: 16
 
-        component Turn: Pressable {
-            id: turn
-            property string label
-            property string icon
-            width: label ? 160 : Theme.touch
-            Well { anchors { fill: parent; topMargin: 14; bottomMargin: 14 } radius: height / 2; color: Theme.shade }
-            Label { anchors.centerIn: parent; size: Theme.captionText; text: turn.label }
-            Icon { anchors.centerIn: parent; size: 26; icon: turn.icon; tint: Theme.gold }
-        }
         Turn { name: "向左看"; call: "切到阵容"; icon: "play-button"; rotation: 180 }
         Turn { name: "远近按钮"; call: scenery.inCity ? "切到牧场" : "切到主城"; label: scenery.inCity ? "回牧场" : "望主城" }
         Turn { name: "向右看"; call: "切到阵容2"; icon: "play-button" }

@@ -6,17 +6,6 @@ Page {
     title: "赞助"
     time: "dusk"
 
-    component Cumulative: RewardTab {
-        id: tab
-        property int amount
-
-        name: "累赞" + amount + "奖励"
-        shown: false
-        condition: "累计发电满" + amount + "元可领"
-
-        Button { name: "领取累赞" + tab.amount + "奖励"; label: tab.claimed ? "已领取" : "领取"; plain: tab.claimed }
-    }
-
     Plate {
         name: "vip特权"
         height: 124

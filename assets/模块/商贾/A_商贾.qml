@@ -9,8 +9,6 @@ Page {
         Button { name: "赞助按钮"; label: "赞助"; quiet: true; width: 200 }
     ]
 
-    component Step: Button { quiet: true; width: 120 }
-
     PagedList {
         name: "商贾列表"
         source: 9001

@@ -7,8 +7,6 @@ Page {
     time: "night"
     header: Button { name: "查看天池转生说明按钮"; label: "说明"; quiet: true }
 
-    component Line: Label { width: parent.width; centred: true }
-
     Item {
         width: parent.width
         height: 760

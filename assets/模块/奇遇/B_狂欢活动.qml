@@ -8,8 +8,6 @@ HubPage {
     title: "三界狂欢"
     time: "night"
 
-    component Stock: Label { size: Theme.largeText; color: Theme.brightGold }
-
     Item {
         width: parent.width
         height: 420

@@ -9,15 +9,6 @@ HubPage {
     time: "dusk"
     header: Button { name: "信息按钮"; label: "说明"; quiet: true }
 
-    component Verse: Label { width: parent.width; centred: true; size: Theme.largeText; color: Theme.paper; rimmed: true }
-    component Fact: Row {
-        property alias caption: caption.text
-        property alias name: value.name
-        spacing: 12
-        Caption { id: caption; size: Theme.text; anchors.verticalCenter: parent.verticalCenter }
-        Label { id: value; size: Theme.largeText; color: Theme.brightGold; anchors.verticalCenter: parent.verticalCenter }
-    }
-
     Item {
         width: parent.width
         height: 560

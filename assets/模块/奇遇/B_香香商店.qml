@@ -6,34 +6,6 @@ Page {
     id: page
     title: "天元宝阁"
 
-    // A wheel's line on the page: today's spins, the next price, and a single spin.
-    component WheelCard: Card {
-        id: wheel
-        property string kind
-        property string picture
-        property string spin
-
-        Row {
-            width: parent.width
-            spacing: 24
-
-            Picture { id: face; size: 150; source: wheel.picture }
-            Column {
-                width: parent.width - face.width - go.width - 48
-                spacing: 10
-
-                Heading { text: wheel.kind + "转盘" }
-                Stat { name: "T" + wheel.kind + "转盘今日次数"; label: "今日已转" }
-                Row {
-                    spacing: 12
-
-                    Caption { text: "本次消耗"; anchors.verticalCenter: parent.verticalCenter }
-                    Chip { name: "T" + wheel.kind + "本次消耗元宝"; source: "pic/yuanbao"; width: 180; height: 48 }
-                }
-            }
-            Button { id: go; name: wheel.spin; label: "转一次"; width: 200; anchors.verticalCenter: parent.verticalCenter }
-        }
-    }
     WheelCard { kind: "培养丹"; picture: "pic/道具图/3"; spin: "转培养丹按钮" }
     WheelCard { kind: "功力"; picture: "pic/奖励/8"; spin: "转功力按钮" }
     Actions {
@@ -45,33 +17,6 @@ Page {
             + "每次转动都能获得天元。\n\n天元可在天元商店兑换珍稀道具，部分商品每日、每周或终身限兑。"
     }
 
-    // The wheel of the current kind: eight segments round the button that spins it.
-    component Wheel: Panel {
-        id: dial
-        property string kind
-        property var amounts
-        property string picture
-
-        width: parent.width
-        height: 700
-
-        Repeater {
-            model: 8
-            Item {
-                readonly property real angle: Math.PI / 2 - index * Math.PI / 4
-
-                x: dial.width / 2 + 260 * Math.cos(angle) - width / 2
-                y: 340 - 260 * Math.sin(angle) - height / 2
-                width: 160
-                height: 160
-
-                Picture { name: dial.kind + "高亮" + index; shown: false; anchors.centerIn: parent; size: 190; source: "pic/转盘高亮" }
-                Lacquer { anchors.fill: parent; radius: width / 2 }
-                Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 18; size: 80; source: dial.picture }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; y: 100; color: Theme.brightGold; text: "×" + dial.amounts[index] }
-            }
-        }
-    }
     Dialog {
         name: "积分转盘面板"
         title: "天元转盘"

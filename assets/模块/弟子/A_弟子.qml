@@ -4,22 +4,6 @@ import "../../kit"
 Page {
     title: "灵兽"
 
-    component Grade: Tab {
-        id: tab
-        property string word
-        property alias countName: count.name
-        width: 240
-        selected: mark.shown
-        Group { id: mark; name: "对号"; shown: false }
-        Row {
-            anchors.centerIn: parent
-            spacing: 8
-            Label { text: tab.word }
-            Label { id: count }
-        }
-    }
-    component Growth: Medallion { tag: "UI二级功能按钮"; size: 130; width: 220; face: Theme.jade }
-
     Row {
         spacing: 16
 

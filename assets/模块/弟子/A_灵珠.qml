@@ -29,13 +29,6 @@ Page {
         }
     }
 
-    component Decision: Actions {
-        id: decision
-        property string verb
-
-        Button { name: "取消" + decision.verb + "按钮"; label: "取消"; plain: true }
-        Button { name: "确定" + decision.verb + "按钮"; label: decision.verb }
-    }
     Dialog {
         name: "合成面板"; title: "合成灵珠"; closeName: ""; cardWidth: 800
 

@@ -6,27 +6,6 @@ Page {
     title: "声望"
     header: Button { name: "查看说明按钮"; label: "说明"; quiet: true; width: 160 }
 
-    component Bonuses: Row {
-        id: bonuses
-        property string prefix
-        property color tone: Theme.paper
-
-        Repeater {
-            model: [["攻", "攻击"], ["防", "防御"], ["血", "血量"], ["内", "法力"]]
-            Stat { name: bonuses.prefix + modelData[0]; label: modelData[1]; color: bonuses.tone; width: 238 }
-        }
-    }
-    // What a step takes. It stands out in red when the player is short of it.
-    component Need: Panel {
-        property bool lacking: false
-        readonly property color tone: lacking ? Theme.alarm : Theme.good
-        shown: false
-        width: parent?.width ?? 0
-
-        Well { anchors.fill: parent }
-    }
-    component Figure: Label { width: 104; height: 102; centred: true }
-
     Plate {
         height: 280
 

@@ -13,25 +13,6 @@ Page {
         Paragraph { text: "山外天地广阔。遣十只灵兽结伴下山游历，归来时各有阅历在身。" }
         Label { name: "TEXT_下山元宝"; color: Theme.brightGold }
     }
-    // One of the three travels: how long, what it costs, what each traveller brings back.
-    component Travel: Card {
-        property alias buttonName: go.name
-        property alias label: go.label
-        property string cost
-        property string gain
-        width: parent.width
-
-        Row {
-            spacing: Theme.gap
-            Column {
-                width: 600
-                spacing: 8
-                Label { text: go.label; size: Theme.largeText; color: Theme.brightGold }
-                Caption { text: "花费 " + cost + " 元宝，每只灵兽阅历 +" + gain }
-            }
-            Button { id: go; width: 300; height: 100 }
-        }
-    }
     Travel { buttonName: "BTN_游历十日"; label: "游历十日"; cost: "500"; gain: "1" }
     Travel { buttonName: "BTN_游历百日"; label: "游历百日"; cost: "5000"; gain: "10" }
     Travel { buttonName: "BTN_游历千日"; label: "游历千日"; cost: "50000"; gain: "100" }

@@ -9,57 +9,6 @@ Page {
     title: "寻访"
     closeName: "BTN_返回"
 
-    // One road: where it leads, its countdown, its price and its buttons.
-    component Road: Card {
-        id: road
-        property string key
-        property string place
-        property string blurb
-        property int price
-        property bool featured: false
-
-        width: parent.width
-
-        Row {
-            width: parent.width
-            spacing: Theme.gap
-
-            Column {
-                width: parent.width - (road.featured ? 160 + Theme.gap : 0)
-                spacing: 10
-
-                Heading { text: road.place }
-                Paragraph { width: parent.width; text: road.blurb }
-                Row {
-                    spacing: Theme.gap
-                    Label { name: "TEXT_" + road.key + "倒计时"; color: Theme.good }
-                    Label { name: "TEXT_" + road.key + "元宝数"; text: "紫灵石 " + road.price; color: Theme.brightGold }
-                }
-            }
-            Column {
-                visible: road.featured
-                spacing: 6
-
-                Well {
-                    width: 160; height: 160; radius: 80
-                    visible: featuredButton.shown
-                    Medallion {
-                        id: featuredButton
-                        name: "BTN_" + road.key + "活动头像"
-                        anchors.centerIn: parent
-                        label: "奇遇"
-                        shown: false
-                    }
-                }
-            }
-        }
-        Actions {
-            spacing: Theme.gap
-            Button { name: "BTN_" + road.key + "寻侠奖励"; label: "可遇弟子"; quiet: true; width: 280 }
-            Button { name: "BTN_" + road.key + "寻侠"; label: "寻访"; width: 280 }
-        }
-    }
-
     Column {
         width: parent.width
         spacing: Theme.gap
@@ -99,15 +48,6 @@ Page {
                 Label { name: "name0"; tag: "" }
             }
         }
-    }
-    component Prizes: OlderList {
-        width: parent.width
-        height: 460
-        oneLineNum: 4
-        cellLength: 200
-        cell: prizeCell
-        点击监听方法: ["查看弟子信息"]
-        emptyText: "暂无弟子"
     }
 
     Dialog {
@@ -155,22 +95,6 @@ Page {
         Prizes { name: "VSCR_巅峰乙弟子列表"; dataId: "乙弟子列表" }
     }
 
-    // What a search found.
-    component Stats: Grid {
-        id: stats
-        property string prefix
-        columns: 2
-        columnSpacing: 60
-        rowSpacing: 10
-        Repeater {
-            model: [["血量", "血属性"], ["攻击", "攻属性"], ["防御", "防属性"], ["内力", "内属性"]]
-            Row {
-                spacing: 16
-                Caption { text: modelData[0] }
-                Label { name: stats.prefix + modelData[1]; color: Theme.good }
-            }
-        }
-    }
     Dialog {
         name: "IMG_寻侠魂魄弹出框"
         title: "寻访所得"

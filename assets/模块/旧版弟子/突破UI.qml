@@ -13,19 +13,6 @@ Page {
         Tab { name: "BTN_打开武学自悟界面"; label: "武学境界"; width: 240 }
     }
 
-    // A layer's four gains: attack, defence, hit points and inner force.
-    component Gains: Stack {
-        spacing: 8
-        Repeater {
-            model: ["攻击", "防御", "血量", "内力"]
-            Row {
-                spacing: 16
-                Caption { width: 90; text: modelData }
-                Label { name: "数值"; tag: ""; color: Theme.good }
-            }
-        }
-    }
-
     Group {
         name: "突破页"
         width: parent.width

@@ -9,15 +9,6 @@ Page {
     closeName: "BTN_关闭"
     closeCall: "CloseUI"
 
-    // A figure beside its word. What the server has not yet said shows as a dash.
-    component Figure: Row {
-        property alias label: caption.text
-        property alias name: value.name
-        spacing: 16
-        Caption { id: caption; width: 230 }
-        Label { id: value; text: "—"; color: Theme.brightGold }
-    }
-
     Card {
         width: parent.width
 

@@ -9,30 +9,6 @@ Page {
     title: "遁甲符"
     closeName: "BTN_返回"
 
-    component Chance: Column {
-        property alias label: caption.text
-        property alias name: value.name
-        property alias source: seal.source
-        spacing: 8
-        Picture { id: seal; size: 110; anchors.horizontalCenter: parent.horizontalCenter }
-        Caption { id: caption; anchors.horizontalCenter: parent.horizontalCenter }
-        Label { id: value; text: "0%"; size: Theme.titleText; color: Theme.brightGold; anchors.horizontalCenter: parent.horizontalCenter }
-    }
-
-    // A paid help's confirmation: its price, and the two ways out.
-    component Prompt: Dialog {
-        property alias text: words.text
-        property string 确认
-        property string 取消
-        closeName: ""
-        Paragraph { id: words }
-        Actions {
-            spacing: 24
-            Button { name: "确定"; tag: ""; call: 确认; label: "确定" }
-            Button { name: "取消"; tag: ""; call: 取消; label: "取消"; plain: true }
-        }
-    }
-
     Card {
         width: parent.width
         Heading { text: "宝箱概率" }

@@ -8,16 +8,6 @@ Page {
     title: "遁甲阵"
     closeName: "BTN_返回"
 
-    component Counter: Column {
-        property alias label: caption.text
-        property alias name: value.name
-        property alias source: seal.source
-        spacing: 8
-        Picture { id: seal; size: 110; anchors.horizontalCenter: parent.horizontalCenter }
-        Caption { id: caption; anchors.horizontalCenter: parent.horizontalCenter }
-        Label { id: value; text: "0%"; size: Theme.titleText; color: Theme.brightGold; anchors.horizontalCenter: parent.horizontalCenter }
-    }
-
     Card {
         width: parent.width
         Heading { text: "宝箱进度" }

@@ -10,21 +10,6 @@ Page {
     closeName: "关闭旧阵容"
     closeCall: "CloseUI"
 
-    // A lineup record: a press shows the beasts that could fill it.
-    component Record: Plate {
-        anchors.fill: parent
-
-        Label { name: "name0"; tag: ""; anchors.centerIn: parent; size: Theme.largeText; color: Theme.brightGold }
-        Pressable { name: "点击0"; tag: ""; anchors.fill: parent }
-    }
-    // A beast that is not lined up: its portrait on its plate.
-    component Waiting: Well {
-        anchors.fill: parent
-
-        Picture { name: "icon0"; tag: ""; anchors.fill: parent; fit: "stretch" }
-        Picture { name: "icon1"; tag: ""; anchors { fill: parent; margins: 16 } }
-    }
-
     Card {
         width: parent.width
 

@@ -33,22 +33,6 @@ Page {
             Label { name: "TEXT银两"; width: 440 }
         }
     }
-    // A pool and its two clocks: when the next point comes back, and when the pool is full again.
-    component Pool: Card {
-        property alias title: heading.text
-        property alias valueName: value.name
-        property alias nextName: next.name
-        property alias fullName: full.name
-        width: parent.width
-
-        Heading { id: heading }
-        Label { id: value; color: Theme.good; size: Theme.largeText }
-        Row {
-            spacing: 48
-            Label { id: next; color: Theme.muted; size: Theme.captionText }
-            Label { id: full; color: Theme.muted; size: Theme.captionText }
-        }
-    }
     Pool { title: "体力"; valueName: "TEXT体力"; nextName: "TEXT体力倒计时"; fullName: "TEXT总体力倒计时" }
     Pool { title: "元气"; valueName: "TEXT元气"; nextName: "TEXT元气倒计时"; fullName: "TEXT总元气倒计时" }
 

@@ -5,29 +5,6 @@ import "../../kit"
 Page {
     title: "仙法残章"
 
-    component Piece: Panel {
-        id: piece
-        property int number
-        name: "残章" + number
-        width: 92
-        height: 100
-
-        Well { anchors.fill: parent }
-        Icon { y: 6; size: 48; anchors.horizontalCenter: parent.horizontalCenter; icon: "scroll-unfurled"; tint: count.text === "0" ? Theme.stone : Theme.brightGold }
-        Label { id: count; name: "残章" + piece.number + "数量"; y: 56; width: parent.width; centred: true; size: Theme.captionText; color: text === "0" ? Theme.alarm : Theme.paper }
-    }
-    component Action: Panel { x: 821; y: 61; width: 164; height: Theme.touch }
-    component Opponent: Well {
-        id: opponent
-        property int number
-        height: 220
-
-        Label { name: "对手" + opponent.number + "名字"; x: 28; y: 24; width: 440; size: Theme.largeText; color: Theme.brightGold }
-        Stat { name: "对手" + opponent.number + "等级"; label: "等级"; x: 500; y: 30 }
-        Paragraph { name: "对手" + opponent.number + "阵容详情"; x: 12; y: 96; width: 660; height: 100; size: Theme.captionText }
-        Button { name: "抢夺按钮" + opponent.number; label: "抢夺"; x: 701; y: 66; width: 180 }
-    }
-
     Plate {
         height: 136
 

@@ -4,8 +4,6 @@ import "../../kit"
 Page {
     title: "秘诀兑换"
 
-    component Manuals: PagedList { source: 2003; spacing: 24; emptyText: "没有可分解的秘诀" }
-
     Panel {
         name: "秘诀列表单选"
         width: parent.width

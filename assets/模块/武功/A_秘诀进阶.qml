@@ -4,17 +4,6 @@ import "../../kit"
 Page {
     title: "秘诀进阶"
 
-    component Book: Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 260; icon: "secret-book"; tint: Theme.gold }
-    component Line: Paragraph { centred: true }
-    component Cost: Well {
-        property alias needed: needed.name
-        property alias held: held.name
-        height: 120
-
-        Label { id: needed; x: Theme.padding; height: parent.height }
-        Caption { id: held; x: 560; height: parent.height }
-    }
-
     Card {
         name: "未选秘诀"
 

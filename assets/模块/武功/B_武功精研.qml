@@ -5,37 +5,6 @@ Popup {
     title: "仙法精研"
     cardWidth: 960
 
-    component Step: Panel {
-        id: step
-        property alias kind: kind.name
-        property alias now: now.name
-        property alias next: next.name
-        property string unit
-        width: parent.width
-        height: 52
-
-        Caption { id: kind; x: 110; y: 4 }
-        Row { x: 310; Label { id: now } Label { text: step.unit } }
-        Label { x: 480; text: "→"; color: Theme.gold }
-        Row { x: 600; Label { id: next; color: Theme.good } Label { text: step.unit; color: Theme.good } }
-    }
-    component Stock: Well {
-        property alias name: seal.name
-        property alias countName: count.name
-        property alias label: word.text
-        width: 280
-        height: 120
-
-        Seal { id: seal; x: 12; y: 12; size: 96 }
-        Row {
-            x: 118
-            anchors.verticalCenter: parent.verticalCenter
-
-            Caption { id: word }
-            Label { id: count; width: 96; size: Theme.captionText }
-        }
-    }
-
     Item {
         width: parent.width
         height: 150

@@ -6,14 +6,6 @@ import "../../kit"
 Item {
     id: centre
 
-    component Errand: Medallion {
-        property alias countName: count.name
-
-        size: 104
-
-        Badge { id: count; x: 72; y: -6; color: Theme.cinnabar }
-    }
-
     Item {
         anchors.fill: parent
         clip: true

@@ -5,13 +5,6 @@ import "../../kit"
 Page {
     title: "装备"
 
-    component Kind: Tab {
-        width: 240
-        selected: mark.shown
-        Group { id: mark; name: "选中"; shown: false }
-    }
-    component Workshop: Medallion { tag: "UI二级功能按钮"; size: 100; face: Theme.jade }
-
     Row {
         height: 108
         spacing: 16

@@ -5,30 +5,6 @@ Page {
     title: "装备还原"
     time: "dusk"
 
-    component Growth: Column {
-        property alias name: value.name
-        property alias label: caption.text
-
-        width: 190
-        spacing: 8
-
-        Label { id: value; width: parent.width; height: 60; centred: true; size: Theme.titleText; color: Theme.brightGold }
-        Caption { id: caption; width: parent.width; centred: true }
-    }
-    component Mode: Plate {
-        id: mode
-        property string label
-        property alias icon: emblem.icon
-        property alias text: words.text
-        property alias quiet: choice.quiet
-
-        width: 494; height: 520
-
-        Icon { id: emblem; x: (parent.width - width) / 2; y: 44; size: 180; tint: Theme.brightGold }
-        Paragraph { id: words; y: 260; centred: true }
-        Button { id: choice; name: mode.label + "按钮"; label: mode.label; x: 87; y: 392; width: 320 }
-    }
-
     PieceCard { emblem: "anticlockwise-rotation" }
     Card {
         Heading { text: "将被还原" }

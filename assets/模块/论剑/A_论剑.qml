@@ -8,56 +8,6 @@ Page {
     time: "dusk"
     bottomInset: 0
 
-    // A sect's portrait, name, title and level.
-    component Sect: Item {
-        width: 560; height: 120
-        anchors.verticalCenter: parent.verticalCenter
-        Seal { name: "品质图"; size: 120; details: false }
-        Row {
-            x: 140; y: 6; spacing: 16
-            Label { name: "门派名字"; size: Theme.largeText }
-            Badge { name: "称号"; textColor: Theme.brightGold; anchors.verticalCenter: parent.verticalCenter }
-        }
-        Stat { x: 140; y: 70; label: "等级"; name: "等级"; size: Theme.captionText }
-    }
-    component Leader: Pressable {
-        id: leader
-        property string place
-        property int position
-        name: "查看" + place + "阵容"; call: "查看门派阵容方法"; argument: position
-        width: 320; height: position === 0 ? 400 : 350
-        anchors.bottom: parent.bottom
-        Lacquer {}
-        Label { y: 14; width: leader.width; centred: true; text: leader.place; color: leader.position === 0 ? Theme.brightGold : Theme.muted }
-        Picture {
-            y: 64; size: leader.height - 180; anchors.horizontalCenter: parent.horizontalCenter
-            source: "图集/品质框图/" + leader.position + "/round"
-            Picture { name: leader.place + "头像"; anchors.centerIn: parent; size: parent.size * 0.7 }
-        }
-        Label { name: "T" + leader.place + "名字"; x: 12; y: leader.height - 110; width: leader.width - 24; centred: true }
-        Actions {
-            y: leader.height - 58; spacing: 12
-            Badge { name: "T" + leader.place + "区"; visible: text; edged: false }
-            Badge { name: leader.place + "称号"; textColor: Theme.brightGold }
-        }
-    }
-    component Prizes: Stack {
-        id: prizes
-        property string note
-        property int multiple: 1
-        spacing: 12
-        Paragraph { text: prizes.note; size: Theme.captionText; color: Theme.muted; centred: true }
-        Repeater {
-            model: [["第1名", 2000], ["第2-3名", 1500], ["第4-10名", 1000], ["第11-20名", 700], ["第21-50名", 500], ["其余名次", 300]]
-            Well {
-                height: 92
-                Label { x: 28; height: 92; text: modelData[0]; color: index < 2 ? Theme.brightGold : Theme.paper }
-                Stat { x: 300; y: 26; label: "天梯币"; text: modelData[1] * prizes.multiple }
-                Stat { x: 580; y: 26; label: "蓝灵石"; text: modelData[1] * prizes.multiple / 20 }
-            }
-        }
-    }
-
     Actions {
         Tab { name: "跨服排行tab"; label: "跨服排行"; width: 320 }
         Tab { name: "本服排行tab"; label: "本服排行"; width: 320 }

@@ -9,21 +9,6 @@ Well {
     property alias label: label.text
     height: 116
 
-    component Choice: Pressable {
-        id: choice
-        property string label
-        property alias face: marker.color
-        width: 140
-
-        Well { anchors.fill: parent; border { width: 2; color: Theme.hairline } }
-        Caption { name: "文字"; tag: ""; anchors.centerIn: parent; text: choice.label }
-        Group {
-            name: "选中"; shown: false; anchors.fill: parent
-            Well { id: marker; anchors.fill: parent; border { width: Theme.edge; color: Theme.gold } }
-            Label { anchors.centerIn: parent; text: choice.label }
-        }
-    }
-
     Icon { id: icon; x: 24; anchors.verticalCenter: parent.verticalCenter; tint: Theme.gold }
     Label { id: label; x: 112; anchors.verticalCenter: parent.verticalCenter }
     Row {

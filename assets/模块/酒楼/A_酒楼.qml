@@ -9,24 +9,6 @@ Page {
         Tab { name: "分页2"; label: "玄兵秘境"; width: 280 }
     ]
 
-    component Rule: Label { width: parent.width; centred: true }
-    component Guest: Picture {
-        property string beast
-        source: "图集/抽卡品质框图/0/round"
-        Picture { anchors.centerIn: parent; size: parent.size * 0.7; source: "pic/怪物/怪物_抠图/金色怪/" + parent.beast }
-    }
-    component Feature: Item {
-        property alias sealName: seal.name
-        property alias textName: words.name
-        anchors.fill: parent
-
-        Floating { x: 340 - width / 2; y: 370 - height / 2; Seal { id: seal; size: 300 } }
-        Well {
-            x: 640; y: 200; width: 330; height: 340
-            Label { id: words; anchors.centerIn: parent; width: parent.width - 24; wrap: true; centred: true; size: Theme.largeText }
-        }
-    }
-
     Pool {
         name: "常驻面板"
         prefix: "常驻"

@@ -32,7 +32,6 @@ Panel {
         Column { id: rules; y: 896 - height / 2; width: parent.width; spacing: 10 }
     }
 
-    component Draw: Button { y: 1104 - height / 2; width: 310; height: 110; size: Theme.largeText }
     Draw { id: one; name: pool.prefix + "探索按钮"; label: pool.verb; x: 328 - width / 2; quiet: true }
     Draw { id: ten; name: pool.prefix + "十连按钮"; label: "十连" + pool.verb; x: 680 - width / 2 }
     Cost { token: pool.token; text: "x1"; anchors { horizontalCenter: one.horizontalCenter; top: one.bottom; topMargin: 12 } }

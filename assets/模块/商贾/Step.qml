@@ -1,0 +1,4 @@
+import QtQuick
+import "../../kit"
+
+Button { quiet: true; width: 120 }

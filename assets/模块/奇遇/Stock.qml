@@ -1,0 +1,4 @@
+import QtQuick
+import "../../kit"
+
+Label { size: Theme.largeText; color: Theme.brightGold }

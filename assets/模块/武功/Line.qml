@@ -1,0 +1,4 @@
+import QtQuick
+import "../../kit"
+
+Paragraph { centred: true }

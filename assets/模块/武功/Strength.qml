@@ -1,0 +1,4 @@
+import QtQuick
+import "../../kit"
+
+Stat { label: "强度"; visible: children[1].shown }

@@ -1,0 +1,4 @@
+import QtQuick
+import "../../kit"
+
+Label { width: parent.width; centred: true }
