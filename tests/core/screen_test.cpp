@@ -176,6 +176,32 @@ TEST_F(Screens, APagedListPagesItsSourceAndReportsItsRows) {
   EXPECT_EQ(finger.find("编号").text, "7");
 }
 
+// Slots are made as pages need them and kept, so a short list holds no hidden rows.
+TEST_F(Screens, APagedListMakesOnlyTheRowsThatItsPagesShow) {
+  const auto pond = std::make_shared<Pond>();
+  server.reply("01 02 0a 0b");
+  pond->从服务器获取对应数据源数据();
+  const auto screen = std::make_shared<Probe>();
+  show(R"(Page { PagedList { source: 1234; rows: 5; row: ListRow { Label { name: "编号" } } } })", screen);
+  finger.settle();
+  const auto rows = screen->node().descendant("content");
+  EXPECT_EQ(rows.childCount(), 2);
+  EXPECT_EQ(finger.findAll("编号").size(), 2);
+
+  server.reply("01 07 01 02 03 04 05 06 07");
+  pond->从服务器获取对应数据源数据();
+  notify("刷新页面");
+  finger.settle();
+  EXPECT_EQ(rows.childCount(), 5);
+  finger.tap("向右");
+  EXPECT_EQ(rows.childCount(), 5);
+  EXPECT_EQ(finger.findAll("编号").size(), 2);
+  EXPECT_EQ(finger.find("编号#1").text, "7");
+  finger.tap("向左");
+  EXPECT_EQ(finger.findAll("编号").size(), 5);
+  EXPECT_EQ(finger.find("编号#4").text, "5");
+}
+
 TEST_F(Screens, EveryObserverStillRegisteredIsCalledOnce) {
   std::vector<std::shared_ptr<engine::Component>> all;
   for (int i = 0; i < 4; ++i) show("Group {}", all.emplace_back(std::make_shared<engine::Component>()));

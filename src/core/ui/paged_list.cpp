@@ -53,11 +53,8 @@ void 翻页型列表基类::created() {
 
   const auto 模板 = node().child("content").child(0);
   模板.hide();
-  for (int i = 0; i < 每页显示数量; ++i) {
-    翻页单行列表.push_back(i == 0 ? 模板 : 模板.clone());
-    单行(i).父基类 = node();
-    单行(i).单行序号 = i;
-  }
+  翻页单行列表.push_back(模板);
+  单行(0).父基类 = node();
 
   operation("向前翻页", [this] { 向前翻页(); });
   operation("向后翻页", [this] { 向后翻页(); });
@@ -74,7 +71,8 @@ Routine 翻页型列表基类::下一帧刷新() {
 
 void 翻页型列表基类::刷新页面() {
   总数量 = GameMainData::获取对应数据源数量(数据源序号);
-  for (int i = 0; i < 每页显示数量; ++i) {
+  备好行(std::clamp(总数量 - 根据页面序号转化真实序号(0), 0, 每页显示数量));
+  for (int i = 0; i < engine::count(翻页单行列表); ++i) {
     const int index = 根据页面序号转化真实序号(i);
     const auto data = index < 总数量 ? GameMainData::获取单行数据(数据源序号, index) : nullptr;
     if (data) 单行(i).执行填充(*data);
@@ -82,6 +80,16 @@ void 翻页型列表基类::刷新页面() {
   }
   显示页码();
   重置选择();
+}
+
+// A slot is made when a page first needs it, and kept: a list that never fills its page holds no hidden rows.
+void 翻页型列表基类::备好行(int 数量) {
+  while (engine::count(翻页单行列表) < 数量) {
+    const int i = engine::count(翻页单行列表);
+    翻页单行列表.push_back(翻页单行列表.front().clone());
+    单行(i).父基类 = node();
+    单行(i).单行序号 = i;
+  }
 }
 
 void 翻页型列表基类::显示页码() const {

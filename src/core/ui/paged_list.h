@@ -60,6 +60,7 @@ class 翻页型列表基类 : public engine::Component {
   void enabled() override;
   engine::Routine 下一帧刷新();
   void 翻到(int 页);
+  void 备好行(int 数量);
   void 显示页码() const;
   UI基类& 所在页面() const;
 

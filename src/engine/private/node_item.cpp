@@ -199,6 +199,8 @@ void PrototypeItem::componentComplete() {
   guarded("prototype", [&] {
     if (!delegate_ || !parentItem()) fail("a Prototype wraps exactly one node");
     build(*delegate_, *parentItem()).stackBefore(this);
+    // Restacking alone tells no one, and a template that reads its first child would go on reading this.
+    Q_EMIT parentItem()->childrenChanged();
   });
 }
 
