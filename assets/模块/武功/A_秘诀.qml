@@ -4,29 +4,13 @@ import "../../kit"
 Page {
     title: "秘诀"
 
-    component Grade: Button {
-        id: grade
-        property string word
-        property alias countName: count.name
-        name: "查看" + word
-        width: 325
-
-        Row {
-            anchors.centerIn: parent
-            spacing: 6
-
-            Label { text: grade.word }
-            Label { id: count }
-        }
-    }
-
     header: Button { name: "查看秘诀说明按钮"; label: "说明"; plain: true; width: 160 }
     Row {
         spacing: 16
 
-        Grade { word: "甲"; countName: "T甲秘诀数量"; source: "图集/甲选中/0" }
-        Grade { word: "乙"; countName: "T乙秘诀数量"; source: "图集/乙选中/1" }
-        Grade { word: "丙"; countName: "T丙秘诀数量"; source: "图集/丙选中/1" }
+        ManualGrade { word: "甲"; countName: "T甲秘诀数量"; source: "图集/甲选中/0" }
+        ManualGrade { word: "乙"; countName: "T乙秘诀数量"; source: "图集/乙选中/1" }
+        ManualGrade { word: "丙"; countName: "T丙秘诀数量"; source: "图集/丙选中/1" }
     }
     PagedList {
         source: 2004

@@ -5,51 +5,6 @@ Popup {
     title: "真气进阶"
     cardWidth: 980
 
-    // One bonus line of a side: a primary or a secondary icon, and its value.
-    component Line: Item {
-        property string prefix
-        property int index
-        width: parent.width
-        height: 90
-
-        Panel {
-            name: prefix + "类型" + index + "一级开关"
-            width: 90; height: 90
-            Picture { name: prefix + "类型" + index + "一级"; anchors.centerIn: parent; size: 80 }
-        }
-        Panel {
-            name: prefix + "类型" + index + "二级开关"
-            width: 90; height: 90
-            Picture { name: prefix + "类型" + index + "二级"; anchors.centerIn: parent; width: 90; height: 57 }
-        }
-        Label { name: prefix + "当前加成" + index; x: 100; width: parent.width - 100; anchors.verticalCenter: parent.verticalCenter; size: Theme.largeText }
-    }
-    // One side of the advance: the qi's name, advance and level, and its bonus lines.
-    component Side: Well {
-        property string prefix
-        property string heading
-        width: 420
-        height: 470
-
-        Caption { x: 24; y: 18; text: heading }
-        Label { name: prefix + (prefix ? "后真气name" : "进阶真气name"); x: 24; y: 64; width: parent.width - 48; size: Theme.largeText }
-        Row {
-            x: 24; y: 124
-            spacing: 20
-
-            Label { name: prefix + (prefix ? "后真气进阶等级" : "进阶真气进阶等级"); color: Theme.brightGold }
-            Label { name: prefix + (prefix ? "后真气等级" : "进阶真气等级"); color: Theme.muted }
-        }
-        Column {
-            x: 24; y: 190
-            width: parent.width - 48
-
-            Line { prefix: parent.parent.prefix; index: 0 }
-            Panel { name: prefix + "类型1开关"; width: parent.width; height: 90; Line { prefix: parent.parent.parent.prefix; index: 1 } }
-            Panel { name: prefix + "类型2开关"; width: parent.width; height: 90; Line { prefix: parent.parent.parent.prefix; index: 2 } }
-        }
-    }
-
     Panel {
         name: "可进阶面板"
         width: parent.width
@@ -64,9 +19,9 @@ Popup {
                 width: parent.width
                 height: 470
 
-                Side { heading: "当前" }
+                AdvanceSide { heading: "当前" }
                 Label { anchors.centerIn: parent; text: "→"; size: Theme.hugeText; color: Theme.gold }
-                Side { prefix: "进阶"; heading: "进阶之后"; anchors.right: parent.right }
+                AdvanceSide { prefix: "进阶"; heading: "进阶之后"; anchors.right: parent.right }
             }
             Well {
                 height: 150
