@@ -4,20 +4,6 @@ import "../../kit"
 Page {
     title: "仙法"
 
-    component Bonus: Panel {
-        property alias kind: kind.name
-        property alias value: value.name
-        width: line.width
-        height: line.height
-
-        Row {
-            id: line
-            Caption { id: kind; size: Theme.smallText }
-            Label { id: value; size: Theme.smallText; color: Theme.good }
-        }
-    }
-    component Way: Button { tag: "UI大功能按钮"; quiet: true; width: 240 }
-
     Group {
         name: "武功列表页"
         components: "武功UIC"
