@@ -8,19 +8,6 @@ Group {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
-    component Way: Pressable {
-        id: way
-        property string icon
-        property string label
-        tag: "UI大功能按钮"
-        width: 170
-        height: 92
-
-        Box { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.paper; border { width: Theme.edge; color: Theme.gold } }
-        Icon { x: 14; size: 60; anchors.verticalCenter: parent.verticalCenter; icon: way.icon; tint: Theme.lacquer }
-        Label { x: 76; width: 84; height: way.height; centred: true; onDark: false; color: Theme.ink; text: way.label }
-    }
-
     // A touch anywhere above the strip puts it away.
     Pressable {
         name: "关闭按钮"
@@ -44,11 +31,11 @@ Group {
             y: 16
             spacing: 12
 
-            Way { name: "背包"; label: "道具"; icon: "knapsack" }
-            Way { name: "装备"; label: "装备"; icon: "broadsword" }
-            Way { name: "武功"; label: "仙法"; icon: "scroll-unfurled" }
-            Way { name: "弟子"; label: "灵兽"; icon: "paw-print"; RedDot { name: "弟子红点"; tag: "UI面板" } }
-            Way { name: "神器"; label: "神器"; icon: "fire-gem" }
+            BagWay { name: "背包"; label: "道具"; icon: "knapsack" }
+            BagWay { name: "装备"; label: "装备"; icon: "broadsword" }
+            BagWay { name: "武功"; label: "仙法"; icon: "scroll-unfurled" }
+            BagWay { name: "弟子"; label: "灵兽"; icon: "paw-print"; RedDot { name: "弟子红点"; tag: "UI面板" } }
+            BagWay { name: "神器"; label: "神器"; icon: "fire-gem" }
         }
         CloseButton { name: "退出按钮"; x: 976; y: 18 }
     }
