@@ -4,21 +4,6 @@ import "../../kit"
 HubPage {
     title: "指点"
 
-    component Grade: Tab {
-        id: tab
-        property string word
-        property alias countName: count.name
-        width: 240
-        selected: mark.shown
-        Group { id: mark; name: "对号"; shown: false }
-        Row {
-            anchors.centerIn: parent
-            spacing: 8
-            Label { text: tab.word }
-            Label { id: count }
-        }
-    }
-
     Card {
         Paragraph { width: parent.width; text: "以指点经验点拨灵兽，可令其一次提升一级或五级。灵兽等级不可超过宗主等级的四倍。" }
         Actions { Stat { label: "指点经验"; name: "弟子经验卷"; color: Theme.brightGold } }
