@@ -173,6 +173,8 @@ void ImageItem::drawAhead(qreal pixelsPerUnit) const {
   if (!placing) return;
   const auto& [path, area] = *placing;
   const auto pixels = (area.size() * pixelsPerUnit).toSize().expandedTo({1, 1});
+  // What showing it would find drawn already needs no drawing: one drawn ahead all the same would never be taken.
+  if (imageCache().contains(pictureKey(path, pixels, tint, outlined_))) return;
   if (!imageCache().contains(pictureKey(path, pixels, Qt::white, false))) pictures::drawAhead(path, pixels);
 }
 

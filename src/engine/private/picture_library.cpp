@@ -187,11 +187,16 @@ bool done(const Ahead& ahead) { return ahead.image.wait_for(std::chrono::seconds
 
 std::optional<std::future<QImage>> takeAhead(const QString& path, QSize pixels) {
   const QMutexLocker locked(&aheadGuard);
-  const auto found = std::ranges::find_if(
-      aheadOfTime, [&](const Ahead& ahead) { return ahead.path == path && ahead.pixels == pixels; });
-  if (found == aheadOfTime.end()) return {};
-  auto taken = std::move(found->image);
-  aheadOfTime.erase(found);
+  std::optional<std::future<QImage>> taken;
+  // One drawn for another size is no longer wanted, once it is done: waiting for it would hold up this frame.
+  std::erase_if(aheadOfTime, [&](Ahead& ahead) {
+    if (ahead.path != path) return false;
+    if (ahead.pixels == pixels) {
+      if (!taken) taken = std::move(ahead.image);
+      return true;
+    }
+    return done(ahead);
+  });
   return taken;
 }
 
