@@ -72,12 +72,6 @@ bool Node::active() const {
 
 bool Node::covered() const { return !active() || !inSight(item()); }
 
-void Node::drawAhead() const {
-  item().visit([](NodeItem& item) {
-    if (auto* picture = qobject_cast<ImageItem*>(&item)) picture->drawAhead(Stage::current().pixelsPerUnit());
-  });
-}
-
 void Node::show(bool shown) const {
   auto& self = item();
   if (self.shown() == shown) return;

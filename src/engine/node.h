@@ -50,11 +50,6 @@ class Node {
   bool covered() const;  // Not active, or lying under a page or a dialog's card.
   void show(bool shown = true) const;
   void hide() const { show(false); }
-  // Starts drawing the pictures of the node and of everything below it, shown or not, on other cores, at the sizes
-  // that they now have: for a large effect that would otherwise hold up the frame that first shows it. Showing one
-  // takes its drawing, or waits for it if it is not done; a tint is still laid on as it is shown, and texts are drawn
-  // as they are shown.
-  void drawAhead() const;
 
   // The tree.
   Node parent() const;

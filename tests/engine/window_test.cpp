@@ -162,44 +162,6 @@ TEST_F(Window, WhatComesIntoViewIsDrawnInTheFrameThatShowsIt) {
   EXPECT_TRUE(inked(picture(), lines.at(29)));
 }
 
-// What is drawn ahead while hidden is what showing would have drawn; a change made in between is drawn anew.
-TEST_F(Window, WhatIsDrawnAheadIsWhatShowingWouldDraw) {
-  const auto root = show(R"(FullScreen {
-    Group { name: "effect"; shown: false; Picture { name: "glint"; size: 400; tint: "#ffcc00" } }
-  })");
-  const auto effect = root.child("effect");
-  const auto glint = effect.child("glint").image();
-  const auto shown = [&] {
-    effect.show();
-    harness.step();
-    const auto file = fmt::format("{}/dremaunt-ahead-{}.png", testing::TempDir(), getpid());
-    harness.shot(file);
-    const QImage shot(QString::fromStdString(file));
-    std::remove(file.c_str());
-    effect.hide();
-    harness.step();
-    return shot;
-  };
-  std::map<std::string, QImage> drawnWhenShown;
-  for (const auto* picture : {"battle/rays", "battle/ring"}) {
-    glint.set({picture});
-    drawnWhenShown[picture] = shown();
-  }
-  ASSERT_NE(drawnWhenShown.at("battle/rays"), drawnWhenShown.at("battle/ring"));
-
-  struct Case {
-    std::string ahead, then;
-  };
-  for (const auto& [ahead, then] :
-       {Case{"battle/rays", "battle/rays"}, Case{"battle/rays", "battle/ring"}, Case{"battle/ring", "battle/rays"}}) {
-    glint.set({ahead});
-    harness.step();
-    effect.drawAhead();
-    glint.set({then});
-    EXPECT_EQ(shown(), drawnWhenShown.at(then)) << ahead << " then " << then;
-  }
-}
-
 TEST_F(Window, AFieldTakesAPasteAsItTakesTyping) {
   const auto root = show(R"(FullScreen { Input { name: "account"; allowed: "0-9"; limit: 5; masked: true } })");
   int changes = 0;

@@ -67,8 +67,8 @@ Seconds 战斗UICnew::执行指令(int 指令, int 长度, Reply& in) {
   return 0s;
 }
 
-// What the report plays that takes longest to make or draw the first time is made and drawn while the battle loads:
-// the great skills' animations, and as many effects of each skill as strike between two waits.
+// What the report plays that takes longest to make the first time is made while the battle loads: as many effects of
+// each skill as strike between two waits.
 void 战斗UICnew::备好特效() const {
   std::map<int, int> 同时, 最多;  // by skill
   for (const auto* 列表 : {&战报.第一轮战斗_战报, &战报.第二轮战斗_战报}) {
@@ -79,7 +79,6 @@ void 战斗UICnew::备好特效() const {
       const int 指令 = in.u8(), 长度 = in.u8();
       if (长度 > in.remaining()) break;
       const int 下一条 = in.cursor() + 长度;
-      if (指令 == 大技能 && 长度 >= 3) poolMgr::instance->备好大技能动画(in.skip(1).i16());
       if (指令 == 等待) 同时.clear();
       if (指令 == 被技能 && 长度 >= 3) {
         const int 技能ID = in.skip(2).u8();

@@ -113,11 +113,6 @@ void poolMgr::播放大技能动画(int 大技能ID) {
   else if (大技能ID == 天魔技能) start(播放全屏动画(天魔技能动画, 3s));
 }
 
-void poolMgr::备好大技能动画(int 大技能ID) const {
-  if (大技能ID == 盘古技能) 盘古动画.drawAhead();
-  else if (大技能ID == 天魔技能) 天魔技能动画.drawAhead();
-}
-
 Routine poolMgr::播放全屏动画(Node 动画, engine::Seconds 时长) {
   动画.show();
   co_await playThrough(动画, 时长);
