@@ -73,6 +73,14 @@ void BoundControls::执行绑定(const engine::Node& child) {
   }
 }
 
+void BoundControls::显示面板(const std::string& name, bool 显示) const {
+  if (显示 || 面板容器.contains(name)) panel(name).show(显示);
+}
+
+bool BoundControls::面板显示中(const std::string& name) const {
+  return 面板容器.contains(name) && 面板容器.at(name).shown();
+}
+
 void BoundControls::按属性填充(const engine::Record& data) {
   for (const auto& property : data.properties()) {
     const std::string name(property.name);

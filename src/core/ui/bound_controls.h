@@ -22,6 +22,10 @@ class BoundControls : public engine::Component {
   engine::Node panel(const std::string& name) const { return filed(面板容器, name); }
   engine::DropDown dropDown(const std::string& name) const { return filed(下拉容器, name); }
   通用品质图显示& icon(const std::string& name) const;
+  // For a panel that a deferred part holds, which is hidden until it is built: hiding or asking about it builds
+  // nothing.
+  void 显示面板(const std::string& name, bool 显示) const;
+  bool 面板显示中(const std::string& name) const;
 
   // Every filed button comes here.
   virtual void 点击按钮(engine::Button btn) = 0;
