@@ -13,6 +13,8 @@ Page {
 
     ManagedSlots {}
     Later {
+        // In the column, as wide as the column.
+        width: parent.width
         Stack {
             name: "阳七星面板"; shown: false
             Dipper {
@@ -39,6 +41,8 @@ Page {
         }
     }
     Later {
+        // In the column, as wide as the column.
+        width: parent.width
         Stack {
             name: "阴七星面板"; shown: false
             YinDipper {
