@@ -48,4 +48,29 @@ TEST_F(DeferredParts, TheAllianceBuildsOnlyItsGateAtFirst) {
   EXPECT_TRUE(root.partsWaiting());
 }
 
+// The arenas' and the tournament's dialogs wait for the press that shows them.
+TEST_F(DeferredParts, TheArenasAndTheTournamentWaitForTheirDialogs) {
+  for (const auto& [screen, waiting, press, shown] :
+       {std::tuple<std::string, std::vector<std::string>, std::vector<std::string>, std::string>{
+            "论剑", {"挑战页面", "奖励详情页面", "商店页面"}, {"查看奖励"}, "奖励详情页面"},
+        {"紫禁之巅",
+         {"报名页面", "第一天比赛页面", "对阵场次页面", "押注页面", "查看奖励页面", "参拜页面"},
+         {"荣耀之巅说明按钮"},
+         "荣耀之巅报名说明页面"},
+        {"论剑C",
+         {"论剑挑战操作面板", "一键论剑说明详情", "其他门派操作面板", "炼丹炉升级奖励页面", "定级成功面板"},
+         {"商店tab", "查看炼丹炉奖励按钮"},
+         "炼丹炉升级奖励页面"}}) {
+    openScreen(screen);
+    takeToast();
+    const auto root = UIManager::instance->已创建页面(screen);
+    const auto names = builtBelow(root);
+    for (const auto& part : waiting) EXPECT_FALSE(names.contains(part)) << screen << " " << part;
+    for (const auto& name : press) finger.tap(name), takeToast();
+    EXPECT_TRUE(root.child(shown).shown()) << screen;
+    EXPECT_FALSE(builtBelow(root).contains(waiting.back())) << screen;
+    closeScreen(screen);
+  }
+}
+
 }  // namespace
