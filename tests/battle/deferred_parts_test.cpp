@@ -13,16 +13,16 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-class DeferredParts : public GameTest {
+class LineupParts : public GameTest {
  protected:
   // A beast in the first slot, so that the screens fill its record.
-  DeferredParts() {
+  LineupParts() {
     新弟子数据C::乙弟子容器[kBeast] = std::make_shared<弟子newData>(弟子基础属性{.唯一ID = kBeast, .弟子等级 = 12});
     阵容数据::阵容ID数组 = {kBeast, 0, 0, 0, 0, 0, 0};
     阵容数据::需要重新读取面板数据 = false;
     阵容数据::需要重新读取阳七星数据 = false;
   }
-  ~DeferredParts() override {
+  ~LineupParts() override {
     新弟子数据C::乙弟子容器.clear();
     阵容数据::阵容ID数组 = {};
   }
@@ -44,7 +44,7 @@ class DeferredParts : public GameTest {
   static constexpr int kBeast = 1015;
 };
 
-TEST_F(DeferredParts, TheLineupFillsItsBeastWithoutBuildingWhatLiesOverIt) {
+TEST_F(LineupParts, TheLineupFillsItsBeastWithoutBuildingWhatLiesOverIt) {
   open("阵容");
   const std::vector<std::string> later{"弟子选择",   "装备选择", "武功列表",      "真气装备列表", "装备详情",
                                        "真气详情",   "筛选面板", "第四武功详情",  "布阵页面",     "阳七星面板",
@@ -59,7 +59,7 @@ TEST_F(DeferredParts, TheLineupFillsItsBeastWithoutBuildingWhatLiesOverIt) {
   EXPECT_THAT(built("阵容"), Not(Contains("弟子选择")));
 }
 
-TEST_F(DeferredParts, TheManagerBuildsItsStarTabsChooserDetailAndDialogsAsTheyAreFirstShown) {
+TEST_F(LineupParts, TheManagerBuildsItsStarTabsChooserDetailAndDialogsAsTheyAreFirstShown) {
   openScreen("阵容管理C");
   while (!takeToast().empty()) {
   }
