@@ -127,6 +127,7 @@ Stage::Stage(QQuickWindow& window) : window_(window), canvas_(std::make_unique<N
   connect(&window, &QWindow::screenChanged, this, &Stage::fit);
   // Queued, so that building never runs within the drawing.
   connect(&window, &QQuickWindow::frameSwapped, this, &Stage::buildWantedAhead, Qt::QueuedConnection);
+  connect(&window, &QQuickWindow::frameSwapped, this, &Stage::noteDrawn);
   fit();
 }
 
@@ -153,6 +154,7 @@ Stage& Stage::current() {
 
 void Stage::step(Seconds elapsed) {
   takeTurn([&] {
+    collectWhileStill();
     time::advance(elapsed);
     runPosted();
     Lifecycle::start();
@@ -165,6 +167,20 @@ void Stage::step(Seconds elapsed) {
     for (const auto& item : std::exchange(destroyed_, {})) delete item.data();
     MotionItem::refreshAll();
   });
+}
+
+// The script heap grows with every template built, and Qt collects it when it runs short, which is in the middle of
+// building the next screen: a pause of tens of milliseconds once many screens are kept. Collected instead once
+// nothing has been drawn for a few frames and no input waits, whenever what was built since the last collection is a
+// tenth of what was built before it, it seldom runs short while a screen is built, and the pause moves nothing.
+void Stage::collectWhileStill() {
+  constexpr std::size_t kLeast = 2000;
+  constexpr int kStillSteps = 3;
+  if (++stepsSinceDrawn_ < kStillSteps || !nothingQueued()) return;
+  if (builtSinceCollection_ < std::max(kLeast, builtBeforeCollection_ / 10)) return;
+  qml_.collectGarbage();
+  builtBeforeCollection_ += std::exchange(builtSinceCollection_, 0);
+  ++stillCollections_;
 }
 
 void Stage::fit() {
@@ -259,6 +275,7 @@ NodeItem& build(QQmlComponent& component, QQuickItem& parent) {
 
   object.release()->setParent(&parent);
   item->origin = &component;
+  if (currentStage) currentStage->noteBuilt(1 + item->findChildren<QObject*>().size());
   if (!item->isNode()) item->setProperty("name", component.url().fileName().remove(".qml"));
   return *item;
 }
