@@ -264,19 +264,32 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
   return false;
 }
 
+namespace {
+int building = 0;  // templates being built, the one within the other
+}  // namespace
+
+void noteBuilt(QObject& root) {
+  if (building == 0 && currentStage) currentStage->noteBuilt(1 + root.findChildren<QObject*>().size());
+}
+
 NodeItem& build(QQmlComponent& component, QQuickItem& parent) {
   auto* context = component.creationContext() ? component.creationContext() : component.engine()->rootContext();
-  std::unique_ptr<QObject> object(component.isReady() ? component.beginCreate(context) : nullptr);
-  if (!object) fail("{}", component.errorString().trimmed().toStdString());
-
-  auto* item = qobject_cast<NodeItem*>(object.get());
-  if (item) item->setParentItem(&parent);
-  component.completeCreate();
+  std::unique_ptr<QObject> object;
+  NodeItem* item = nullptr;
+  {
+    ++building;
+    const auto built = qScopeGuard([] { --building; });
+    object.reset(component.isReady() ? component.beginCreate(context) : nullptr);
+    if (!object) fail("{}", component.errorString().trimmed().toStdString());
+    item = qobject_cast<NodeItem*>(object.get());
+    if (item) item->setParentItem(&parent);
+    component.completeCreate();
+  }
   if (!item) fail("the root of {} is not a node", component.url().toString().toStdString());
 
   object.release()->setParent(&parent);
   item->origin = &component;
-  if (currentStage) currentStage->noteBuilt(1 + item->findChildren<QObject*>().size());
+  noteBuilt(*item);  // with what was built within it
   if (!item->isNode()) item->setProperty("name", component.url().fileName().remove(".qml"));
   return *item;
 }

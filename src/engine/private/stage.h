@@ -67,6 +67,8 @@ class Stage : public QObject {
 
 // An instance of the component as the last child item of `parent`. Its components are not made yet.
 NodeItem& build(QQmlComponent& component, QQuickItem& parent);
+// Counts what a template built, which grows the script heap; a template built within another is counted with it.
+void noteBuilt(QObject& root);
 
 // Moves a fresh tree's overlays to their stages and creates its components.
 void bringToLife(NodeItem& root, std::shared_ptr<Component> own, bool rootMayLeave = false);
