@@ -87,7 +87,7 @@ void 战斗UICnew::备好特效() const {
       in.at(下一条);
     }
   }
-  for (const auto& [技能ID, 个数] : 最多) poolMgr::instance->备好技能特效(技能ID, 个数);
+  poolMgr::instance->备好技能特效(最多);
 }
 
 战斗单位C& 战斗UICnew::读取单位(Reply& in) {
