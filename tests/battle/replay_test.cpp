@@ -187,6 +187,26 @@ TEST_F(Replay, ASkillsEffectIsMadeAsItsReportArrivesAndLaterBattlesMakeNoMore) {
   EXPECT_THAT(nodes, ElementsAre(nodes.at(0), nodes.at(0), nodes.at(0), nodes.at(0) - 1, nodes.at(0)));
 }
 
+// Effects outlive a short wait: strikes of one skill a fifth of a second apart are shown together, and so are made
+// together as the report arrives, with none made while the battle plays. A great skill holds the script up as a wait.
+TEST_F(Replay, StrikesCloserThanAnEffectLastsAreMadeTheirOwnEffects) {
+  const auto strike = [](const char* unit) { return fmt::format("04 0b 64 {} 07 eb030000 e5030000 ", unit); };
+  const auto nodesNamed = [](const std::string& name) {
+    const auto all = UIManager::instance->已创建页面("战斗").descendants();
+    return std::ranges::count_if(all, [&](const auto& node) { return node.name() == name; });
+  };
+  for (const auto& [script, apart] : {std::pair{strike("00") + "00 02 0002 " + strike("0a"), 2},
+                                      std::pair{strike("00") + "43 03 00 8200 " + strike("0a"), 1}}) {
+    Reply reply(engine::fromHex("01" + kSettlement + report(script + kLongWait)));
+    解析返回字节工具::通用战斗结果返回处理(reply);
+    解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
+    EXPECT_EQ(nodesNamed("技能特效"), apart) << script;
+    harness.wait(10s);
+    EXPECT_EQ(nodesNamed("技能特效"), apart) << script;
+    UIManager::instance->关闭所有UI();
+  }
+}
+
 TEST_F(Replay, TheSpeedButtonWaitsForLevelTen) {
   资源管理器::等级 = 9;
   engine::save::store("澜墟当前战斗速度", 3);

@@ -76,6 +76,8 @@ void poolMgr::备好技能特效(const std::map<int, int>& 各技能个数) {
   }
 }
 
+engine::Seconds poolMgr::特效存活时间() const { return engine::Seconds(技能特效模板.setting<float>("存活时间", 1)); }
+
 Node poolMgr::新技能特效(int 技能ID) const {
   const auto 特效 = 技能特效模板.clone();
   特效.setName("技能特效");

@@ -25,6 +25,7 @@ class poolMgr : public engine::Component {
   // As many of each skill's effects as a report strikes at once, by skill: the pool makes what it lacks and lets go
   // of what it holds beyond that.
   void 备好技能特效(const std::map<int, int>& 各技能个数);
+  engine::Seconds 特效存活时间() const;  // how long each of them is shown
 
   engine::Node 取闪字();
   void 放回闪字(const engine::Node& 闪字) { 闪字队列.push(闪字); }
