@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "core/ui/ui_manager.h"
 #include "core/util/notifications.h"
@@ -86,6 +87,17 @@ Scroll框架& UIBase::list(std::string_view name) const {
 engine::Node UIBase::部分(std::string_view name) const {
   if (const auto found = node().findChild(name)) return found;
   return node().descendant(name);
+}
+
+engine::Node UIBase::已建部分(std::string_view name) const {
+  const std::function<engine::Node(const engine::Node&)> 找 = [&](const engine::Node& parent) -> engine::Node {
+    for (const auto& child : parent.childrenBuiltSoFar()) {
+      if (child.name() == name) return child;
+      if (const auto found = 找(child)) return found;
+    }
+    return {};
+  };
+  return 找(node());
 }
 
 bool UIBase::已有(std::string_view name) const {

@@ -52,6 +52,8 @@ class UIBase : public engine::Component, public IUIBase {
   // A node below the screen by name. A dialog stands on the screen itself, and is found there without building any
   // other part that waits.
   engine::Node 部分(std::string_view name) const;
+  // The same if it is built already, or else an empty handle: a part that waits stays so.
+  engine::Node 已建部分(std::string_view name) const;
   // Whether a control of that name is known, without building a part that waits for it.
   bool 已有(std::string_view name) const;
 
