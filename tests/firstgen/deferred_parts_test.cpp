@@ -51,8 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "弟子UI",
                         "",
                         {"IMG_弟子详情父物体", "IMG_弟子魂魄详情父物体", "IMG_招募魂魄弹出框", "IMG_弟子天赋武功父物体",
-                         "IMG_培养父物体", "自动培养obj", "自动培养进行obj", "结束自动培养obj"}},
-                    Deferred{"阵容UI", "", {"阵容选择obj"}}, Deferred{"精炼UI", "1", {"材料库存obj", "精炼升级obj"}}),
+                         "IMG_培养父物体", "自动培养obj", "自动培养进行obj", "结束自动培养obj", "VSCR_修炼",
+                         "VSCR_突破", "VSCR_易筋", "VSCR_岚誉", "VSCR_招募", "VSCR_共修"}},
+                    Deferred{"培养UI", "2002", {"自动培养obj", "结束自动培养obj"}},
+                    Deferred{"阵容UI", "", {"阵容选择obj"}}, Deferred{"精炼UI", "1", {"材料库存obj", "精炼升级obj"}},
+                    Deferred{"龙脉UI", "", {"探宝obj", "今日得宝"}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace

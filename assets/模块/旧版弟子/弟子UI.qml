@@ -70,81 +70,99 @@ Page {
             点击监听方法: ["查看弟子信息", "传功弟子", "培养弟子"]
             cell: Component { DiscipleCell {} }
         }
-        Roster {
-            name: "VSCR_修炼"; dataId: "弟子修炼列表"
-            点击监听方法: ["查看弟子信息", "弟子根骨", "弟子丹药"]
-            cell: Component { DiscipleCell {} }
+        Later {
+            width: parent.width
+            Roster {
+                name: "VSCR_修炼"; dataId: "弟子修炼列表"
+                点击监听方法: ["查看弟子信息", "弟子根骨", "弟子丹药"]
+                cell: Component { DiscipleCell {} }
+            }
         }
-        Roster {
-            name: "VSCR_突破"; dataId: "弟子突破列表"
-            点击监听方法: ["查看弟子信息", "弟子突破", "弟子武学"]
-            cell: Component { DiscipleCell {} }
+        Later {
+            width: parent.width
+            Roster {
+                name: "VSCR_突破"; dataId: "弟子突破列表"
+                点击监听方法: ["查看弟子信息", "弟子突破", "弟子武学"]
+                cell: Component { DiscipleCell {} }
+            }
         }
-        Roster {
-            name: "VSCR_易筋"; dataId: "弟子易筋列表"
-            点击监听方法: ["查看弟子信息", "弟子易筋", "弟子声望"]
-            cell: Component { DiscipleCell {} }
+        Later {
+            width: parent.width
+            Roster {
+                name: "VSCR_易筋"; dataId: "弟子易筋列表"
+                点击监听方法: ["查看弟子信息", "弟子易筋", "弟子声望"]
+                cell: Component { DiscipleCell {} }
+            }
         }
-        Roster {
-            name: "VSCR_岚誉"; dataId: "弟子岚誉列表"
-            点击监听方法: ["查看弟子信息", "弟子行侠"]
-            cell: Component { DiscipleCell { buttons: 1 } }
+        Later {
+            width: parent.width
+            Roster {
+                name: "VSCR_岚誉"; dataId: "弟子岚誉列表"
+                点击监听方法: ["查看弟子信息", "弟子行侠"]
+                cell: Component { DiscipleCell { buttons: 1 } }
+            }
         }
-        Roster {
-            name: "VSCR_招募"; dataId: "弟子招募列表"
-            点击监听方法: ["查看魂魄信息", "弟子招募"]
-            emptyText: "尚无魂魄，寻访时遇到已有的弟子便可得到"
-            cell: Component {
-                Plate {
-                    anchors.fill: parent
-                    Pressable {
-                        name: "点击0"; tag: ""
-                        x: 16; y: 16; width: 150; height: 150
-                        Picture { name: "icon0"; tag: ""; anchors.fill: parent }
-                    }
-                    Column {
-                        x: 190; y: 24
-                        spacing: 8
-                        Label { name: "name0"; tag: ""; color: Theme.brightGold; size: Theme.largeText }
-                        Row {
-                            spacing: 24
-                            Caption { name: "name1"; tag: "" }
-                            Caption { name: "name2"; tag: "" }
+        Later {
+            width: parent.width
+            Roster {
+                name: "VSCR_招募"; dataId: "弟子招募列表"
+                点击监听方法: ["查看魂魄信息", "弟子招募"]
+                emptyText: "尚无魂魄，寻访时遇到已有的弟子便可得到"
+                cell: Component {
+                    Plate {
+                        anchors.fill: parent
+                        Pressable {
+                            name: "点击0"; tag: ""
+                            x: 16; y: 16; width: 150; height: 150
+                            Picture { name: "icon0"; tag: ""; anchors.fill: parent }
                         }
-                    }
-                    Button {
-                        name: "点击1"; tag: ""; labelName: "name3"
-                        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                        width: 220; height: 80
+                        Column {
+                            x: 190; y: 24
+                            spacing: 8
+                            Label { name: "name0"; tag: ""; color: Theme.brightGold; size: Theme.largeText }
+                            Row {
+                                spacing: 24
+                                Caption { name: "name1"; tag: "" }
+                                Caption { name: "name2"; tag: "" }
+                            }
+                        }
+                        Button {
+                            name: "点击1"; tag: ""; labelName: "name3"
+                            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                            width: 220; height: 80
+                        }
                     }
                 }
             }
         }
-        Roster {
-            name: "VSCR_共修"; dataId: "弟子共修列表"
-            点击监听方法: ["查看弟子信息", "弟子威望升级", "弟子阅历升级"]
-            emptyText: "尚无甲等弟子可以共修"
-            cell: Component {
-                Plate {
-                    anchors.fill: parent
-                    Pressable {
-                        name: "点击0"; tag: ""
-                        x: 16; y: 16; width: 150; height: 150
-                        Picture { name: "icon0"; tag: ""; anchors.fill: parent }
-                    }
-                    Column {
-                        x: 190; y: 16
-                        spacing: 4
-                        Label { name: "name0"; tag: ""; color: Theme.brightGold; size: Theme.largeText }
-                        Caption { name: "name1"; tag: "" }
-                        Caption { name: "name2"; tag: "" }
-                    }
-                    Label { name: "name3"; tag: ""; x: 420; y: 26; color: Theme.good; size: Theme.captionText }
-                    Column {
-                        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                        spacing: 12
-                        Button { name: "点击1"; tag: ""; labelName: "name4"; quiet: true; width: 200; height: 72 }
-                        Button { name: "点击2"; tag: ""; labelName: "name5"; width: 200; height: 72 }
+        Later {
+            width: parent.width
+            Roster {
+                name: "VSCR_共修"; dataId: "弟子共修列表"
+                点击监听方法: ["查看弟子信息", "弟子威望升级", "弟子阅历升级"]
+                emptyText: "尚无甲等弟子可以共修"
+                cell: Component {
+                    Plate {
+                        anchors.fill: parent
+                        Pressable {
+                            name: "点击0"; tag: ""
+                            x: 16; y: 16; width: 150; height: 150
+                            Picture { name: "icon0"; tag: ""; anchors.fill: parent }
+                        }
+                        Column {
+                            x: 190; y: 16
+                            spacing: 4
+                            Label { name: "name0"; tag: ""; color: Theme.brightGold; size: Theme.largeText }
+                            Caption { name: "name1"; tag: "" }
+                            Caption { name: "name2"; tag: "" }
+                        }
+                        Label { name: "name3"; tag: ""; x: 420; y: 26; color: Theme.good; size: Theme.captionText }
+                        Column {
+                            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                            spacing: 12
+                            Button { name: "点击1"; tag: ""; labelName: "name4"; quiet: true; width: 200; height: 72 }
+                            Button { name: "点击2"; tag: ""; labelName: "name5"; width: 200; height: 72 }
+                        }
                     }
                 }
             }
