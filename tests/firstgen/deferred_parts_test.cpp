@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "VSCR_突破", "VSCR_易筋", "VSCR_岚誉", "VSCR_招募", "VSCR_共修"}},
                     Deferred{"培养UI", "2002", {"自动培养obj", "结束自动培养obj"}},
                     Deferred{"阵容UI", "", {"阵容选择obj"}}, Deferred{"精炼UI", "1", {"材料库存obj", "精炼升级obj"}},
-                    Deferred{"龙脉UI", "", {"探宝obj", "今日得宝"}}),
+                    Deferred{"龙脉UI", "", {"探宝obj", "今日得宝"}}, Deferred{"下山UI", "", {"IMG_获得游历页面"}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace
