@@ -17,6 +17,7 @@ using Screens = GameTest;
 
 struct Probe : UI基类 {
   using UI基类::执行填充;
+  using UI基类::收起面板;
   void 初始化(int ID) override { calls.push_back(fmt::format("info {}", ID)); }
   void 数据填充() override { calls.push_back("fill"); }
   void 操作数据源单行(int ID, int 操作序号) override { calls.push_back(fmt::format("action {} on {}", 操作序号, ID)); }
@@ -129,6 +130,24 @@ TEST_F(Screens, BuildADeferredPartWhenTheyFirstReachItAndFileItsControlsThen) {
   root.show();
   EXPECT_FALSE(screen->panel("乙").shown());
   EXPECT_ANY_THROW(screen->text("没有"));
+}
+
+TEST_F(Screens, PutAwayAPanelWithoutBuildingThePartThatHoldsIt) {
+  const auto screen = std::make_shared<Probe>();
+  const auto root = show(R"(Page {
+    Panel { name: "丙" }
+    Later { Dialog { name: "甲"; Label { name: "编号" } } }
+  })",
+                         screen);
+  screen->收起面板("甲");
+  EXPECT_TRUE(root.partsWaiting());
+  screen->收起面板("丙");
+  EXPECT_FALSE(screen->panel("丙").shown());
+
+  screen->panel("甲").show();
+  screen->收起面板("甲");
+  EXPECT_FALSE(screen->panel("甲").shown());
+  EXPECT_ANY_THROW(screen->收起面板("没有"));  // nothing waits that could hold it
 }
 
 TEST_F(Screens, FeatureButtonsFollowTheLevel) {

@@ -219,6 +219,11 @@ std::map<std::string, Driver::Command> Driver::commands() {
          if (!UIManager::instance->已创建页面(screen).call(operation)) fail("{} has no operation {}", screen, operation);
          finger_.settle();
        })},
+      {"waiting", named([this](auto screen, Words& words) {
+         const int wanted = words.number();
+         const int waiting = UIManager::instance->已创建页面(screen).partsWaitingBelow();
+         if (waiting != wanted) fail("{} has {} parts waiting to be built", screen, waiting);
+       })},
       {"reply", forStandin("reply")},
       {"given", forStandin("given")},
       {"clock", [this](Words& words) { setClock(words.next()); }},
