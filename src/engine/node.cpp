@@ -85,7 +85,6 @@ int Node::childCount() const { return count(item().childNodes()); }
 
 std::vector<Node> Node::childrenBuiltSoFar() const { return handles(item().childNodes(false)); }
 bool Node::partsWaiting() const { return !waitingBelow(item(), false).empty(); }
-int Node::partsWaitingBelow() const { return count(waitingBelow(item(), true)); }
 void Node::buildWaitingParts() const { buildWaiting(item(), false); }
 
 bool Node::buildAWaitingPart() const {

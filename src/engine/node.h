@@ -67,8 +67,7 @@ class Node {
   // A template may defer a node that a player may never open: `Later { Dialog { name: "详情"; shown: false } }`.
   // The calls above build it as they look below a node above it; these leave it waiting.
   std::vector<Node> childrenBuiltSoFar() const;
-  bool partsWaiting() const;      // among its nearest nodes
-  int partsWaitingBelow() const;  // at any depth
+  bool partsWaiting() const;  // among its nearest nodes
   void buildWaitingParts() const;
   bool buildAWaitingPart() const;  // the first, if any waits
   // Called for each such part, once it is built and before its components are enabled.

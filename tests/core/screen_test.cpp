@@ -17,7 +17,6 @@ using Screens = GameTest;
 
 struct Probe : UI基类 {
   using UI基类::执行填充;
-  using UI基类::收起面板;
   void 初始化(int ID) override { calls.push_back(fmt::format("info {}", ID)); }
   void 数据填充() override { calls.push_back("fill"); }
   void 操作数据源单行(int ID, int 操作序号) override { calls.push_back(fmt::format("action {} on {}", 操作序号, ID)); }
@@ -140,11 +139,13 @@ TEST_F(Screens, PutAwayAPanelWithoutBuildingThePartThatHoldsIt) {
   })",
                          screen);
   screen->收起面板("甲");
+  EXPECT_FALSE(screen->面板显示中("甲"));
   EXPECT_TRUE(root.partsWaiting());
   screen->收起面板("丙");
-  EXPECT_FALSE(screen->panel("丙").shown());
+  EXPECT_FALSE(screen->面板显示中("丙"));
 
   screen->panel("甲").show();
+  EXPECT_TRUE(screen->面板显示中("甲"));
   screen->收起面板("甲");
   EXPECT_FALSE(screen->panel("甲").shown());
   EXPECT_ANY_THROW(screen->收起面板("没有"));  // nothing waits that could hold it

@@ -124,6 +124,23 @@ TEST_F(Nodes, ADialogInADeferredPartGoesUpToTheStageAndComesToLifeThere) {
   EXPECT_THAT(std::exchange(steps, {}), ElementsAre("dialog enabled", "inner enabled"));
 }
 
+TEST_F(Nodes, ADeferredOverlayLeavesItsPlaceEmpty) {
+  const auto root = show(R"(Group {
+    name: "outer"
+    stage: true
+    Column {
+      Group { name: "before"; width: 10; height: 10 }
+      Later { Group { name: "part"; overlay: true; shown: false; width: 300; height: 40 } }
+      Group { name: "after"; width: 10; height: 10 }
+    }
+  })");
+  const auto before = root.child("after").worldPosition();
+  const auto part = root.child("part");
+  EXPECT_EQ(part.parent(), root);  // on its stage
+  part.show();
+  EXPECT_THAT(root.child("after").worldPosition(), At(before.x, before.y));
+}
+
 TEST_F(Nodes, ABoundCallSurvivesCloningAndTheRemovalOfListeners) {
   const auto recorder = std::make_shared<Recorder>();
   const auto root = show(R"(FullScreen {

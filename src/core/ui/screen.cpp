@@ -103,10 +103,6 @@ void UI基类::打开操作列表(int 唯一ID) {
 
 翻页型列表基类& UI基类::list(std::string_view name) const { return node().descendant(name).get<翻页型列表基类>(); }
 
-void UI基类::收起面板(const std::string& name) const {
-  if (面板容器.contains(name) || node().partsWaitingBelow() == 0) panel(name).hide();
-}
-
 void UI基类::执行填充() {
   for (const auto& [name, btn] : 按钮容器) {
     if (!btn || !是模块(name)) continue;

@@ -53,9 +53,6 @@ class UI基类 : public BoundControls {
 
   void 红点刷新();
 
-  // Hides a panel, leaving one that waits in a part not built yet (`Later`), which is hidden already.
-  void 收起面板(const std::string& name) const;
-
   int 列表选中唯一ID = -1;
   std::int64_t 列表选中唯一ID_long = -1;
 

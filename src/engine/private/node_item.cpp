@@ -238,9 +238,11 @@ void LaterItem::build() {
   object.release()->setParent(this);
 
   auto& part = *item;
+  // An overlay leaves for its stage, and the wrapper then takes no room.
   const auto follow = [this, &part] {
-    setVisible(part.shown());
-    setImplicitSize(part.width(), part.height());
+    const bool here = part.parentItem() == this;
+    setVisible(here && part.shown());
+    setImplicitSize(here ? part.width() : 0, here ? part.height() : 0);
   };
   connect(&part, &NodeItem::shownChanged, this, follow);
   connect(&part, &QQuickItem::widthChanged, this, follow);
