@@ -256,11 +256,12 @@ void LaterItem::build() {
   // The dialogs in it go up to the stage above it, out of the part: they come to life, and are reported, as parts
   // of their own.
   std::vector<NodeItem*> overlays, leaving;
-  if (living)
+  if (living) {
     part.visit([&](NodeItem& item) {
       if (item.overlay && &item != &part) overlays.push_back(&item);
     });
-  if (living) bringToLife(part, nullptr, true);
+    bringToLife(part, nullptr, true);
+  }
   for (auto* overlay : overlays) {
     const auto within = [&](const NodeItem* outer) { return outer != overlay && outer->isAncestorOf(overlay); };
     if (!within(&part) && std::ranges::none_of(overlays, within)) leaving.push_back(overlay);
