@@ -143,6 +143,18 @@ float ScrollView::fraction() const {
   return range > 0 ? offset() / range : 0;
 }
 
+float ScrollView::viewLength() const {
+  const auto* scroll = itemOf<ScrollItem>(*this);
+  return float(scroll->horizontal ? scroll->view->width() : scroll->view->height());
+}
+
+float ScrollView::spacing() const { return itemOf<ScrollItem>(*this)->childHolder()->property("spacing").toFloat(); }
+
+void ScrollView::setReserve(float length) const {
+  auto* scroll = itemOf<ScrollItem>(*this);
+  scroll->childHolder()->setProperty(scroll->horizontal ? "rightPadding" : "bottomPadding", qreal(length));
+}
+
 void ScrollView::onMove(std::function<void()> listener) const {
   itemOf<ScrollItem>(*this)->changeListeners.push_back(std::move(listener));
 }

@@ -118,6 +118,12 @@ class ScrollView : public Node {
   float fraction() const;
   void setFraction(float fraction) const;
 
+  // What the view shows of its content along the axis, and the room between two things in the content.
+  float viewLength() const;
+  float spacing() const;
+  // Room kept empty after the content, as if more of it followed there.
+  void setReserve(float length) const;
+
   void onMove(std::function<void()> listener) const;  // Once in each frame in which the content moved.
 };
 
