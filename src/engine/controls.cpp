@@ -150,9 +150,14 @@ float ScrollView::viewLength() const {
 
 float ScrollView::spacing() const { return itemOf<ScrollItem>(*this)->childHolder()->property("spacing").toFloat(); }
 
-void ScrollView::setReserve(float length) const {
+void ScrollView::setReserve(float before, float after) const {
   auto* scroll = itemOf<ScrollItem>(*this);
-  scroll->childHolder()->setProperty(scroll->horizontal ? "rightPadding" : "bottomPadding", qreal(length));
+  auto* holder = scroll->childHolder();
+  const auto [start, end] =
+      scroll->horizontal ? std::pair("leftPadding", "rightPadding") : std::pair("topPadding", "bottomPadding");
+  if (!scroll->padding) scroll->padding = {holder->property(start).toReal(), holder->property(end).toReal()};
+  holder->setProperty(start, scroll->padding->first + before);
+  holder->setProperty(end, scroll->padding->second + after);
 }
 
 void ScrollView::onMove(std::function<void()> listener) const {

@@ -62,6 +62,37 @@ TEST_F(LazyRows, AreMadeAsTheyComeNearTheViewAndCameOutAsIfMadeAtOnce) {
   EXPECT_EQ(taken, std::vector{99});
 }
 
+// A list that opens far down makes the rows about there, and those above it as the player goes up to them.
+TEST_F(LazyRows, StartWhereTheViewIsToStartAndGrowBackwardsToo) {
+  const auto root = show(std::string(kList));
+  const auto list = root.child("list").scrollView();
+  按需行列表 rows;
+  rows.准备(list, root.descendant("row"), [](const engine::Node& 行, int i) {
+    行.setName(fmt::format("行{}", i));
+    行.text("编号").set(i);
+    行.show();
+  });
+  rows.滚动到(50);
+  rows.设数量(100);
+  finger.settle();
+  EXPECT_FLOAT_EQ(list.offset(), 5500);
+  EXPECT_EQ(rows.已建行().size(), 9U);  // From (5500 - 150) / 110 to (5500 + 750) / 110.
+  EXPECT_TRUE(finger.findAll("行0").empty());
+  EXPECT_EQ(finger.find("行50/编号").text, "50");
+  // Row 50 stands at the top of the view.
+  EXPECT_FLOAT_EQ(rows.行(50).position().y, 300 - 50);
+
+  list.setOffset(0);
+  finger.settle();
+  EXPECT_FLOAT_EQ(list.offset(), 0);
+  EXPECT_EQ(rows.已建行().size(), 57U);
+  EXPECT_FLOAT_EQ(rows.行(0).position().y, 300 - 50);
+  EXPECT_FLOAT_EQ(rows.行(49).position().y - rows.行(50).position().y, 110);
+  rows.每行([](const engine::Node& 行, int i) { EXPECT_EQ(行.name(), fmt::format("行{}", i)); });
+  list.setOffset(1e6);
+  EXPECT_FLOAT_EQ(list.offset(), 100 * 110 - 10 - 600);
+}
+
 TEST_F(LazyRows, FollowAPlayersSwipesToTheLastRow) {
   const auto root = show(std::string(kList));
   std::vector<int> taken;
