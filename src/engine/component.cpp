@@ -68,6 +68,7 @@ void Lifecycle::create(NodeItem& root, std::shared_ptr<Component> own) {
   if (own) add(root, std::move(own));
   Components innermostFirst;
   const auto make = [&](NodeItem& item) {
+    item.living = true;
     for (const auto& name : item.componentNames) {
       if (const auto factory = factories.find(name.toStdString()); factory != factories.end()) {
         add(item, factory->second());

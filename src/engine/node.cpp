@@ -83,7 +83,23 @@ Node Node::parent() const { return Node(item().parentNode()); }
 std::vector<Node> Node::children() const { return handles(item().childNodes()); }
 int Node::childCount() const { return count(item().childNodes()); }
 
+std::vector<Node> Node::childrenBuiltSoFar() const { return handles(item().childNodes(false)); }
+bool Node::partsWaiting() const { return !waitingBelow(item(), false).empty(); }
+void Node::buildWaitingParts() const { buildWaiting(item(), false); }
+
+bool Node::buildAWaitingPart() const {
+  const auto waiting = waitingBelow(item(), false);
+  if (!waiting.empty()) waiting.front()->build();
+  return !waiting.empty();
+}
+
+void Node::whenPartsBuilt(const std::function<void(const Node& part)>& then) const {
+  for (auto* later : waitingBelow(item(), false))
+    later->onBuilt.push_back([then](NodeItem& part) { then(Node(&part)); });
+}
+
 std::vector<Node> Node::descendants() const {
+  buildWaiting(item(), true);
   std::vector<Node> found;
   item().visit([&](NodeItem& below) {
     if (below.isNode() && &below != &item()) found.emplace_back(&below);
@@ -100,10 +116,20 @@ Node Node::child(int index) const {
 Node Node::findChild(std::string_view path) const {
   auto* found = &item();
   for (const auto& step : split(path, "/")) {
-    const auto all = found->childNodes();
-    const auto next = std::ranges::find(all, QString::fromStdString(step), &NodeItem::name);
-    if (next == all.end()) return {};
-    found = *next;
+    const auto name = QString::fromStdString(step);
+    const auto among = [&] {
+      const auto all = found->childNodes(false);
+      const auto next = std::ranges::find(all, name, &NodeItem::name);
+      return next == all.end() ? nullptr : *next;
+    };
+    auto* next = among();
+    // A deferred part is built only when what is asked for is not found without it.
+    for (auto waiting = waitingBelow(*found, false); !next && !waiting.empty(); waiting = waitingBelow(*found, false)) {
+      waiting.front()->build();
+      next = among();
+    }
+    if (!next) return {};
+    found = next;
   }
   return Node(found);
 }
@@ -115,10 +141,20 @@ Node Node::child(std::string_view path) const {
 
 Node Node::descendant(std::string_view name) const {
   const auto wanted = QString::fromUtf8(name);
-  for (const auto& below : descendants()) {
-    if (below.item().name == wanted) return below;
+  const auto search = [&]() -> NodeItem* {
+    NodeItem* found = nullptr;
+    item().visit([&](NodeItem& below) {
+      if (!found && &below != &item() && below.name == wanted) found = &below;
+    });
+    return found;
+  };
+  auto* found = search();
+  if (!found && !waitingBelow(item(), true).empty()) {
+    buildWaiting(item(), true);
+    found = search();
   }
-  fail("there is no {} below {}", name, path());
+  if (!found) fail("there is no {} below {}", name, path());
+  return Node(found);
 }
 
 int Node::siblingIndex() const {

@@ -64,6 +64,15 @@ class Node {
   void setSiblingIndex(int index) const;
   void raise() const;  // Makes it the last child, drawn in front.
 
+  // A template may defer a node that a player may never open: `Later { Dialog { name: "详情"; shown: false } }`.
+  // The calls above build it as they look below a node above it; these leave it waiting.
+  std::vector<Node> childrenBuiltSoFar() const;
+  bool partsWaiting() const;  // among its nearest nodes
+  void buildWaitingParts() const;
+  bool buildAWaitingPart() const;  // the first, if any waits
+  // Called for each such part, once it is built and before its components are enabled.
+  void whenPartsBuilt(const std::function<void(const Node& part)>& then) const;
+
   enum class Keep { LocalPosition, PlaceOnScreen };
   void setParent(const Node& parent, Keep keep = Keep::LocalPosition) const;
 

@@ -96,6 +96,61 @@ TEST_F(Screens, BindByTagAndPutTheirPanelsBack) {
   EXPECT_FALSE(screen->panel("乙").shown());
 }
 
+TEST_F(Screens, BuildADeferredPartWhenTheyFirstReachItAndFileItsControlsThen) {
+  const auto screen = std::make_shared<Probe>();
+  const auto root = show(R"(Page {
+    Button { name: "打开面板_甲" }
+    Later { Dialog { name: "甲"; Label { name: "编号" } } }
+    Later { Dialog { name: "乙"; Label { name: "标题"; text: "未填" } } }
+  })",
+                         screen);
+  const auto built = [&] {
+    std::vector<std::string> names;
+    for (const auto& node : root.childrenBuiltSoFar()) names.push_back(node.name());
+    return names;
+  };
+  EXPECT_THAT(built(), testing::Not(testing::Contains("甲")));
+
+  // Only the part that holds the panel asked for is built.
+  finger.tap("打开面板_甲");
+  EXPECT_TRUE(screen->panel("甲").shown());
+  EXPECT_THAT(built(), testing::Not(testing::Contains("乙")));
+  finger.tap("关闭小");  // routed as it was filed
+  EXPECT_FALSE(screen->panel("甲").shown());
+
+  // A property with no control filed yet may lie in a part that waits.
+  screen->执行填充(Fish(4));
+  EXPECT_FALSE(root.partsWaiting());
+  EXPECT_EQ(screen->text("标题").get(), "6");
+  EXPECT_EQ(screen->text("编号").get(), "4");
+
+  screen->panel("乙").show();
+  root.hide();
+  root.show();
+  EXPECT_FALSE(screen->panel("乙").shown());
+  EXPECT_ANY_THROW(screen->text("没有"));
+}
+
+TEST_F(Screens, PutAwayAPanelWithoutBuildingThePartThatHoldsIt) {
+  const auto screen = std::make_shared<Probe>();
+  const auto root = show(R"(Page {
+    Panel { name: "丙" }
+    Later { Dialog { name: "甲"; Label { name: "编号" } } }
+  })",
+                         screen);
+  screen->收起面板("甲");
+  EXPECT_FALSE(screen->面板显示中("甲"));
+  EXPECT_TRUE(root.partsWaiting());
+  screen->收起面板("丙");
+  EXPECT_FALSE(screen->面板显示中("丙"));
+
+  screen->panel("甲").show();
+  EXPECT_TRUE(screen->面板显示中("甲"));
+  screen->收起面板("甲");
+  EXPECT_FALSE(screen->panel("甲").shown());
+  EXPECT_ANY_THROW(screen->收起面板("没有"));  // nothing waits that could hold it
+}
+
 TEST_F(Screens, FeatureButtonsFollowTheLevel) {
   const auto screen = std::make_shared<Probe>();
   show(R"(Page { FeatureButton { name: "血战" } FeatureButton { name: "真气" } })", screen);

@@ -77,6 +77,46 @@ TEST_F(Nodes, ComponentsAreAllCreatedBeforeAnyIsEnabled) {
   EXPECT_ANY_THROW(inner.show());
 }
 
+TEST_F(Nodes, ADeferredPartComesToLifeWhenGameCodeFirstLooksBelowIt) {
+  registerComponent("Recorder", [] { return std::make_shared<Recorder>(); });
+  const auto root = show(R"(Group {
+    name: "outer"
+    Column {
+      Later { Group { name: "part"; components: "Recorder"; shown: false; width: 300; height: 40; Group { name: "inner"; components: "Recorder" } } }
+      Group { name: "after"; width: 10; height: 10 }
+    }
+  })");
+  EXPECT_THAT(names(root.childrenBuiltSoFar()), ElementsAre("after"));
+  const auto before = root.child("after").worldPosition();  // found without building what waits
+  EXPECT_THAT(std::exchange(steps, {}), IsEmpty());
+  EXPECT_FALSE(root.findChild("nothing"));
+  EXPECT_THAT(std::exchange(steps, {}), ElementsAre("inner created", "part created"));
+
+  EXPECT_THAT(names(root.children()), ElementsAre("part", "after"));
+  EXPECT_THAT(root.child("after").worldPosition(), At(before.x, before.y));  // hidden, it takes no room
+
+  root.child("part").show();
+  EXPECT_THAT(std::exchange(steps, {}), ElementsAre("part enabled", "inner enabled"));
+  EXPECT_THAT(root.child("after").worldPosition(), At(before.x, before.y - 40));
+}
+
+TEST_F(Nodes, ADeferredOverlayLeavesItsPlaceEmpty) {
+  const auto root = show(R"(Group {
+    name: "outer"
+    stage: true
+    Column {
+      Group { name: "before"; width: 10; height: 10 }
+      Later { Group { name: "part"; overlay: true; shown: false; width: 300; height: 40 } }
+      Group { name: "after"; width: 10; height: 10 }
+    }
+  })");
+  const auto before = root.child("after").worldPosition();
+  const auto part = root.child("part");
+  EXPECT_EQ(part.parent(), root);  // on its stage
+  part.show();
+  EXPECT_THAT(root.child("after").worldPosition(), At(before.x, before.y));
+}
+
 TEST_F(Nodes, ABoundCallSurvivesCloningAndTheRemovalOfListeners) {
   const auto recorder = std::make_shared<Recorder>();
   const auto root = show(R"(FullScreen {

@@ -6,6 +6,7 @@
 #include "core/ui/ui_manager.h"
 #include "core/util/math_tools.h"
 #include "engine/markup.h"
+#include "engine/memory.h"
 #include "engine/save.h"
 #include "shell/home/home_screen.h"
 #include "shell/player/resources.h"
@@ -90,6 +91,8 @@ void 战斗UICnew::disabled() {
   音乐音效管理器::播放音乐(音乐音效管理器::主页音乐);
   engine::time::setScale(1);
   engine::save::store(速度存档键, 当前速度);
+  // A battle frees what its replay and effects built; by then the frame has let go of its drawings too.
+  after(0.5s, engine::giveBackFreedMemory);
 }
 
 // However the replay stops, at its end or at a flaw in the report, the player is not left waiting.

@@ -16,10 +16,52 @@ void BoundControls::created() {
 }
 
 void BoundControls::绑定可控元素(const engine::Node& parent) {
-  for (const auto& child : parent.children()) {
+  if (parent.partsWaiting()) {
+    有待建部分的节点.push_back(parent);
+    parent.whenPartsBuilt([this](const engine::Node& part) { 绑定部分(part); });
+  }
+  for (const auto& child : parent.childrenBuiltSoFar()) {
     执行绑定(child);
     if (child.tag() != "UI不检查" && !child.find<BoundControls>()) 绑定可控元素(child);
   }
+}
+
+void BoundControls::绑定部分(const engine::Node& part) {
+  const auto 已有按钮 = 按钮容器.size();
+  执行绑定(part);
+  if (part.tag() != "UI不检查" && !part.find<BoundControls>()) 绑定可控元素(part);
+  for (auto btn = 按钮容器.begin() + static_cast<std::ptrdiff_t>(已有按钮); btn != 按钮容器.end(); ++btn) {
+    btn->second.setOnClick([this, b = btn->second] { 点击按钮(b); });
+  }
+  部分已绑定();
+}
+
+void BoundControls::收起面板(const std::string& name) const {
+  if (面板容器.contains(name) || !有待建部分()) panel(name).hide();
+}
+
+bool BoundControls::面板显示中(const std::string& name) const {
+  return (面板容器.contains(name) || !有待建部分()) && panel(name).shown();
+}
+
+bool BoundControls::有待建部分() const {
+  return std::ranges::any_of(有待建部分的节点, [](const engine::Node& 节点) { return 节点 && 节点.partsWaiting(); });
+}
+
+bool BoundControls::建好一个待建部分() const {
+  for (const auto& 节点 : std::vector(有待建部分的节点)) {
+    if (节点 && 节点.buildAWaitingPart()) return true;
+  }
+  return false;
+}
+
+bool BoundControls::建好待建部分() const {
+  bool 有 = false;
+  // Building files into the list, so it is taken first.
+  for (const auto& 节点 : std::vector(有待建部分的节点)) {
+    if (节点 && 节点.partsWaiting()) 有 = true, 节点.buildWaitingParts();
+  }
+  return 有;
 }
 
 void BoundControls::执行绑定(const engine::Node& child) {
@@ -48,7 +90,11 @@ void BoundControls::按属性填充(const engine::Record& data) {
     const std::string name(property.name);
     const bool 是文本 = 文本容器.contains(name), 是图 = 图容器.contains(name), 是品质图 = 品质图容器.contains(name);
     const bool 是面板 = 填充面板() && 面板容器.contains(name);
-    if (!是文本 && !是图 && !是品质图 && !是面板) continue;
+    if (!是文本 && !是图 && !是品质图 && !是面板) {
+      // It may lie in a part that waits.
+      if (建好待建部分()) return 按属性填充(data);
+      continue;
+    }
 
     const auto value = property.read(data);
     if (是文本) 填充文本(text(name), value);

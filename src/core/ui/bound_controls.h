@@ -22,14 +22,20 @@ class BoundControls : public engine::Component {
   engine::Node panel(const std::string& name) const { return filed(面板容器, name); }
   engine::DropDown dropDown(const std::string& name) const { return filed(下拉容器, name); }
   通用品质图显示& icon(const std::string& name) const;
+  // A panel in a deferred part is hidden while the part waits: these two build nothing to hide it or to learn that.
+  void 收起面板(const std::string& name) const;
+  bool 面板显示中(const std::string& name) const;
 
   // Every filed button comes here.
   virtual void 点击按钮(engine::Button btn) = 0;
 
  protected:
   // Files the tagged nodes below this one, and routes the buttons. It does not look below the tag "UI不检查",
-  // nor into a nested screen or a row, which file their own.
+  // nor into a nested screen or a row, which file their own. A part that the template defers is filed as it is built,
+  // and a name that is not filed builds every part still waiting before it is looked for again.
   void created() override;
+  // After the controls of a deferred part are filed.
+  virtual void 部分已绑定() {}
 
   // Sets each control that is named after one of the record's properties. Other properties are never read.
   void 按属性填充(const engine::Record& data);
@@ -50,10 +56,18 @@ class BoundControls : public engine::Component {
  private:
   void 绑定可控元素(const engine::Node& parent);
   void 执行绑定(const engine::Node& child);
+  void 绑定部分(const engine::Node& part);
+  bool 建好待建部分() const;  // whether any was waiting
+  bool 建好一个待建部分() const;
+  bool 有待建部分() const;
 
   template <class Control>
   Control filed(const 容器<Control>& controls, const std::string& name) const {
-    if (!controls.contains(name)) engine::fail("{} has no such control: {}", node().name(), name);
+    while (!controls.contains(name)) {
+      if (!建好一个待建部分()) engine::fail("{} has no such control: {}", node().name(), name);
+    }
     return controls.at(name);
   }
+
+  std::vector<engine::Node> 有待建部分的节点;
 };

@@ -63,7 +63,11 @@ void 刷新二级功能按钮(const Button& btn, const 模块data& 模块) {
 
 void UI基类::created() {
   BoundControls::created();
-  for (const auto& [name, 面板] : 面板容器) 面板容器初始状态[name] = 面板.shown();
+  部分已绑定();
+}
+
+void UI基类::部分已绑定() {
+  for (const auto& [name, 面板] : 面板容器) 面板容器初始状态.try_emplace(name, 面板.shown());
 }
 
 void UI基类::enabled() {

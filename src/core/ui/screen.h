@@ -58,6 +58,7 @@ class UI基类 : public BoundControls {
 
  private:
   void 填充文本(const engine::Text& 文本, const engine::Value& value) override;
+  void 部分已绑定() override;
 
   std::map<std::string, bool> 面板容器初始状态;
 };

@@ -3,6 +3,7 @@
 #include <QMatrix4x4>
 
 #include "engine/log.h"
+#include "engine/private/lifecycle.h"
 #include "engine/private/stage.h"
 #include "engine/private/turns.h"
 #include "engine/scene.h"
@@ -97,7 +98,8 @@ NodeItem* NodeItem::parentNode() const {
   return nullptr;
 }
 
-std::vector<NodeItem*> NodeItem::childNodes() const {
+std::vector<NodeItem*> NodeItem::childNodes(bool buildingWaitingParts) const {
+  if (buildingWaitingParts) buildWaiting(*this, false);
   std::vector<NodeItem*> children;
   searchBelow(*this, [&](NodeItem& item) {
     if (item.isNode()) children.push_back(&item);
@@ -221,6 +223,60 @@ void PrototypeItem::componentComplete() {
     // Restacking alone tells no one, and a template that reads its first child would go on reading this.
     Q_EMIT parentItem()->childrenChanged();
   });
+}
+
+void LaterItem::build() {
+  if (!waiting()) return;
+  built_ = true;
+  auto* context = part_->creationContext() ? part_->creationContext() : part_->engine()->rootContext();
+  std::unique_ptr<QObject> object(part_->isReady() ? part_->beginCreate(context) : nullptr);
+  if (!object) fail("{}", part_->errorString().trimmed().toStdString());
+  auto* item = qobject_cast<NodeItem*>(object.get());
+  if (item) item->setParentItem(this);
+  part_->completeCreate();
+  if (!item || !item->isNode()) fail("a Later wraps exactly one named node");
+  object.release()->setParent(this);
+
+  auto& part = *item;
+  // An overlay leaves for its stage, and the wrapper then takes no room.
+  const auto follow = [this, &part] {
+    const bool here = part.parentItem() == this;
+    setVisible(here && part.shown());
+    setImplicitSize(here ? part.width() : 0, here ? part.height() : 0);
+  };
+  connect(&part, &NodeItem::shownChanged, this, follow);
+  connect(&part, &QQuickItem::widthChanged, this, follow);
+  connect(&part, &QQuickItem::heightChanged, this, follow);
+  follow();
+
+  // While its template is still being built, the template brings it to life with the rest.
+  const NodeItem* above = nullptr;
+  for (auto* up = parentItem(); up && !above; up = up->parentItem()) above = qobject_cast<NodeItem*>(up);
+  const bool living = above && above->living;
+  if (living) bringToLife(part, nullptr, true);
+  for (const auto& callback : std::exchange(onBuilt, {})) callback(part);
+  if (living) Lifecycle::update(part);
+}
+
+std::vector<LaterItem*> waitingBelow(const QQuickItem& item, bool deep) {
+  std::vector<LaterItem*> found;
+  const std::function<void(const QQuickItem&)> search = [&](const QQuickItem& at) {
+    for (auto* child : at.childItems()) {
+      if (auto* later = qobject_cast<LaterItem*>(child); later && later->waiting()) found.push_back(later);
+      auto* node = qobject_cast<NodeItem*>(child);
+      if (deep || !node || !node->isNode()) search(*child);
+    }
+  };
+  search(item);
+  return found;
+}
+
+// A part built may hold parts of its own; with `deep` they are built too.
+void buildWaiting(const QQuickItem& item, bool deep) {
+  for (auto found = waitingBelow(item, deep); !found.empty();
+       found = deep ? waitingBelow(item, deep) : decltype(found){}) {
+    for (auto* later : found) later->build();
+  }
 }
 
 MotionItem::MotionItem() {

@@ -80,7 +80,7 @@ class NodeItem : public QQuickItem {
   bool shown() const { return shown_; }
   void setShown(bool shown);
   NodeItem* parentNode() const;
-  std::vector<NodeItem*> childNodes() const;
+  std::vector<NodeItem*> childNodes(bool buildingWaitingParts = true) const;
   QQuickItem* childHolder() { return holder ? holder : this; }
   Pose& pose();
   const Pose* poseIfAny() const { return pose_; }  // none until game code has moved the node
@@ -112,6 +112,7 @@ class NodeItem : public QQuickItem {
   int argument = 0;
   bool pressable = false, draggable = false, disabled = false, pressed = false;
   bool blocks = false, overlay = false, stage = false;
+  bool living = false;  // its components have been made: its template is no longer being built
 
   const std::shared_ptr<NodeItem*> link = std::make_shared<NodeItem*>(this);
   QPointer<QQmlComponent> origin;  // What a clone is made from.
@@ -168,6 +169,33 @@ class PrototypeItem : public QQuickItem {
 
   QQmlComponent* delegate_ = nullptr;
 };
+
+// Wraps a node that a player may never open, so that a screen does not build it until game code first reaches it:
+// `Later { Dialog { name: "详情"; shown: false } }`. It is built when game code asks for the children of a node above
+// it, for it by name, or for a screen's control that it holds. Until then the wrapper is all there is, and hidden;
+// afterwards it stands where the node does, as large as the node and shown when the node is.
+class LaterItem : public QQuickItem {
+  Q_OBJECT
+  Q_PROPERTY(QQmlComponent* part MEMBER part_)
+  Q_CLASSINFO("DefaultProperty", "part")
+
+ public:
+  LaterItem() { setVisible(false); }
+
+  bool waiting() const { return part_ && !built_; }
+  void build();
+
+  // Each is called once the node is built, before its components are enabled.
+  std::vector<std::function<void(NodeItem& part)>> onBuilt;
+
+ private:
+  QQmlComponent* part_ = nullptr;
+  bool built_ = false;
+};
+
+// The parts that wait among the nearest nodes below the item; with `deep`, below them too.
+std::vector<LaterItem*> waitingBelow(const QQuickItem& item, bool deep);
+void buildWaiting(const QQuickItem& item, bool deep);
 
 // Tells decorative motion when anyone can see it: `running: motion.seen`.
 class MotionItem : public QQuickItem {

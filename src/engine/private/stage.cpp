@@ -24,6 +24,7 @@ void registerTypes() {
   qmlRegisterType<BoxItem>("Engine", 1, 0, "Box");
   qmlRegisterAnonymousType<BoxBorder>("Engine", 1);
   qmlRegisterType<PrototypeItem>("Engine", 1, 0, "Prototype");
+  qmlRegisterType<LaterItem>("Engine", 1, 0, "Later");
   qmlRegisterType<MotionItem>("Engine", 1, 0, "Motion");
   qmlRegisterType<TextItem>("Engine", 1, 0, "TextNode");
   qmlRegisterType<ImageItem>("Engine", 1, 0, "ImageNode");
@@ -263,10 +264,10 @@ NodeItem& build(QQmlComponent& component, QQuickItem& parent) {
   return *item;
 }
 
-void bringToLife(NodeItem& root, std::shared_ptr<Component> own) {
+void bringToLife(NodeItem& root, std::shared_ptr<Component> own, bool rootMayLeave) {
   std::vector<NodeItem*> overlays;
   root.visit([&](NodeItem& item) {
-    if (item.overlay && &item != &root) overlays.push_back(&item);
+    if (item.overlay && (rootMayLeave || &item != &root)) overlays.push_back(&item);
   });
   for (auto* overlay : overlays) {
     auto* above = overlay->parentItem();

@@ -57,7 +57,7 @@ class Stage : public QObject {
 NodeItem& build(QQmlComponent& component, QQuickItem& parent);
 
 // Moves a fresh tree's overlays to their stages and creates its components.
-void bringToLife(NodeItem& root, std::shared_ptr<Component> own);
+void bringToLife(NodeItem& root, std::shared_ptr<Component> own, bool rootMayLeave = false);
 
 // Between the game's canvas coordinates and an item's own.
 Vec2 toCanvas(const QQuickItem& item, QPointF point);
