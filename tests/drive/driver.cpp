@@ -219,6 +219,7 @@ std::map<std::string, Driver::Command> Driver::commands() {
          if (!UIManager::instance->已创建页面(screen).call(operation)) fail("{} has no operation {}", screen, operation);
          finger_.settle();
        })},
+      {"unbuilt", named([this](auto screen, Words& words) { unbuilt(screen, words.rest()); })},
       {"reply", forStandin("reply")},
       {"given", forStandin("given")},
       {"clock", [this](Words& words) { setClock(words.next()); }},
@@ -275,6 +276,17 @@ void Driver::seeSoon(const std::string& claim) {
     std::this_thread::sleep_for(10ms);
     harness_.step();
   }
+}
+
+// A part that the screen's template defers is not built yet.
+void Driver::unbuilt(const std::string& screen, const std::string& part) {
+  const std::function<bool(const engine::Node&)> built = [&](const engine::Node& node) {
+    return std::ranges::any_of(node.childrenBuiltSoFar(),
+                               [&](const engine::Node& child) { return child.name() == part || built(child); });
+  };
+  const auto root = UIManager::instance->已创建页面(screen);
+  if (!root) fail("{} is not made", screen);
+  if (built(root)) fail("{} has built {}", screen, part);
 }
 
 void Driver::gone(const std::string& text) {

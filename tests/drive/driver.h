@@ -104,6 +104,7 @@ class Driver {
 
   void see(const std::string& claim);
   void seeSoon(const std::string& claim);
+  void unbuilt(const std::string& screen, const std::string& part);
   void gone(const std::string& text);
   void sent(const std::string& request, int times);
   void unwritten(const std::string& secret) const;
