@@ -100,6 +100,24 @@ TEST_F(Nodes, ADeferredPartComesToLifeWhenGameCodeFirstLooksBelowIt) {
   EXPECT_THAT(root.child("after").worldPosition(), At(before.x, before.y - 40));
 }
 
+TEST_F(Nodes, ADeferredOverlayTakesNoRoomWhereItIsWritten) {
+  const auto root = show(R"(Group {
+    name: "outer"
+    stage: true
+    Column {
+      spacing: 10
+      Group { name: "before"; width: 10; height: 10 }
+      Later { Group { name: "dialog"; overlay: true; shown: false; width: 300; height: 400 } }
+      Group { name: "after"; width: 10; height: 10 }
+    }
+  })");
+  const auto before = root.child("after").worldPosition();
+  root.child("dialog").show();
+  EXPECT_TRUE(root.child("dialog").active());
+  EXPECT_EQ(root.child("dialog").parent().name(), "outer");
+  EXPECT_THAT(root.child("after").worldPosition(), At(before.x, before.y));
+}
+
 TEST_F(Nodes, ABoundCallSurvivesCloningAndTheRemovalOfListeners) {
   const auto recorder = std::make_shared<Recorder>();
   const auto root = show(R"(FullScreen {

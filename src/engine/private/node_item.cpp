@@ -238,13 +238,16 @@ void LaterItem::build() {
   object.release()->setParent(this);
 
   auto& part = *item;
+  // An overlay leaves for its stage as it comes to life, and then takes no room where it was written.
   const auto follow = [this, &part] {
-    setVisible(part.shown());
-    setImplicitSize(part.width(), part.height());
+    const bool here = part.parentItem() == this;
+    setVisible(here && part.shown());
+    setImplicitSize(here ? part.width() : 0, here ? part.height() : 0);
   };
   connect(&part, &NodeItem::shownChanged, this, follow);
   connect(&part, &QQuickItem::widthChanged, this, follow);
   connect(&part, &QQuickItem::heightChanged, this, follow);
+  connect(&part, &QQuickItem::parentChanged, this, follow);
   follow();
 
   // While its template is still being built, the template brings it to life with the rest.
