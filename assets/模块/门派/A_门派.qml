@@ -39,7 +39,7 @@ Page {
     Way { name: "进阶攻略"; label: "进阶攻略"; note: "前辈宗主的独门诀窍"; icon: "scroll-unfurled" }
     Way { name: "好友按钮"; label: "好友"; note: "结交三界同道"; icon: "three-friends" }
 
-    Dialog { name: "掌门宝典"; title: "宗门宝典"; Handbook {} }
+    Later { Dialog { name: "掌门宝典"; title: "宗门宝典"; Handbook {} } }
     Later {
         Dialog {
             name: "武林谱气势加成详情"
