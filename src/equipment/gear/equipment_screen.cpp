@@ -66,7 +66,8 @@ void 装备管理C::数据填充() {
 
 void 装备管理C::点击按钮(Button btn) {
   UI基类::点击按钮(btn);
-  panel("操作面板").hide();
+  // The panel of a piece is built the first time one is chosen.
+  if (面板容器.contains("操作面板")) panel("操作面板").hide();
   for (int 分类 = 0; 分类 < engine::count(各分类); ++分类) {
     if (btn.name() == 各分类.at(分类).按钮) 切换分类(分类);
   }
