@@ -131,6 +131,26 @@ TEST_F(Screens, BuildADeferredPartWhenTheyFirstReachItAndFileItsControlsThen) {
   EXPECT_ANY_THROW(screen->text("没有"));
 }
 
+TEST_F(Screens, PutAwayAPanelWithoutBuildingThePartThatHoldsIt) {
+  const auto screen = std::make_shared<Probe>();
+  const auto root = show(R"(Page {
+    Panel { name: "丙" }
+    Later { Dialog { name: "甲"; Label { name: "编号" } } }
+  })",
+                         screen);
+  screen->收起面板("甲");
+  EXPECT_FALSE(screen->面板显示中("甲"));
+  EXPECT_TRUE(root.partsWaiting());
+  screen->收起面板("丙");
+  EXPECT_FALSE(screen->面板显示中("丙"));
+
+  screen->panel("甲").show();
+  EXPECT_TRUE(screen->面板显示中("甲"));
+  screen->收起面板("甲");
+  EXPECT_FALSE(screen->panel("甲").shown());
+  EXPECT_ANY_THROW(screen->收起面板("没有"));  // nothing waits that could hold it
+}
+
 TEST_F(Screens, FeatureButtonsFollowTheLevel) {
   const auto screen = std::make_shared<Probe>();
   show(R"(Page { FeatureButton { name: "血战" } FeatureButton { name: "真气" } })", screen);

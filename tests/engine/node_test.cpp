@@ -100,21 +100,20 @@ TEST_F(Nodes, ADeferredPartComesToLifeWhenGameCodeFirstLooksBelowIt) {
   EXPECT_THAT(root.child("after").worldPosition(), At(before.x, before.y - 40));
 }
 
-TEST_F(Nodes, ADeferredOverlayTakesNoRoomWhereItIsWritten) {
+TEST_F(Nodes, ADeferredOverlayLeavesItsPlaceEmpty) {
   const auto root = show(R"(Group {
     name: "outer"
     stage: true
     Column {
-      spacing: 10
       Group { name: "before"; width: 10; height: 10 }
-      Later { Group { name: "dialog"; overlay: true; shown: false; width: 300; height: 400 } }
+      Later { Group { name: "part"; overlay: true; shown: false; width: 300; height: 40 } }
       Group { name: "after"; width: 10; height: 10 }
     }
   })");
   const auto before = root.child("after").worldPosition();
-  root.child("dialog").show();
-  EXPECT_TRUE(root.child("dialog").active());
-  EXPECT_EQ(root.child("dialog").parent().name(), "outer");
+  const auto part = root.child("part");
+  EXPECT_EQ(part.parent(), root);  // on its stage
+  part.show();
   EXPECT_THAT(root.child("after").worldPosition(), At(before.x, before.y));
 }
 

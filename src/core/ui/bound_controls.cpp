@@ -36,6 +36,18 @@ void BoundControls::绑定部分(const engine::Node& part) {
   部分已绑定();
 }
 
+void BoundControls::收起面板(const std::string& name) const {
+  if (面板容器.contains(name) || !有待建部分()) panel(name).hide();
+}
+
+bool BoundControls::面板显示中(const std::string& name) const {
+  return (面板容器.contains(name) || !有待建部分()) && panel(name).shown();
+}
+
+bool BoundControls::有待建部分() const {
+  return std::ranges::any_of(有待建部分的节点, [](const engine::Node& 节点) { return 节点 && 节点.partsWaiting(); });
+}
+
 bool BoundControls::建好一个待建部分() const {
   for (const auto& 节点 : std::vector(有待建部分的节点)) {
     if (节点 && 节点.buildAWaitingPart()) return true;

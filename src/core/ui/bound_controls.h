@@ -22,6 +22,9 @@ class BoundControls : public engine::Component {
   engine::Node panel(const std::string& name) const { return filed(面板容器, name); }
   engine::DropDown dropDown(const std::string& name) const { return filed(下拉容器, name); }
   通用品质图显示& icon(const std::string& name) const;
+  // A panel in a deferred part is hidden while the part waits: these two build nothing to hide it or to learn that.
+  void 收起面板(const std::string& name) const;
+  bool 面板显示中(const std::string& name) const;
 
   // Every filed button comes here.
   virtual void 点击按钮(engine::Button btn) = 0;
@@ -56,6 +59,7 @@ class BoundControls : public engine::Component {
   void 绑定部分(const engine::Node& part);
   bool 建好待建部分() const;  // whether any was waiting
   bool 建好一个待建部分() const;
+  bool 有待建部分() const;
 
   template <class Control>
   Control filed(const 容器<Control>& controls, const std::string& name) const {

@@ -238,7 +238,7 @@ void LaterItem::build() {
   object.release()->setParent(this);
 
   auto& part = *item;
-  // An overlay leaves for its stage as it comes to life, and then takes no room where it was written.
+  // An overlay leaves for its stage, and the wrapper then takes no room.
   const auto follow = [this, &part] {
     const bool here = part.parentItem() == this;
     setVisible(here && part.shown());
@@ -247,7 +247,6 @@ void LaterItem::build() {
   connect(&part, &NodeItem::shownChanged, this, follow);
   connect(&part, &QQuickItem::widthChanged, this, follow);
   connect(&part, &QQuickItem::heightChanged, this, follow);
-  connect(&part, &QQuickItem::parentChanged, this, follow);
   follow();
 
   // While its template is still being built, the template brings it to life with the rest.
