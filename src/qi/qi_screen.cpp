@@ -98,7 +98,7 @@ void 真气C::显示分页(int 页) {
     button(分页按钮(i)).image().set(图集C::获取tab页选中图(i == 页 ? 1 : 0));
     // A page that the template defers is built the first time it is shown.
     const auto 面板 = fmt::format("{}面板", 分页名.at(i));
-    if (i == 页 || 面板容器.contains(面板)) panel(面板).show(i == 页);
+    i == 页 ? panel(面板).show() : 收起面板(面板);
   }
 }
 

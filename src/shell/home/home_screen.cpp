@@ -219,12 +219,10 @@ void 主页面C::刷新页面充值开放() { button("邮箱").show(公告C::根
 // The rain is built the first time it falls.
 void 主页面C::开启下雨特效() {
   const bool 下雨 = 正在下雨() && 当前角色().天气特效开关 == 1;
-  if (下雨 || 面板容器.contains("下雨特效")) panel("下雨特效").show(下雨);
+  下雨 ? panel("下雨特效").show() : 收起面板("下雨特效");
 }
 
-void 主页面C::关闭下雨特效() {
-  if (面板容器.contains("下雨特效")) panel("下雨特效").hide();
-}
+void 主页面C::关闭下雨特效() { 收起面板("下雨特效"); }
 
 void 主页面C::fixedStep() {
   if (读取跑马灯倒计时 > 0s) {
