@@ -21,6 +21,16 @@ const std::string kOneSoul =
     "01bc020000320000000300000000010100"
     "02f703";
 
+// The names of the nodes built so far below one, at any depth.
+std::vector<std::string> names(const engine::Node& node) {
+  std::vector<std::string> found;
+  for (const auto& child : node.childrenBuiltSoFar()) {
+    found.push_back(child.name());
+    std::ranges::copy(names(child), std::back_inserter(found));
+  }
+  return found;
+}
+
 class Capture : public GameTest {
  protected:
   Capture() {
@@ -68,6 +78,30 @@ TEST_F(Capture, CreditsADrawOnceEvenWhenItsRevealIsCutShort) {
   EXPECT_TRUE(finger.findAll("抽卡提示板").empty());
   UIManager::instance->关闭所有UI();
   EXPECT_EQ(新弟子数据C::查询弟子魂魄数量byID(1015), souls + 1);
+}
+
+// The screen opens on the standing pool alone: the other pools, the reveal and the dialogs are built as they are
+// first reached, the reveal put away before it shows its first draw.
+TEST_F(Capture, BuildsWhatItHidesAsItIsFirstReached) {
+  const auto root = UIManager::instance->已创建页面("酒楼");
+  const auto built = [&](const std::string& name) { return std::ranges::count(names(root), name) > 0; };
+  EXPECT_TRUE(built("常驻面板"));
+  for (const auto* waiting : {"灵兽活动面板", "玄兵活动面板", "抽卡提示板", "抽卡令不足面板", "怪兽详情常驻"})
+    EXPECT_FALSE(built(waiting)) << waiting;
+
+  server.reply(kOneSoul + "01050a0000001e000000");
+  finger.tap("常驻探索按钮");
+  EXPECT_TRUE(built("抽卡提示板"));
+  EXPECT_FALSE(built("灵兽活动面板"));
+  EXPECT_FALSE(finger.findAll("单抽结果").empty());
+  EXPECT_TRUE(finger.findAll("十连结果").empty());
+  finger.tap("关闭抽卡结果按钮");
+  EXPECT_TRUE(finger.findAll("抽卡提示板").empty());
+
+  finger.tap("分页1");
+  EXPECT_TRUE(root.child("灵兽活动面板").shown());
+  EXPECT_FALSE(root.child("常驻面板").shown());
+  EXPECT_FALSE(built("玄兵活动面板"));
 }
 
 TEST_F(Capture, ADrawBeforeTheLastRevealEndedLosesNothing) {

@@ -29,6 +29,29 @@ class GuidedLevels : public GameTest {
   std::shared_ptr<弟子运行Data> record = std::make_shared<弟子运行Data>();
 };
 
+// The growth buttons of a row wait to be built until a row first opens them, and are filled from its disciple then.
+TEST_F(GuidedLevels, TheGrowthPanelIsBuiltWhenARowFirstOpensIt) {
+  GameConfig::弟子成长config["1015"] = {.一级升级经验 = 10};
+  新弟子数据C::弟子列表 = {std::make_shared<弟子newData>(弟子基础属性{.唯一ID = 1015})};
+  UIManager::instance->OpenUI("弟子");
+  finger.settle();
+  const auto root = UIManager::instance->已创建页面("弟子");
+  const auto built = [&] {
+    const auto below = root.childrenBuiltSoFar();
+    return std::ranges::count(below, std::string("操作面板"), &engine::Node::name) > 0;
+  };
+  EXPECT_FALSE(built());
+  finger.tap("查看甲");
+  finger.tap("查看全部");
+  EXPECT_FALSE(built());
+
+  finger.tap("操作0");
+  EXPECT_TRUE(root.child("操作面板").shown());
+  EXPECT_EQ(finger.find("弟子名字").text, GameConfig::获取弟子元数据_名字(1015));
+  finger.tap("关闭操作面板");
+  EXPECT_FALSE(root.child("操作面板").shown());
+}
+
 constexpr int kFirstFiveLevels = 55 + 65 + 78 + 92 + 107;
 
 TEST_F(GuidedLevels, FiveLevelsArriveOnceWhenTheBarHasRun) {

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -66,36 +67,38 @@ Page {
         Button { name: "灵珠"; tag: "UI大功能按钮"; label: "灵珠"; quiet: true; width: 320 }
     }
 
-    Dialog {
-        name: "操作面板"
-        titleName: "弟子名字"
-        closeName: "关闭操作面板"
+    Later {
+        Dialog {
+            name: "操作面板"
+            titleName: "弟子名字"
+            closeName: "关闭操作面板"
 
-        Actions {
-            Seal { name: "品质头像"; details: false; size: 170 }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
-                Stat { name: "弟子等级"; label: "等级" }
-                Stat { name: "突破数"; label: "进化" }
-                Stat { name: "弟子剩余潜力"; label: "潜力" }
+            Actions {
+                Seal { name: "品质头像"; details: false; size: 170 }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    Stat { name: "弟子等级"; label: "等级" }
+                    Stat { name: "突破数"; label: "进化" }
+                    Stat { name: "弟子剩余潜力"; label: "潜力" }
+                }
             }
-        }
-        Divider { width: parent.width }
-        Cells {
-            columns: 3
-            spacing: 28
+            Divider { width: parent.width }
+            Cells {
+                columns: 3
+                spacing: 28
 
-            Growth { name: "弟子培养"; label: "培养"; icon: "sprout"; face: Theme.cinnabar }
-            Growth { name: "弟子突破"; label: "进化"; icon: "upgrade"; RedDot { name: "突破红点"; tag: "UI面板"; x: 145; y: 0 } }
-            Growth { name: "弟子武学"; label: "根骨"; icon: "spine-arrow" }
-            Growth { name: "弟子服丹"; label: "果实"; icon: "peach" }
-            Growth { name: "弟子声望"; label: "声望"; icon: "laurels" }
-            Growth { name: "弟子指点"; label: "指点"; icon: "scroll-unfurled" }
-            Growth { name: "弟子续命"; tag: "UI按钮"; label: "增命"; icon: "heart-plus" }
-            Growth { name: "弟子传功"; label: "还原"; icon: "anticlockwise-rotation"; face: Theme.stone }
-            Growth { name: "弟子觉醒"; tag: "UI按钮"; label: "觉醒"; icon: "third-eye"; face: Theme.violet }
-            Growth { name: "弟子飞升"; label: "飞升"; icon: "angel-wings"; face: Theme.violet }
+                Growth { name: "弟子培养"; label: "培养"; icon: "sprout"; face: Theme.cinnabar }
+                Growth { name: "弟子突破"; label: "进化"; icon: "upgrade"; RedDot { name: "突破红点"; tag: "UI面板"; x: 145; y: 0 } }
+                Growth { name: "弟子武学"; label: "根骨"; icon: "spine-arrow" }
+                Growth { name: "弟子服丹"; label: "果实"; icon: "peach" }
+                Growth { name: "弟子声望"; label: "声望"; icon: "laurels" }
+                Growth { name: "弟子指点"; label: "指点"; icon: "scroll-unfurled" }
+                Growth { name: "弟子续命"; tag: "UI按钮"; label: "增命"; icon: "heart-plus" }
+                Growth { name: "弟子传功"; label: "还原"; icon: "anticlockwise-rotation"; face: Theme.stone }
+                Growth { name: "弟子觉醒"; tag: "UI按钮"; label: "觉醒"; icon: "third-eye"; face: Theme.violet }
+                Growth { name: "弟子飞升"; label: "飞升"; icon: "angel-wings"; face: Theme.violet }
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -36,30 +37,34 @@ Page {
         Button { name: "取消" + decision.verb + "按钮"; label: "取消"; plain: true }
         Button { name: "确定" + decision.verb + "按钮"; label: decision.verb }
     }
-    Dialog {
-        name: "合成面板"; title: "合成灵珠"; closeName: ""; cardWidth: 800
+    Later {
+        Dialog {
+            name: "合成面板"; title: "合成灵珠"; closeName: ""; cardWidth: 800
 
-        Actions {
-            Seal { name: "配方图"; details: false }
-            Label { text: "→"; height: 150; size: Theme.hugeText; color: Theme.gold }
-            Seal { name: "合成图"; details: false }
+            Actions {
+                Seal { name: "配方图"; details: false }
+                Label { text: "→"; height: 150; size: Theme.hugeText; color: Theme.gold }
+                Seal { name: "合成图"; details: false }
+            }
+            Actions {
+                Stat { name: "T灵珠配方"; label: "每颗需要" }
+                Stat { name: "T配方库存"; label: "持有" }
+            }
+            Stepper { prefix: "合成" }
+            Decision { verb: "合成" }
         }
-        Actions {
-            Stat { name: "T灵珠配方"; label: "每颗需要" }
-            Stat { name: "T配方库存"; label: "持有" }
-        }
-        Stepper { prefix: "合成" }
-        Decision { verb: "合成" }
     }
-    Dialog {
-        name: "分解面板"; title: "分解灵珠"; closeName: ""; cardWidth: 800
+    Later {
+        Dialog {
+            name: "分解面板"; title: "分解灵珠"; closeName: ""; cardWidth: 800
 
-        Actions { Seal { name: "分解图"; details: false } }
-        Actions {
-            Label { name: "T分解灵珠" }
-            Label { name: "分解数量总数" }
+            Actions { Seal { name: "分解图"; details: false } }
+            Actions {
+                Label { name: "T分解灵珠" }
+                Label { name: "分解数量总数" }
+            }
+            Stepper { prefix: "分解" }
+            Decision { verb: "分解" }
         }
-        Stepper { prefix: "分解" }
-        Decision { verb: "分解" }
     }
 }

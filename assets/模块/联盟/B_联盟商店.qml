@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The alliance shop: goods for contribution, merit and metal fragments, and the alliance tokens to work on.
@@ -52,51 +53,58 @@ Page {
                 Panel { name: "未解锁"; x: 740; y: 56; width: 220; height: Theme.touch; Well { anchors.fill: parent; Label { name: "T解锁等级"; anchors.centerIn: parent; color: Theme.muted } } }
             }
         }
-        Panel {
-            name: "令牌页面"; shown: false
+        Later {
             width: parent.width; height: parent.height
-            Lacquer {}
-            Column {
-                x: Theme.padding; y: Theme.padding; width: parent.width - 2 * x; spacing: Theme.gap
-                Caption { width: parent.width; centred: true; text: "选择一块宗盟令牌，前往打造" }
-                PagedList {
-                    name: "令牌列表"
-                    source: 8009
-                    rows: 6
-                    emptyText: "还没有宗盟令牌"
-                    row: ListRow {
-                        height: 170
-                        Picture { x: 24; y: 21; size: 128; source: "pic/奖励/22" }
-                        Label { name: "令牌name"; x: 180; y: 22; width: 400; color: Theme.brightGold }
-                        Row {
-                            x: 180; y: 84; spacing: 30
-                            Stat { name: "加固等级"; label: "加固"; size: Theme.captionText }
-                            Stat { name: "血量加成"; label: "血量"; size: Theme.captionText }
+            Panel {
+                name: "令牌页面"; shown: false
+                width: parent.width; height: parent.height
+                Lacquer {}
+                Column {
+                    x: Theme.padding; y: Theme.padding; width: parent.width - 2 * x; spacing: Theme.gap
+                    Caption { width: parent.width; centred: true; text: "选择一块宗盟令牌，前往打造" }
+                    PagedList {
+                        name: "令牌列表"
+                        source: 8009
+                        rows: 6
+                        emptyText: "还没有宗盟令牌"
+                        row: ListRow {
+                            height: 170
+                            Picture { x: 24; y: 21; size: 128; source: "pic/奖励/22" }
+                            Label { name: "令牌name"; x: 180; y: 22; width: 400; color: Theme.brightGold }
+                            Row {
+                                x: 180; y: 84; spacing: 30
+                                Stat { name: "加固等级"; label: "加固"; size: Theme.captionText }
+                                Stat { name: "血量加成"; label: "血量"; size: Theme.captionText }
+                            }
+                            Caption { name: "T装备于"; x: 180; y: 128; width: 400; size: Theme.smallText }
+                            Button { name: "打造令牌按钮"; label: "打造"; x: parent.width - width - 24; y: 41; width: 200 }
                         }
-                        Caption { name: "T装备于"; x: 180; y: 128; width: 400; size: Theme.smallText }
-                        Button { name: "打造令牌按钮"; label: "打造"; x: parent.width - width - 24; y: 41; width: 200 }
                     }
                 }
             }
         }
     }
 
-    Dialog {
-        name: "兑换面板"; title: "兑换数量"; closeName: ""; cardWidth: 800
-        Label { name: "T所选商品"; width: parent.width; centred: true }
-        Stepper { prefix: "兑换" }
-        Actions {
-            Button { name: "取消兑换按钮"; label: "取消"; plain: true }
-            Button { name: "确定兑换按钮"; label: "兑换" }
+    Later {
+        Dialog {
+            name: "兑换面板"; title: "兑换数量"; closeName: ""; cardWidth: 800
+            Label { name: "T所选商品"; width: parent.width; centred: true }
+            Stepper { prefix: "兑换" }
+            Actions {
+                Button { name: "取消兑换按钮"; label: "取消"; plain: true }
+                Button { name: "确定兑换按钮"; label: "兑换" }
+            }
         }
     }
-    Dialog {
-        name: "积分商城面板"; title: "宗盟货币"; closeName: "关闭积分商城"
-        HelpText {
-            text: "贡献：为宗盟出力所得，可兑换宗盟令牌等珍宝，打造令牌时加固亦需消耗。\n\n"
-            + "功勋：随宗盟征战所得，可兑换精炼材料与宝箱钥匙。\n\n"
-            + "金属碎片：熔炼所余的碎片，可兑换元气丹与炼形铁。\n\n"
-            + "部分商品需宗盟达到一定等级方可兑换，限购商品兑换完后不再上架。"
+    Later {
+        Dialog {
+            name: "积分商城面板"; title: "宗盟货币"; closeName: "关闭积分商城"
+            HelpText {
+                text: "贡献：为宗盟出力所得，可兑换宗盟令牌等珍宝，打造令牌时加固亦需消耗。\n\n"
+                + "功勋：随宗盟征战所得，可兑换精炼材料与宝箱钥匙。\n\n"
+                + "金属碎片：熔炼所余的碎片，可兑换元气丹与炼形铁。\n\n"
+                + "部分商品需宗盟达到一定等级方可兑换，限购商品兑换完后不再上架。"
+            }
         }
     }
 }

@@ -103,42 +103,48 @@ Page {
     Prototype { LadderGood { name: "兑换商品Prefab" } }
     Prototype { LadderGood { name: "成就商品Prefab" } }
 
-    Dialog {
-        name: "挑战页面"; title: "选择对手"; closeName: "关闭挑战页面"; cardWidth: 1000
-        Stack {
-            name: "挑战父物体"
-            Repeater {
-                model: 5
-                Panel {
-                    name: "挑战人" + index; tag: "UI不检查"; width: 912; height: 160
-                    Well { anchors.fill: parent }
-                    Sect { x: 20 }
-                    Stat { x: 320; y: 90; label: "积分"; name: "积分"; size: Theme.captionText }
-                    Button { name: "出战"; label: "挑战"; call: "挑战论剑"; argument: index; x: 700; y: 36; width: 190 }
+    Later {
+        Dialog {
+            name: "挑战页面"; title: "选择对手"; closeName: "关闭挑战页面"; cardWidth: 1000
+            Stack {
+                name: "挑战父物体"
+                Repeater {
+                    model: 5
+                    Panel {
+                        name: "挑战人" + index; tag: "UI不检查"; width: 912; height: 160
+                        Well { anchors.fill: parent }
+                        Sect { x: 20 }
+                        Stat { x: 320; y: 90; label: "积分"; name: "积分"; size: Theme.captionText }
+                        Button { name: "出战"; label: "挑战"; call: "挑战论剑"; argument: index; x: 700; y: 36; width: 190 }
+                    }
                 }
             }
+            Panel { name: "无挑战人"; width: parent.width; height: 260; EmptyNote { text: "暂时没有找到对手" } }
+            Caption { width: parent.width; centred: true; text: "每次挑战消耗1点元气，换一批消耗1蓝灵石" }
+            Actions { Button { name: "刷新按钮"; label: "换一批"; quiet: true } }
         }
-        Panel { name: "无挑战人"; width: parent.width; height: 260; EmptyNote { text: "暂时没有找到对手" } }
-        Caption { width: parent.width; centred: true; text: "每次挑战消耗1点元气，换一批消耗1蓝灵石" }
-        Actions { Button { name: "刷新按钮"; label: "换一批"; quiet: true } }
     }
-    Dialog {
-        name: "奖励详情页面"; title: "排名奖励"; closeName: "关闭奖励详情按钮"
-        Actions {
-            Tab { name: "本服奖励tab"; label: "本服每日"; selected: daily.shown }
-            Tab { name: "跨服奖励tab"; label: "跨服每周"; selected: !daily.shown }
+    Later {
+        Dialog {
+            name: "奖励详情页面"; title: "排名奖励"; closeName: "关闭奖励详情按钮"
+            Actions {
+                Tab { name: "本服奖励tab"; label: "本服每日"; selected: daily.shown }
+                Tab { name: "跨服奖励tab"; label: "跨服每周"; selected: !daily.shown }
+            }
+            Prizes { id: daily; name: "本服排名奖励"; note: "当天挑战过即可上榜领奖，次日由传书送达" }
+            Prizes { name: "跨服排名奖励"; note: "本周挑战过即可上榜领奖，下周由传书送达"; multiple: 4 }
         }
-        Prizes { id: daily; name: "本服排名奖励"; note: "当天挑战过即可上榜领奖，次日由传书送达" }
-        Prizes { name: "跨服排名奖励"; note: "本周挑战过即可上榜领奖，下周由传书送达"; multiple: 4 }
     }
-    Dialog {
-        name: "商店页面"; title: "天梯商店"; closeName: "关闭商店页面"; cardWidth: 1000
-        Row {
-            spacing: 16
-            Tab { name: "商店tab"; label: "商店" }
-            Tab { name: "成就tab"; label: "成就" }
-            Label { name: "T商店积分"; width: 510; height: Theme.touch; align: Text.AlignRight; color: Theme.brightGold }
+    Later {
+        Dialog {
+            name: "商店页面"; title: "天梯商店"; closeName: "关闭商店页面"; cardWidth: 1000
+            Row {
+                spacing: 16
+                Tab { name: "商店tab"; label: "商店" }
+                Tab { name: "成就tab"; label: "成就" }
+                Label { name: "T商店积分"; width: 510; height: Theme.touch; align: Text.AlignRight; color: Theme.brightGold }
+            }
+            ScrollView { name: "商店父物体"; height: 1200; spacing: 12 }
         }
-        ScrollView { name: "商店父物体"; height: 1200; spacing: 12 }
     }
 }

@@ -65,35 +65,47 @@ Page {
     }
     Prototype { ArenaRow { name: "论剑_自己Prefab"; Badge { x: 836; y: 120; text: "我方"; size: Theme.largeText; textColor: Theme.brightGold } } }
 
-    Dialog {
-        name: "论剑挑战操作面板"; title: "切磋"; closeName: "关闭论剑挑战操作面板"
-        Paragraph { centred: true; text: "挑战名次在你之后的对手，每战消耗1点元气。" }
-        Actions { Button { name: "战一次按钮"; label: "战一次" } Button { name: "战十次按钮"; label: "战十次" } }
-        Actions { Button { name: "一键论剑按钮"; label: "一键论剑"; quiet: true } Button { name: "一键论剑说明按钮"; label: "说明"; plain: true } }
+    Later {
+        Dialog {
+            name: "论剑挑战操作面板"; title: "切磋"; closeName: "关闭论剑挑战操作面板"
+            Paragraph { centred: true; text: "挑战名次在你之后的对手，每战消耗1点元气。" }
+            Actions { Button { name: "战一次按钮"; label: "战一次" } Button { name: "战十次按钮"; label: "战十次" } }
+            Actions { Button { name: "一键论剑按钮"; label: "一键论剑"; quiet: true } Button { name: "一键论剑说明按钮"; label: "说明"; plain: true } }
+        }
     }
-    Dialog {
-        name: "一键论剑说明详情"; title: "一键论剑"; closeName: "关闭一键论剑说明详情按钮"
-        HelpText { text: "观看一段广告，即可与选中的对手切磋，跳过战斗直接结算，并获得岚誉点。\n\n持有月卡或终身卡时无需观看广告。" }
+    Later {
+        Dialog {
+            name: "一键论剑说明详情"; title: "一键论剑"; closeName: "关闭一键论剑说明详情按钮"
+            HelpText { text: "观看一段广告，即可与选中的对手切磋，跳过战斗直接结算，并获得岚誉点。\n\n持有月卡或终身卡时无需观看广告。" }
+        }
     }
-    Dialog {
-        name: "其他门派操作面板"; titleName: "查看门派名字"; cardWidth: 700
-        Actions { Button { name: "查看阵容按钮"; label: "查看阵容"; quiet: true } }
+    Later {
+        Dialog {
+            name: "其他门派操作面板"; titleName: "查看门派名字"; cardWidth: 700
+            Actions { Button { name: "查看阵容按钮"; label: "查看阵容"; quiet: true } }
+        }
     }
-    Dialog {
-        name: "炼丹炉升级奖励页面"; title: "升级奖励"; closeName: "关闭炼丹炉升级奖励页面"
-        Slider { name: "S炼丹炉升级经验条"; height: 48; Label { name: "T炼丹炉升级经验"; anchors.centerIn: parent } }
-        Paragraph { centred: true; text: "经验积满，丹炉升级，额外获得培养丹。" }
-        Paragraph { name: "T炼丹炉舍利子"; centred: true; color: Theme.brightGold; text: "丹炉已成气候，升级时还可获得舍利子。" }
+    Later {
+        Dialog {
+            name: "炼丹炉升级奖励页面"; title: "升级奖励"; closeName: "关闭炼丹炉升级奖励页面"
+            Slider { name: "S炼丹炉升级经验条"; height: 48; Label { name: "T炼丹炉升级经验"; anchors.centerIn: parent } }
+            Paragraph { centred: true; text: "经验积满，丹炉升级，额外获得培养丹。" }
+            Paragraph { name: "T炼丹炉舍利子"; centred: true; color: Theme.brightGold; text: "丹炉已成气候，升级时还可获得舍利子。" }
+        }
     }
-    Dialog {
-        name: "炼丹成功面板"; title: "炼丹成功"; closeName: ""; cardWidth: 700
-        Actions { Icon { icon: "cauldron"; size: 200; tint: Theme.brightGold } }
-        Actions { Button { name: "关闭炼丹成功"; label: "确定" } }
+    Later {
+        Dialog {
+            name: "炼丹成功面板"; title: "炼丹成功"; closeName: ""; cardWidth: 700
+            Actions { Icon { icon: "cauldron"; size: 200; tint: Theme.brightGold } }
+            Actions { Button { name: "关闭炼丹成功"; label: "确定" } }
+        }
     }
-    Dialog {
-        name: "定级成功面板"; title: "定级成功"; closeName: ""; cardWidth: 700
-        Actions { Icon { icon: "laurels-trophy"; size: 200; tint: Theme.brightGold } }
-        Actions { Label { name: "T定级排名"; size: Theme.largeText } }
-        Actions { Button { name: "关闭定级成功"; label: "确定" } }
+    Later {
+        Dialog {
+            name: "定级成功面板"; title: "定级成功"; closeName: ""; cardWidth: 700
+            Actions { Icon { icon: "laurels-trophy"; size: 200; tint: Theme.brightGold } }
+            Actions { Label { name: "T定级排名"; size: Theme.largeText } }
+            Actions { Button { name: "关闭定级成功"; label: "确定" } }
+        }
     }
 }

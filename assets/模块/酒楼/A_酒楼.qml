@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -50,47 +51,59 @@ Page {
             Caption { name: "T自选进度"; color: Theme.brightGold }
         }
     }
-    Pool {
-        name: "灵兽活动面板"
-        shown: false
-        prefix: "灵兽"
-        banner: "capture/beast"
-        motto: "秘境开启 · 神兽现世"
-        centre: 340
-        stockName: "T抽卡金令_灵兽"
-        preview: "查看活动灵兽预览方法"
-        rules: [Rule { name: "灵兽规则1" }, Rule { name: "灵兽规则2" }]
-        tenCost: Cost { text: "x10" }
-
-        Feature { sealName: "活动金卡"; textName: "T灵兽说明" }
+    Later {
+        Reveal {}
     }
-    Pool {
-        name: "玄兵活动面板"
-        shown: false
-        prefix: "玄兵"
-        verb: "探索"
-        banner: "capture/weapon"
-        motto: "地火淬炼 · 玄兵出鞘"
-        centre: 340
-        stockName: "T抽卡金令_玄兵"
-        rules: [Rule { name: "玄兵规则1" }, Rule { name: "玄兵规则2" }]
-        tenCost: Cost { text: "x10" }
+    Later {
+        Dialog {
+            name: "抽卡令不足面板"
+            title: "购买"
+            closeName: ""
 
-        Feature { sealName: "玄兵金卡"; textName: "T玄兵说明" }
-    }
-
-    Dialog {
-        name: "抽卡令不足面板"
-        title: "购买"
-        closeName: ""
-
-        Actions { Seal { name: "所缺抽卡令"; details: false } }
-        Paragraph { name: "T抽卡令不足提示"; centred: true }
-        Actions {
-            Button { name: "取消购买抽卡令"; label: "取消"; plain: true }
-            Button { name: "确定购买抽卡令"; label: "购买" }
+            Actions { Seal { name: "所缺抽卡令"; details: false } }
+            Paragraph { name: "T抽卡令不足提示"; centred: true }
+            Actions {
+                Button { name: "取消购买抽卡令"; label: "取消"; plain: true }
+                Button { name: "确定购买抽卡令"; label: "购买" }
+            }
         }
     }
-    Preview {}
-    Reveal {}
+    Later {
+        width: parent.width
+        Pool {
+            name: "灵兽活动面板"
+            shown: false
+            prefix: "灵兽"
+            banner: "capture/beast"
+            motto: "秘境开启 · 神兽现世"
+            centre: 340
+            stockName: "T抽卡金令_灵兽"
+            preview: "查看活动灵兽预览方法"
+            rules: [Rule { name: "灵兽规则1" }, Rule { name: "灵兽规则2" }]
+            tenCost: Cost { text: "x10" }
+
+            Feature { sealName: "活动金卡"; textName: "T灵兽说明" }
+        }
+    }
+    Later {
+        width: parent.width
+        Pool {
+            name: "玄兵活动面板"
+            shown: false
+            prefix: "玄兵"
+            verb: "探索"
+            banner: "capture/weapon"
+            motto: "地火淬炼 · 玄兵出鞘"
+            centre: 340
+            stockName: "T抽卡金令_玄兵"
+            rules: [Rule { name: "玄兵规则1" }, Rule { name: "玄兵规则2" }]
+            tenCost: Cost { text: "x10" }
+
+            Feature { sealName: "玄兵金卡"; textName: "T玄兵说明" }
+        }
+    }
+
+    Later {
+        Preview {}
+    }
 }

@@ -69,9 +69,10 @@ bool 联盟C::点击紫禁之巅页面按钮(const std::string& name) {
 }
 
 void 联盟C::fixedStep() {
-  if (panel("参拜盟主面板").active()) 参拜倒计时();
-  猜拳倒计时();
-  紫禁之巅倒计时();
+  // A panel that the player has not opened yet is not built, and has nothing to count down.
+  if (已建("参拜盟主面板") && panel("参拜盟主面板").active()) 参拜倒计时();
+  if (已建("猜拳面板")) 猜拳倒计时();
+  if (已建("紫金之巅面板")) 紫禁之巅倒计时();
 }
 
 void 联盟C::紫禁之巅倒计时() {

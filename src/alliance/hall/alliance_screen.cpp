@@ -104,7 +104,7 @@ void 联盟C::刷新页面数据() {
 }
 
 void 联盟C::显示视图(bool 盟内) const {
-  panel("联盟UI").show(盟内);
+  盟内 ? panel("联盟UI").show() : 收起面板("联盟UI");
   panel("加入联盟UI").show(!盟内);
 }
 

@@ -19,6 +19,7 @@ class 联盟C : public UI基类, public 联盟日常, public 宗盟赛榜单 {
   void created() override;
   void fixedStep() override;
 
+  bool 已建(const std::string& 面板) const { return 面板容器.contains(面板); }
   void 刷新页面数据();
   void 显示视图(bool 盟内) const;
   void 初始化联盟UI() const;

@@ -73,7 +73,7 @@ void 联盟商店C::切换分页(bool 令牌页) const {
   button("商店tab").image().set(开关图(!令牌页));
   button("令牌tab").image().set(开关图(令牌页));
   button("宝物tab").image().set(开关图(false));
-  panel("令牌页面").show(令牌页);
+  令牌页 ? panel("令牌页面").show() : 收起面板("令牌页面");
   if (令牌页) list("令牌列表").刷新页面();
 }
 

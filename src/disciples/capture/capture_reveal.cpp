@@ -34,6 +34,7 @@ void 填充格(const Node& 格, const 结果& 一项) {
 
 void 抽卡C::单抽动画展示() const {
   抽卡结果加入背包();
+  备好揭晓();
   panel("抽卡提示板").show();
   填充格(panel("单抽结果"), 抽卡结果.front());
   现身(panel("单抽结果"), 1.3f);
@@ -41,6 +42,7 @@ void 抽卡C::单抽动画展示() const {
 }
 
 Routine 抽卡C::十连抽动画() {
+  备好揭晓();
   panel("抽卡提示板").show();
   panel("十连抽容器").show();
   const auto 十连抽容器 = panel("十连抽容器").children();
@@ -66,6 +68,15 @@ void 抽卡C::揭晓完毕() const {
 
 void 抽卡C::收起抽卡结果() {
   间隔 = 正常间隔;
+  if (已建("抽卡提示板")) 收起揭晓();
+}
+
+// The reveal is built as the first draw is shown, and put away before it is filled.
+void 抽卡C::备好揭晓() const {
+  if (!已建("抽卡提示板")) 收起揭晓();
+}
+
+void 抽卡C::收起揭晓() const {
   button("跳过抽卡动画按钮").show();
   button("关闭抽卡结果按钮").hide();
   收起(panel("单抽结果"));

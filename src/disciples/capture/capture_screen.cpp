@@ -81,7 +81,7 @@ void 抽卡C::打开分页(卡池 池) {
   for (int 页 = 0; 页 < engine::count(分页面板); ++页) {
     const bool 选中 = 页 == static_cast<int>(池);
     button(fmt::format("分页{}", 页)).setLook("selected", 选中);
-    panel(分页面板.at(页)).show(选中);
+    选中 ? panel(分页面板.at(页)).show() : 收起面板(分页面板.at(页));
   }
   初始化页面();
 }

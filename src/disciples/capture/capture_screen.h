@@ -37,7 +37,11 @@ class 抽卡C : public UI基类 {
   void 加快动画速度() { 间隔 = 抽卡格::加快间隔; }
   void 揭晓完毕() const;
   void 收起抽卡结果();
+  void 收起揭晓() const;
+  void 备好揭晓() const;
   void 关闭抽卡方法();
+
+  bool 已建(const std::string& 面板) const { return 面板容器.contains(面板); }
 
   卡池 当前分页 = 卡池::常驻;
   engine::Seconds 间隔 = 抽卡格::正常间隔;

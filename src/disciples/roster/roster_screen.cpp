@@ -106,7 +106,7 @@ void 弟子UIC::打开操作面板(const 弟子newData& 弟子) {
 
 void 弟子UIC::点击按钮(Button btn) {
   UI基类::点击按钮(btn);
-  panel("操作面板").hide();
+  收起面板("操作面板");
 
   const auto name = btn.name();
   const auto 筛选 = std::ranges::find(筛选表, name, &品级筛选::按钮);

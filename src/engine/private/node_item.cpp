@@ -236,6 +236,7 @@ void LaterItem::build() {
   part_->completeCreate();
   if (!item || !item->isNode()) fail("a Later wraps exactly one named node");
   object.release()->setParent(this);
+  noteBuilt(*item);
 
   auto& part = *item;
   // An overlay leaves for its stage, and the wrapper then takes no room.
