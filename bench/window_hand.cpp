@@ -115,11 +115,16 @@ void WindowHand::inFrame(const std::function<void()>& action) const {
   if (!waitUntil([&] { return done; }, 60s)) engine::fail("no frame ran for a minute");
 }
 
+// Among what is built: looking builds nothing that a player has not reached, and a part still waiting is not seen.
 engine::Node WindowHand::visible(const std::string& name) {
   engine::Node found;
-  for (const auto& node : engine::scene::root().descendants()) {
-    if (node.name() == name && node.active() && !node.covered()) found = node;
-  }
+  const std::function<void(const engine::Node&)> look = [&](const engine::Node& above) {
+    for (const auto& node : above.childrenBuiltSoFar()) {
+      if (node.name() == name && node.active() && !node.covered()) found = node;
+      look(node);
+    }
+  };
+  look(engine::scene::root());
   return found;
 }
 

@@ -6,6 +6,7 @@ ScrollNode {
     id: scroll
     default property alias content: line.data
     property alias spacing: line.spacing
+    property alias endPadding: line.bottomPadding  // Room below a column's content.
     property alias interactive: flickable.interactive
     readonly property real contentLength: horizontal ? line.width : line.height
 

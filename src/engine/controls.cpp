@@ -143,6 +143,23 @@ float ScrollView::fraction() const {
   return range > 0 ? offset() / range : 0;
 }
 
+float ScrollView::viewLength() const {
+  const auto* scroll = itemOf<ScrollItem>(*this);
+  return float(scroll->horizontal ? scroll->view->width() : scroll->view->height());
+}
+
+float ScrollView::spacing() const { return itemOf<ScrollItem>(*this)->childHolder()->property("spacing").toFloat(); }
+
+void ScrollView::setReserve(float before, float after) const {
+  auto* scroll = itemOf<ScrollItem>(*this);
+  auto* holder = scroll->childHolder();
+  const auto [start, end] =
+      scroll->horizontal ? std::pair("leftPadding", "rightPadding") : std::pair("topPadding", "bottomPadding");
+  if (!scroll->padding) scroll->padding = {holder->property(start).toReal(), holder->property(end).toReal()};
+  holder->setProperty(start, scroll->padding->first + before);
+  holder->setProperty(end, scroll->padding->second + after);
+}
+
 void ScrollView::onMove(std::function<void()> listener) const {
   itemOf<ScrollItem>(*this)->changeListeners.push_back(std::move(listener));
 }

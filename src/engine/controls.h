@@ -118,6 +118,12 @@ class ScrollView : public Node {
   float fraction() const;
   void setFraction(float fraction) const;
 
+  // What the view shows of its content along the axis, and the room between two things in the content.
+  float viewLength() const;
+  float spacing() const;
+  // Room kept empty before and after the content, as if more of it stood there, beside what the template leaves.
+  void setReserve(float before, float after) const;
+
   void onMove(std::function<void()> listener) const;  // Once in each frame in which the content moved.
 };
 

@@ -100,6 +100,13 @@ void Harness::step() {
   parts_->control.polishItems();
 }
 
+void Harness::stepDrawing() {
+  step();
+  parts_->stage.noteDrawn();
+}
+
+int Harness::stillCollections() const { return parts_->stage.stillCollections(); }
+
 void Harness::wait(Seconds duration) {
   for (auto frames = std::lround(duration / kFrame); frames > 0; --frames) step();
 }

@@ -21,6 +21,10 @@ class Harness {
   // Each frame also waits for a running worker.
   void step();
   void wait(Seconds duration);
+  // A step after which something is drawn, as in a window where something moves.
+  void stepDrawing();
+  // How many times the script heap was collected at a still moment.
+  int stillCollections() const;
 
   void press(Vec2 point);
   void move(Vec2 point);

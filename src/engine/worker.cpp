@@ -64,6 +64,8 @@ void whileWaiting(const std::function<void()>& body) {
 
 void postInput(std::function<void()> callback) { input.push_back(std::move(callback)); }
 
+bool nothingQueued() { return posted.empty() && input.empty(); }
+
 void runPosted() {
   for (const auto& callback : std::exchange(posted, {})) guarded("posted call", callback);
   for (const auto& callback : std::exchange(input, {})) guarded("input", callback);

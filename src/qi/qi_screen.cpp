@@ -52,7 +52,8 @@ void 真气C::数据填充() {
 
 void 真气C::fixedStep() {
   if (练气.练气状态) 刷新练气倒计时();
-  if (密室.高级练气状态) 刷新高级练气倒计时();
+  // The secret room is built the first time it is entered, and counts down from then.
+  if (密室.高级练气状态 && 面板容器.contains("密室练气面板")) 刷新高级练气倒计时();
 }
 
 void 真气C::点击按钮(Button btn) {
@@ -95,7 +96,9 @@ void 真气C::显示分页(int 页) {
   上次选中的筛选是 = 页;
   for (int i = 练气页; i <= 真气碎片页; ++i) {
     button(分页按钮(i)).image().set(图集C::获取tab页选中图(i == 页 ? 1 : 0));
-    panel(fmt::format("{}面板", 分页名.at(i))).show(i == 页);
+    // A page that the template defers is built the first time it is shown.
+    const auto 面板 = fmt::format("{}面板", 分页名.at(i));
+    i == 页 ? panel(面板).show() : 收起面板(面板);
   }
 }
 

@@ -161,7 +161,8 @@ TEST_F(Replay, EverySkillHasAnEffectThatReturnsToThePoolOnce) {
 }
 
 // The first effect of a skill takes long to make, so as many as strike at once are made as the report arrives; the
-// pool keeps them, and battle after battle makes nothing more.
+// pool keeps them, and battle after battle makes nothing more. A battle that strikes fewer at once leaves fewer kept,
+// so the pool does not grow each time a battle strikes more than all before it.
 TEST_F(Replay, ASkillsEffectIsMadeAsItsReportArrivesAndLaterBattlesMakeNoMore) {
   // Skill 7 strikes both units on the left at once, and once more when their effects are over; then the great skill
   // 开天辟地.
@@ -171,9 +172,10 @@ TEST_F(Replay, ASkillsEffectIsMadeAsItsReportArrivesAndLaterBattlesMakeNoMore) {
     const auto all = UIManager::instance->已创建页面("战斗").descendants();
     return std::ranges::count_if(all, [&](const auto& node) { return name.empty() || node.name() == name; });
   };
+  const auto lighter = report(strike("00") + "00 02 0200 " + strike("0a") + kLongWait);
   std::vector<long> effects, nodes;
-  for (int fought = 0; fought < 3; ++fought) {
-    Reply reply(engine::fromHex("01" + kSettlement + battle));
+  for (int fought = 0; fought < 5; ++fought) {
+    Reply reply(engine::fromHex("01" + kSettlement + (fought == 3 ? lighter : battle)));
     解析返回字节工具::通用战斗结果返回处理(reply);
     解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
     effects.push_back(nodesNamed("技能特效"));
@@ -181,8 +183,28 @@ TEST_F(Replay, ASkillsEffectIsMadeAsItsReportArrivesAndLaterBattlesMakeNoMore) {
     UIManager::instance->关闭所有UI();
     nodes.push_back(nodesNamed(""));
   }
-  EXPECT_THAT(effects, ElementsAre(2, 2, 2));
-  EXPECT_THAT(nodes, ElementsAre(nodes.at(0), nodes.at(0), nodes.at(0)));
+  EXPECT_THAT(effects, ElementsAre(2, 2, 2, 1, 2));
+  EXPECT_THAT(nodes, ElementsAre(nodes.at(0), nodes.at(0), nodes.at(0), nodes.at(0) - 1, nodes.at(0)));
+}
+
+// Effects outlive a short wait: strikes of one skill a fifth of a second apart are shown together, and so are made
+// together as the report arrives, with none made while the battle plays. A great skill holds the script up as a wait.
+TEST_F(Replay, StrikesCloserThanAnEffectLastsAreMadeTheirOwnEffects) {
+  const auto strike = [](const char* unit) { return fmt::format("04 0b 64 {} 07 eb030000 e5030000 ", unit); };
+  const auto nodesNamed = [](const std::string& name) {
+    const auto all = UIManager::instance->已创建页面("战斗").descendants();
+    return std::ranges::count_if(all, [&](const auto& node) { return node.name() == name; });
+  };
+  for (const auto& [script, apart] : {std::pair{strike("00") + "00 02 0002 " + strike("0a"), 2},
+                                      std::pair{strike("00") + "43 03 00 8200 " + strike("0a"), 1}}) {
+    Reply reply(engine::fromHex("01" + kSettlement + report(script + kLongWait)));
+    解析返回字节工具::通用战斗结果返回处理(reply);
+    解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
+    EXPECT_EQ(nodesNamed("技能特效"), apart) << script;
+    harness.wait(10s);
+    EXPECT_EQ(nodesNamed("技能特效"), apart) << script;
+    UIManager::instance->关闭所有UI();
+  }
 }
 
 TEST_F(Replay, TheSpeedButtonWaitsForLevelTen) {

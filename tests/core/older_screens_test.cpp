@@ -90,6 +90,51 @@ TEST_F(OlderScreens, OpenByNameAndHearTheirControls) {
   EXPECT_EQ(finger.find("TEXT_标题").text, "1042");
 }
 
+// Its dialog and the list in it are built when first shown.
+class Prizes : public UIBase {
+ public:
+  std::vector<std::string> events;
+
+ private:
+  void 点击按钮(engine::Button btn) override {
+    events.push_back(btn.name());
+    if (btn.name() == "BTN_打开") {
+      panel("IMG_详情").show();
+      text("TEXT_概率").set("甲级弟子");
+      list("VSCR_弟子").Init();
+    } else if (btn.name() == "BTN_详情关闭") {
+      panel("IMG_详情").hide();
+    }
+  }
+};
+
+TEST_F(OlderScreens, FileTheControlsOfADeferredPartWhenItIsFirstReached) {
+  const auto prizes = std::make_shared<Prizes>();
+  const auto root = show(R"(Page { title: "寻访"
+    Button { name: "BTN_打开"; label: "可遇弟子" }
+    Later { Dialog { name: "IMG_详情"; closeName: "BTN_详情关闭"
+      Label { name: "TEXT_概率" }
+      OlderList { name: "VSCR_弟子"; dataId: "商店"; height: 400; cellLength: 284; cell: Card { Label { name: "id" } } }
+    } }
+  })",
+                         prizes);
+  EXPECT_TRUE(root.partsWaiting());
+  const auto built = [&] {
+    std::vector<std::string> names;
+    for (const auto& node : root.childrenBuiltSoFar()) names.push_back(node.name());
+    return names;
+  };
+  EXPECT_THAT(built(), testing::Not(testing::Contains("IMG_详情")));
+
+  finger.tap("BTN_打开");
+  EXPECT_THAT(built(), testing::Contains("IMG_详情"));
+  EXPECT_EQ(finger.find("TEXT_概率").text, "甲级弟子");
+  EXPECT_THAT(shownBelow(root.descendant("VSCR_弟子").child(0)), testing::Contains("item0"));
+  finger.tap("BTN_详情关闭");  // routed as it was filed
+  EXPECT_FALSE(root.child("IMG_详情").shown());
+  EXPECT_THAT(prizes->events, ElementsAre("BTN_打开", "BTN_详情关闭"));
+}
+
 TEST_F(OlderScreens, AListKeepsOnlyTheRowsInSight) {
   const auto view = openShop();
   const auto content = view.child(0);

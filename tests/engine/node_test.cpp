@@ -100,6 +100,30 @@ TEST_F(Nodes, ADeferredPartComesToLifeWhenGameCodeFirstLooksBelowIt) {
   EXPECT_THAT(root.child("after").worldPosition(), At(before.x, before.y - 40));
 }
 
+TEST_F(Nodes, ADialogInADeferredPartGoesUpToTheStageAndComesToLifeThere) {
+  registerComponent("Recorder", [] { return std::make_shared<Recorder>(); });
+  const auto root = show(R"(Group {
+    name: "outer"
+    stage: true
+    Later {
+      Group {
+        name: "part"; shown: false
+        Group { name: "dialog"; overlay: true; stage: true; shown: false; components: "Recorder"; Group { name: "inner"; overlay: true; components: "Recorder" } }
+      }
+    }
+  })");
+  std::vector<std::string> reported;
+  root.whenPartsBuilt([&](const Node& part) { reported.push_back(part.name()); });
+  root.buildWaitingParts();
+  EXPECT_THAT(reported, ElementsAre("part", "dialog"));
+  EXPECT_THAT(std::exchange(steps, {}), ElementsAre("inner created", "dialog created"));
+  EXPECT_EQ(root.child("dialog").parent().name(), "outer");
+  EXPECT_EQ(root.child("dialog/inner").parent().name(), "dialog");
+
+  root.child("dialog").show();
+  EXPECT_THAT(std::exchange(steps, {}), ElementsAre("dialog enabled", "inner enabled"));
+}
+
 TEST_F(Nodes, ADeferredOverlayLeavesItsPlaceEmpty) {
   const auto root = show(R"(Group {
     name: "outer"

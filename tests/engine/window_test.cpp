@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "core/ui/older/countdown_timer.h"
+#include "engine/private/turns.h"
 #include "support/game_test.h"
 
 namespace {
@@ -203,6 +204,31 @@ TEST_F(Window, AButtonSinksWhilePressedAndRisesAfter) {
   harness.release(button.worldPosition());
   harness.wait(0.2s);
   EXPECT_NEAR(scale(), 1, 1e-6);
+}
+
+// Collecting the script heap takes tens of milliseconds once many screens are kept: it waits for enough to be built,
+// and then for a moment when nothing is drawn and no input waits.
+TEST_F(Window, TheScriptHeapIsCollectedOnlyAtAStillMomentAndOnlyOnceEnoughWasBuilt) {
+  harness.wait(0.1s);
+  const int settled = harness.stillCollections();
+  show("FullScreen { Item {} Item {} }");
+  harness.wait(0.1s);
+  EXPECT_EQ(harness.stillCollections(), settled);  // too little was built
+
+  std::string many = "FullScreen {";
+  for (int item = 0; item < 20000; ++item) many += " Item {}";
+  show(many + " }");
+  for (int frame = 0; frame < 10; ++frame) harness.stepDrawing();
+  EXPECT_EQ(harness.stillCollections(), settled);  // something is drawn in every frame
+  harness.step();
+  harness.step();
+  postInput([] {});
+  harness.step();
+  EXPECT_EQ(harness.stillCollections(), settled);  // input waits
+  harness.step();
+  EXPECT_EQ(harness.stillCollections(), settled + 1);
+  harness.wait(0.1s);
+  EXPECT_EQ(harness.stillCollections(), settled + 1);  // nothing more was built
 }
 
 }  // namespace

@@ -131,7 +131,9 @@ TEST_F(DragonVeinHunt, WithNoParchmentTheDigDoesNothingAndReopeningKeepsThirteen
   open();
   open();
   open();
+  finger.tap("BTN_今日得宝");
   EXPECT_EQ(UIManager::instance->已创建页面("龙脉UI").descendant("今日得宝Content").childCount(), 13);
+  finger.tap("BTN_确定今日得宝");
   model().use羊皮纸(10);
   finger.tap("BTN_进入探宝");
   finger.tap("BTN_探宝");

@@ -4,29 +4,33 @@ import "../../kit"
 
 // A trail that winds from peak to peak. The peaks not yet reached stand in mist.
 // The tutorial's arrow points at the first one, so that must stay where it is.
+// Each chapter is a clone of the prototype, one pitch below the one before, drawing beyond its own height.
 ScrollView {
     id: map
 
     readonly property int chapters: 31
+    readonly property int pitch: 215
 
     function centreX(index) { return index % 2 ? 748 : 260 }
-    function centreY(index) { return 242 + index * 215 }
 
-    Panel {
-        name: "大副本父物体"
-        width: map.width
-        height: map.centreY(map.chapters)
+    spacing: 0
+    endPadding: 242
 
-        Repeater {
-            model: map.chapters
+    Prototype {
+        Group {
+            id: place
+
+            property int chapter: 0
+
+            name: "章"
+            tag: ""
+            shown: false
+            width: map.width
+            height: map.pitch
 
             Item {
-                id: place
-
-                readonly property int chapter: index
-
-                x: map.centreX(index)
-                y: map.centreY(index)
+                x: map.centreX(place.chapter)
+                y: 242
 
                 Repeater {
                     model: place.chapter + 1 < map.chapters ? 7 : 0
@@ -34,7 +38,7 @@ ScrollView {
                     Box {
                         readonly property real along: 0.29 + index * 0.07
 
-                        x: along * (map.centreX(place.chapter + 1) - place.x) - radius
+                        x: along * (map.centreX(place.chapter + 1) - map.centreX(place.chapter)) - radius
                         y: 60 + 215 * along * along * (3 - 2 * along)
                         width: 14
                         height: width
@@ -48,10 +52,10 @@ ScrollView {
                 Pressable {
                     id: peak
 
-                    name: String(index + 1)
+                    name: "峰"
                     tag: ""
                     call: "选择副本"
-                    argument: index + 1
+                    argument: place.chapter + 1
                     anchors.centerIn: parent
                     width: 300
                     height: 320
@@ -66,7 +70,7 @@ ScrollView {
                         Lacquer {}
                         Label { name: "地图名字"; tag: ""; y: 8; width: parent.width; centred: true; color: Theme.brightGold }
                         Stars { name: "大关卡星"; tag: ""; y: 56; size: 36; anchors.horizontalCenter: parent.horizontalCenter }
-                        Badge { x: -16; y: -14; text: index + 1 }
+                        Badge { x: -16; y: -14; text: place.chapter + 1 }
                     }
                     RedDot { x: 196; y: 86 }
                 }

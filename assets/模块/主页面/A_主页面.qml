@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The tutorial's arrows point at fixed places: the bottom bar's first four tabs, 阵容管理, 天梯, 爬塔 and the handbook.
@@ -7,8 +8,8 @@ Group {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
-    Scenery { id: scenery; attributes: attributes }
-    Rain { name: "下雨特效"; shown: false }
+    Scenery { id: scenery }
+    Later { anchors.fill: parent; Rain { name: "下雨特效"; shown: false } }
 
     Well {
         x: 152
@@ -89,16 +90,18 @@ Group {
     BottomBar { y: parent.height - height; atHome: scenery.seen }
 
     WorldChat {}
-    AttributeDialog { id: attributes }
-    Dialog {
-        name: "兑换码页面"
-        title: "兑换码"
-        closeName: ""
+    Later { AttributeDialog {} }
+    Later {
+        Dialog {
+            name: "兑换码页面"
+            title: "兑换码"
+            closeName: ""
 
-        Input { name: "Input兑换码"; hint: "请输入兑换码"; limit: 64 }
-        Actions {
-            Button { name: "取消兑换"; call: "关闭兑换页面"; label: "返回"; plain: true }
-            Button { name: "兑换按钮"; call: "点击兑换按钮"; label: "兑换" }
+            Input { name: "Input兑换码"; hint: "请输入兑换码"; limit: 64 }
+            Actions {
+                Button { name: "取消兑换"; call: "关闭兑换页面"; label: "返回"; plain: true }
+                Button { name: "兑换按钮"; call: "点击兑换按钮"; label: "兑换" }
+            }
         }
     }
 }

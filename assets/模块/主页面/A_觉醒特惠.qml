@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // No cross: the bottom bar leads away, and the offer closes by itself when its day is over.
@@ -40,54 +41,56 @@ Page {
         }
     }
 
-    Dialog {
-        id: detail
-        name: "弟子详情面板"
-        title: "灵兽详情"
-        closeName: "关闭弟子详情按钮"
-        cardWidth: 980
-        spacing: 16
+    Later {
+        Dialog {
+            id: detail
+            name: "弟子详情面板"
+            title: "灵兽详情"
+            closeName: "关闭弟子详情按钮"
+            cardWidth: 980
+            spacing: 16
 
-        Row {
-            spacing: 20
-            Label { name: "弟子名字"; size: Theme.largeText }
-            Label { name: "弟子标签"; y: 6; color: Theme.muted }
-            Label { name: "弟子性别"; y: 6; color: Theme.muted }
-        }
-        Paragraph { name: "T人物介绍" }
-        Grid {
-            columns: 4
-            columnSpacing: 36
-            Stat { label: "攻击"; name: "面板攻击"; size: Theme.captionText }
-            Stat { label: "防御"; name: "面板防御"; size: Theme.captionText }
-            Stat { label: "血量"; name: "面板血量"; size: Theme.captionText }
-            Stat { label: "内力"; name: "面板内力"; size: Theme.captionText }
-        }
-        Divider {}
-        Row {
-            spacing: 8
-            Caption { text: "天赋仙法"; size: Theme.captionText }
-            Label { name: "T天赋武功"; size: Theme.captionText }
-            Label { name: "T天赋武功类别"; size: Theme.captionText }
-        }
-        Caption { name: "T天赋武功介绍"; width: parent.width; wrap: true; size: Theme.captionText }
-        Divider {}
-        Caption { text: "缘分"; size: Theme.captionText }
-        Grid {
-            columns: 4
-            columnSpacing: 24
-            rowSpacing: 8
-            Repeater { model: 7; Label { name: "缘分" + (index + 1); size: Theme.captionText; color: Theme.brightGold } }
-            Label { name: "T无缘分"; shown: false; size: Theme.captionText; color: Theme.muted; text: "暂无缘分" }
-        }
-        Divider {}
-        Repeater {
-            model: 3
-            Column {
-                width: detail.cardWidth - 88
-                visible: entryTitle.text !== ""
-                Label { id: entryTitle; name: "词条标题" + index; size: Theme.captionText; color: Theme.brightGold }
-                Caption { name: "词条描述" + index; width: detail.cardWidth - 88; wrap: true; size: Theme.smallText }
+            Row {
+                spacing: 20
+                Label { name: "弟子名字"; size: Theme.largeText }
+                Label { name: "弟子标签"; y: 6; color: Theme.muted }
+                Label { name: "弟子性别"; y: 6; color: Theme.muted }
+            }
+            Paragraph { name: "T人物介绍" }
+            Grid {
+                columns: 4
+                columnSpacing: 36
+                Stat { label: "攻击"; name: "面板攻击"; size: Theme.captionText }
+                Stat { label: "防御"; name: "面板防御"; size: Theme.captionText }
+                Stat { label: "血量"; name: "面板血量"; size: Theme.captionText }
+                Stat { label: "内力"; name: "面板内力"; size: Theme.captionText }
+            }
+            Divider {}
+            Row {
+                spacing: 8
+                Caption { text: "天赋仙法"; size: Theme.captionText }
+                Label { name: "T天赋武功"; size: Theme.captionText }
+                Label { name: "T天赋武功类别"; size: Theme.captionText }
+            }
+            Caption { name: "T天赋武功介绍"; width: parent.width; wrap: true; size: Theme.captionText }
+            Divider {}
+            Caption { text: "缘分"; size: Theme.captionText }
+            Grid {
+                columns: 4
+                columnSpacing: 24
+                rowSpacing: 8
+                Repeater { model: 7; Label { name: "缘分" + (index + 1); size: Theme.captionText; color: Theme.brightGold } }
+                Label { name: "T无缘分"; shown: false; size: Theme.captionText; color: Theme.muted; text: "暂无缘分" }
+            }
+            Divider {}
+            Repeater {
+                model: 3
+                Column {
+                    width: detail.cardWidth - 88
+                    visible: entryTitle.text !== ""
+                    Label { id: entryTitle; name: "词条标题" + index; size: Theme.captionText; color: Theme.brightGold }
+                    Caption { name: "词条描述" + index; width: detail.cardWidth - 88; wrap: true; size: Theme.smallText }
+                }
             }
         }
     }

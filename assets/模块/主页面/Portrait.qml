@@ -6,7 +6,6 @@ import "../../kit"
 Item {
     id: place
     property int slot
-    property Item attributes
     width: 240
     height: 356
 
@@ -22,7 +21,6 @@ Item {
         name: "首页显示位" + place.slot
         shown: false
         anchors.fill: parent
-        target: place.attributes
         call: "打开弟子属性面板"
         argument: place.slot
 

@@ -5,7 +5,6 @@ import "../../kit"
 // The landscape, the city, and the pasture on which the lineup stands.
 Panel {
     id: scenery
-    property Item attributes
     readonly property alias seen: motion.seen
     // From the left view to the right one.
     property var backdrops: ["scene/dusk", "scene/day", "scene/night"]
@@ -56,7 +55,7 @@ Panel {
 
         Repeater {
             model: [[540, 452], [256, 600], [824, 600], [540, 820], [236, 980], [844, 980]]
-            Portrait { slot: index; x: modelData[0] - width / 2; y: modelData[1]; attributes: scenery.attributes }
+            Portrait { slot: index; x: modelData[0] - width / 2; y: modelData[1] }
         }
     }
 

@@ -19,30 +19,34 @@ Popup {
     }
     Caption { text: "限50字，每次消耗一枚千里传音令" }
 
-    Dialog {
-        name: "选择发言面板"
-        title: "常用语"
-        closeName: "关闭选择发言"
+    Later {
+        Dialog {
+            name: "选择发言面板"
+            title: "常用语"
+            closeName: "关闭选择发言"
 
-        ScrollView { height: 1130; Cells { name: "发言父物体"; columns: 2; spacing: 16 } }
-        Prototype {
-            Pressable {
-                name: "发言预制体"; tag: ""; shown: false; call: "选择固定发言"; width: 408; height: 92
-                Well { anchors.fill: parent; border { width: 2; color: Theme.hairline } }
-                Label { name: "文字"; tag: ""; anchors { fill: parent; margins: 8 } size: Theme.captionText; wrap: true; middle: true; centred: true }
+            ScrollView { height: 1130; Cells { name: "发言父物体"; columns: 2; spacing: 16 } }
+            Prototype {
+                Pressable {
+                    name: "发言预制体"; tag: ""; shown: false; call: "选择固定发言"; width: 408; height: 92
+                    Well { anchors.fill: parent; border { width: 2; color: Theme.hairline } }
+                    Label { name: "文字"; tag: ""; anchors { fill: parent; margins: 8 } size: Theme.captionText; wrap: true; middle: true; centred: true }
+                }
             }
         }
     }
-    Dialog {
-        name: "选择表情面板"
-        title: "表情"
-        closeName: "关闭选择表情"
+    Later {
+        Dialog {
+            name: "选择表情面板"
+            title: "表情"
+            closeName: "关闭选择表情"
 
-        Cells {
-            spacing: 48
-            Repeater {
-                model: 12
-                Pressable { name: index + 1; tag: ""; call: "选择表情"; source: "pic/表情/" + name; width: 150; height: 150 }
+            Cells {
+                spacing: 48
+                Repeater {
+                    model: 12
+                    Pressable { name: index + 1; tag: ""; call: "选择表情"; source: "pic/表情/" + name; width: 150; height: 150 }
+                }
             }
         }
     }

@@ -40,9 +40,9 @@ Page {
 
             Panel { name: "赞助奖励面板"; anchors.fill: parent; Button { name: "领取首充奖励"; label: "领取" } }
         }
-        Cumulative { amount: 30; preview: "查看玄武戒详情" }
-        Cumulative { amount: 98; preview: "查看神雕面具详情" }
-        Cumulative { amount: 198 }
+        Later { width: parent.width; Cumulative { amount: 30; preview: "查看玄武戒详情" } }
+        Later { width: parent.width; Cumulative { amount: 98; preview: "查看神雕面具详情" } }
+        Later { width: parent.width; Cumulative { amount: 198 } }
     }
     Cells {
         columns: 3
@@ -55,59 +55,65 @@ Page {
     }
     Tier { name: "898"; place: 6; amount: 898; icon: "gold-mine"; width: parent.width; height: 128 }
 
-    Dialog {
-        name: "特权页面"
-        title: "VIP特权"
-        closeName: "关闭特权页面"
+    Later {
+        Dialog {
+            name: "特权页面"
+            title: "VIP特权"
+            closeName: "关闭特权页面"
 
-        ScrollView {
-            name: "特权父物体"
-            height: 1060
+            ScrollView {
+                name: "特权父物体"
+                height: 1060
 
-            Prototype {
-                Panel {
-                    name: "特权预制体"
-                    shown: false
-                    width: 832
-                    height: privileges.height + 40
+                Prototype {
+                    Panel {
+                        name: "特权预制体"
+                        shown: false
+                        width: 832
+                        height: privileges.height + 40
 
-                    Well { anchors.fill: parent }
-                    Label { name: "VIP等级"; width: 240; height: parent.height; centred: true; size: Theme.titleText; color: Theme.brightGold }
-                    Paragraph { id: privileges; name: "特权文字"; x: 260; y: 20; width: 550; size: Theme.captionText }
+                        Well { anchors.fill: parent }
+                        Label { name: "VIP等级"; width: 240; height: parent.height; centred: true; size: Theme.titleText; color: Theme.brightGold }
+                        Paragraph { id: privileges; name: "特权文字"; x: 260; y: 20; width: 550; size: Theme.captionText }
+                    }
+                }
+            }
+            Heading { text: "礼包预览" }
+            ScrollView {
+                horizontal: true
+                height: Theme.touch
+
+                Repeater {
+                    model: 19
+                    Button { name: "礼包" + (index + 2); label: "VIP" + (index + 2); quiet: true; width: 170; call: "预览礼包"; argument: index + 2 }
                 }
             }
         }
-        Heading { text: "礼包预览" }
-        ScrollView {
-            horizontal: true
-            height: Theme.touch
+    }
+    Later {
+        Dialog {
+            name: "礼包预览页面"
+            titleName: "T礼包名字"
+            closeName: "关闭礼包预览按钮"
 
-            Repeater {
-                model: 19
-                Button { name: "礼包" + (index + 2); label: "VIP" + (index + 2); quiet: true; width: 170; call: "预览礼包"; argument: index + 2 }
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 160; icon: "present"; tint: Theme.brightGold }
+            Paragraph { name: "T礼包内容"; align: Text.AlignHCenter }
+        }
+    }
+    Later {
+        Dialog {
+            name: "装备详情"
+            titleName: "装备名字"
+            closeName: "关闭装备详情页面"
+
+            Seal { name: "装备图"; details: false; size: 200; anchors.horizontalCenter: parent.horizontalCenter }
+            Actions {
+                Picture { name: "装备详情品质白字图"; size: 64 }
+                Picture { name: "攻防血内白字图"; size: 64 }
+                Label { name: "装备详情主数值"; height: 64; size: Theme.largeText }
             }
+            Paragraph { name: "描述"; align: Text.AlignHCenter }
+            Paragraph { name: "额外描述"; size: Theme.captionText; align: Text.AlignHCenter; color: Theme.brightGold }
         }
-    }
-    Dialog {
-        name: "礼包预览页面"
-        titleName: "T礼包名字"
-        closeName: "关闭礼包预览按钮"
-
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 160; icon: "present"; tint: Theme.brightGold }
-        Paragraph { name: "T礼包内容"; align: Text.AlignHCenter }
-    }
-    Dialog {
-        name: "装备详情"
-        titleName: "装备名字"
-        closeName: "关闭装备详情页面"
-
-        Seal { name: "装备图"; details: false; size: 200; anchors.horizontalCenter: parent.horizontalCenter }
-        Actions {
-            Picture { name: "装备详情品质白字图"; size: 64 }
-            Picture { name: "攻防血内白字图"; size: 64 }
-            Label { name: "装备详情主数值"; height: 64; size: Theme.largeText }
-        }
-        Paragraph { name: "描述"; align: Text.AlignHCenter }
-        Paragraph { name: "额外描述"; size: Theme.captionText; align: Text.AlignHCenter; color: Theme.brightGold }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -84,17 +85,19 @@ Page {
         }
     }
 
-    DefeatDialog {}
-    Dialog {
-        name: "重置精英次数面板"
-        title: "重置挑战次数"
-        closeName: ""
-        cardWidth: 840
+    Later { DefeatDialog {} }
+    Later {
+        Dialog {
+            name: "重置精英次数面板"
+            title: "重置挑战次数"
+            closeName: ""
+            cardWidth: 840
 
-        Paragraph { centred: true; text: "花费5灵石,本山今日可再挑战10次" }
-        Actions {
-            Button { name: "取消重置精英次数按钮"; label: "取消"; width: 280; plain: true }
-            Button { name: "确认重置精英次数按钮"; label: "重置"; width: 280 }
+            Paragraph { centred: true; text: "花费5灵石,本山今日可再挑战10次" }
+            Actions {
+                Button { name: "取消重置精英次数按钮"; label: "取消"; width: 280; plain: true }
+                Button { name: "确认重置精英次数按钮"; label: "重置"; width: 280 }
+            }
         }
     }
 }

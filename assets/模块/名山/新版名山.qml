@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -39,5 +40,5 @@ Page {
         ChallengeButtons {}
     }
 
-    DefeatDialog {}
+    Later { DefeatDialog {} }
 }

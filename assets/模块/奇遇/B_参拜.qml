@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 HubPage {
@@ -38,14 +39,16 @@ HubPage {
     }
 
     FruitDialogs {}
-    Dialog {
-        name: "奖励详情"
-        title: "祈雨奖励"
-        closeName: "关闭奖励详情按钮"
+    Later {
+        Dialog {
+            name: "奖励详情"
+            title: "祈雨奖励"
+            closeName: "关闭奖励详情按钮"
 
-        HelpText {
-            text: "每日可祈雨一次，三次为一轮，奖励逐次丰厚。\n\n细雨：获得碧玉。\n甘霖：获得碧玉与蓝灵石。\n"
-                + "结果：获得碧玉、蓝灵石与一枚神树果实。\n\n灵兽服用神树果实，可永久提升一项属性。"
+            HelpText {
+                text: "每日可祈雨一次，三次为一轮，奖励逐次丰厚。\n\n细雨：获得碧玉。\n甘霖：获得碧玉与蓝灵石。\n"
+                    + "结果：获得碧玉、蓝灵石与一枚神树果实。\n\n灵兽服用神树果实，可永久提升一项属性。"
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 HubPage {
@@ -37,16 +38,18 @@ HubPage {
         MealCard { title: "酉时葡萄"; hours: "18:00 - 20:00"; season: "pic/吃鸡/酉时"; buttonName: "葡萄2" }
     }
 
-    Dialog {
-        name: "补吃确认界面"
-        title: "补吃葡萄"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "补吃确认界面"
+            title: "补吃葡萄"
+            closeName: ""
 
-        Paragraph { align: Text.AlignHCenter; text: "此时辰的葡萄已经错过。\n是否花费25灵石补吃，恢复体力？" }
-        Actions {
-            spacing: 40
-            Button { name: "取消补吃"; label: "取消"; plain: true; width: 300 }
-            Button { name: "确认补吃"; label: "补吃"; width: 300 }
+            Paragraph { align: Text.AlignHCenter; text: "此时辰的葡萄已经错过。\n是否花费25灵石补吃，恢复体力？" }
+            Actions {
+                spacing: 40
+                Button { name: "取消补吃"; label: "取消"; plain: true; width: 300 }
+                Button { name: "确认补吃"; label: "补吃"; width: 300 }
+            }
         }
     }
 }

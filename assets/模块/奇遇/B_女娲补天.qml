@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The sky-mending event: what the player has spent, what it will bring back, and how long is left.
@@ -28,35 +29,39 @@ HubPage {
     }
     Actions { Button { name: "查看奖励按钮"; label: "返还档位"; width: 360 } }
 
-    Dialog {
-        name: "查看奖励页面"
-        title: "返还档位"
-        closeName: "关闭查看奖励页面"
+    Later {
+        Dialog {
+            name: "查看奖励页面"
+            title: "返还档位"
+            closeName: "关闭查看奖励页面"
 
-        Column {
-            id: tiers
-            width: parent.width
-            spacing: 12
+            Column {
+                id: tiers
+                width: parent.width
+                spacing: 12
 
-            Repeater {
-                // The least spent, and the share of it returned in 灵玉.
-                model: [["100000", "30%"], ["50000", "22%"], ["20000", "17%"], ["5000", "10%"]]
-                Plate {
-                    required property var modelData
-                    width: tiers.width
-                    height: 100
-                    Label { x: 30; height: parent.height; text: "累计消耗" + modelData[0] + "紫灵石"; size: Theme.captionText }
-                    Label { x: parent.width - width - 30; height: parent.height; text: "返还" + modelData[1] + "灵玉"; color: Theme.brightGold }
+                Repeater {
+                    // The least spent, and the share of it returned in 灵玉.
+                    model: [["100000", "30%"], ["50000", "22%"], ["20000", "17%"], ["5000", "10%"]]
+                    Plate {
+                        required property var modelData
+                        width: tiers.width
+                        height: 100
+                        Label { x: 30; height: parent.height; text: "累计消耗" + modelData[0] + "紫灵石"; size: Theme.captionText }
+                        Label { x: parent.width - width - 30; height: parent.height; text: "返还" + modelData[1] + "灵玉"; color: Theme.brightGold }
+                    }
                 }
             }
+            Caption { width: parent.width; centred: true; text: "另按累计消耗的10%返还岚誉点，不足5000紫灵石不返灵玉" }
         }
-        Caption { width: parent.width; centred: true; text: "另按累计消耗的10%返还岚誉点，不足5000紫灵石不返灵玉" }
     }
-    Dialog {
-        name: "活动说明详情"
-        title: "活动说明"
-        closeName: "关闭活动说明详情按钮"
+    Later {
+        Dialog {
+            name: "活动说明详情"
+            title: "活动说明"
+            closeName: "关闭活动说明详情按钮"
 
-        HelpText { text: "1. 活动期间在任意玩法中消耗的紫灵石都计入累计消耗。\n2. 累计消耗达到档位即按比例返还灵玉，档位越高比例越高，只按最高的一档计算。\n3. 岚誉点按累计消耗的10%返还，不设门槛。\n4. 活动结束后，返还的灵玉与岚誉点通过传音发放，请留意查收。" }
+            HelpText { text: "1. 活动期间在任意玩法中消耗的紫灵石都计入累计消耗。\n2. 累计消耗达到档位即按比例返还灵玉，档位越高比例越高，只按最高的一档计算。\n3. 岚誉点按累计消耗的10%返还，不设门槛。\n4. 活动结束后，返还的灵玉与岚誉点通过传音发放，请留意查收。" }
+        }
     }
 }

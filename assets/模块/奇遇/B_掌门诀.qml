@@ -27,72 +27,76 @@ HubPage {
         }
     }
 
-    Dialog {
-        name: "选择魂魄页面"
-        title: "选择魂魄"
-        closeName: "放弃升级字诀"
-        cardWidth: 980
+    Later {
+        Dialog {
+            name: "选择魂魄页面"
+            title: "选择魂魄"
+            closeName: "放弃升级字诀"
+            cardWidth: 980
 
-        Well {
-            height: 120
+            Well {
+                height: 120
 
-            Label { name: "T升级诀"; x: 28; width: 220; height: parent.height; middle: true; size: Theme.largeText; color: Theme.brightGold }
-            Stat { x: 260; y: 40; label: "等级"; name: "T升级诀等级" }
-            Stat { x: 480; y: 40; label: "魄力"; name: "T升级诀魄力" }
-        }
-        Caption { width: parent.width; align: Text.AlignHCenter; text: "选中一种魂魄，该灵兽的魂魄将全部化为魄力" }
-        Item {
-            width: parent.width
-            height: 700
-
-            ScrollView { anchors.fill: parent; Cells { name: "魂魄父物体"; spacing: 16 } }
-            Panel {
-                name: "魂魄空提示"
-                shown: false
-                anchors.fill: parent
-                EmptyNote { text: "没有可参悟的紫色或蓝色魂魄" }
+                Label { name: "T升级诀"; x: 28; width: 220; height: parent.height; middle: true; size: Theme.largeText; color: Theme.brightGold }
+                Stat { x: 260; y: 40; label: "等级"; name: "T升级诀等级" }
+                Stat { x: 480; y: 40; label: "魄力"; name: "T升级诀魄力" }
             }
-        }
-        Actions {
-            Button { name: "使用所有魂魄按钮"; label: "一键参悟"; quiet: true; width: 300 }
-            Button { name: "升级字诀"; label: "参悟"; width: 340 }
-        }
+            Caption { width: parent.width; align: Text.AlignHCenter; text: "选中一种魂魄，该灵兽的魂魄将全部化为魄力" }
+            Item {
+                width: parent.width
+                height: 700
 
-        Prototype {
-            Pressable {
-                name: "魂魄预制体"
-                tag: "UI面板"
-                shown: false
-                call: "选择魂魄"
-                width: 210
-                height: 272
-
-                Well { anchors.fill: parent }
-                Seal { name: "品质图"; x: 30; y: 18; details: false }
-                Badge { name: "魂魄数量"; x: 192 - width; y: 136 }
-                Label { name: "弟子名字"; x: 8; y: 190; width: 194; centred: true; size: Theme.captionText }
-                Group {
-                    name: "选中"
+                ScrollView { anchors.fill: parent; Cells { name: "魂魄父物体"; spacing: 16 } }
+                Panel {
+                    name: "魂魄空提示"
                     shown: false
                     anchors.fill: parent
+                    EmptyNote { text: "没有可参悟的紫色或蓝色魂魄" }
+                }
+            }
+            Actions {
+                Button { name: "使用所有魂魄按钮"; label: "一键参悟"; quiet: true; width: 300 }
+                Button { name: "升级字诀"; label: "参悟"; width: 340 }
+            }
 
-                    Box { anchors.fill: parent; radius: Theme.smallRadius; color: "transparent"; border { width: 4; color: Theme.brightGold } }
-                    Picture { x: 146; y: 8; size: 56; source: "图集/选中/0" }
+            Prototype {
+                Pressable {
+                    name: "魂魄预制体"
+                    tag: "UI面板"
+                    shown: false
+                    call: "选择魂魄"
+                    width: 210
+                    height: 272
+
+                    Well { anchors.fill: parent }
+                    Seal { name: "品质图"; x: 30; y: 18; details: false }
+                    Badge { name: "魂魄数量"; x: 192 - width; y: 136 }
+                    Label { name: "弟子名字"; x: 8; y: 190; width: 194; centred: true; size: Theme.captionText }
+                    Group {
+                        name: "选中"
+                        shown: false
+                        anchors.fill: parent
+
+                        Box { anchors.fill: parent; radius: Theme.smallRadius; color: "transparent"; border { width: 4; color: Theme.brightGold } }
+                        Picture { x: 146; y: 8; size: 56; source: "图集/选中/0" }
+                    }
                 }
             }
         }
     }
 
-    Dialog {
-        name: "一键使用魂魄操作面板"
-        title: "一键参悟"
-        closeName: "关闭一键使用魂魄操作面板"
+    Later {
+        Dialog {
+            name: "一键使用魂魄操作面板"
+            title: "一键参悟"
+            closeName: "关闭一键使用魂魄操作面板"
 
-        Caption { width: parent.width; align: Text.AlignHCenter; wrap: true; text: "观看一段视频，将所选品质的魂魄全部参悟进当前字诀" }
-        Actions {
-            Button { name: "一键_乙级按钮"; label: "紫色魂魄"; quiet: true; width: 300; Picture { name: "勾"; tag: ""; shown: false; x: 6; y: 16; size: 56; source: "图集/选中/0" } }
-            Button { name: "一键_丙级按钮"; label: "蓝色魂魄"; quiet: true; width: 300; Picture { name: "勾"; tag: ""; shown: false; x: 6; y: 16; size: 56; source: "图集/选中/0" } }
+            Caption { width: parent.width; align: Text.AlignHCenter; wrap: true; text: "观看一段视频，将所选品质的魂魄全部参悟进当前字诀" }
+            Actions {
+                Button { name: "一键_乙级按钮"; label: "紫色魂魄"; quiet: true; width: 300; Picture { name: "勾"; tag: ""; shown: false; x: 6; y: 16; size: 56; source: "图集/选中/0" } }
+                Button { name: "一键_丙级按钮"; label: "蓝色魂魄"; quiet: true; width: 300; Picture { name: "勾"; tag: ""; shown: false; x: 6; y: 16; size: 56; source: "图集/选中/0" } }
+            }
+            Actions { Button { name: "确定一键使用按钮"; label: "观看视频"; width: 340 } }
         }
-        Actions { Button { name: "确定一键使用按钮"; label: "观看视频"; width: 340 } }
     }
 }

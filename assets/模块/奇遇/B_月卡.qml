@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 HubPage {
@@ -28,25 +29,29 @@ HubPage {
         Label { visible: !buyLifetime.shown; anchors.fill: parent; centred: true; color: Theme.good; text: "永久有效" }
         Button { id: buyLifetime; name: "激活终身卡卡按钮"; label: "发电激活"; anchors.fill: parent }
     }
-    Dialog {
-        name: "月卡说明详情"
-        title: "月卡说明"
-        closeName: "关闭月卡说明详情按钮"
+    Later {
+        Dialog {
+            name: "月卡说明详情"
+            title: "月卡说明"
+            closeName: "关闭月卡说明详情按钮"
 
-        HelpText {
-            text: "1. 激活后三十天内有效，到期可再次激活。\n2. 每日奖励须当天领取，过期不补。\n3. 每次激活另有一份礼包。\n"
-                + "4. 免看广告直接领奖，观影堂无需等待。\n5. 每天可多跳过一次练气。\n6. 可使用棋盘的转化功能。\n"
-                + "7. 发电在浏览器中完成，返回游戏即生效。"
+            HelpText {
+                text: "1. 激活后三十天内有效，到期可再次激活。\n2. 每日奖励须当天领取，过期不补。\n3. 每次激活另有一份礼包。\n"
+                    + "4. 免看广告直接领奖，观影堂无需等待。\n5. 每天可多跳过一次练气。\n6. 可使用棋盘的转化功能。\n"
+                    + "7. 发电在浏览器中完成，返回游戏即生效。"
+            }
         }
     }
-    Dialog {
-        name: "大月卡说明详情"
-        title: "终身卡说明"
-        closeName: "关闭大月卡说明详情按钮"
+    Later {
+        Dialog {
+            name: "大月卡说明详情"
+            title: "终身卡说明"
+            closeName: "关闭大月卡说明详情按钮"
 
-        HelpText {
-            text: "1. 激活后永久有效，可与月卡同时持有。\n2. 每日奖励须当天领取，过期不补。\n3. 激活礼包仅可领取一次。\n"
-                + "4. 免看广告直接领奖，观影堂无需等待。\n5. 发电在浏览器中完成，返回游戏即生效。"
+            HelpText {
+                text: "1. 激活后永久有效，可与月卡同时持有。\n2. 每日奖励须当天领取，过期不补。\n3. 激活礼包仅可领取一次。\n"
+                    + "4. 免看广告直接领奖，观影堂无需等待。\n5. 发电在浏览器中完成，返回游戏即生效。"
+            }
         }
     }
 }

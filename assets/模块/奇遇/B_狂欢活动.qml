@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The carnival: the time left, its four panels (the activity rewards and three exchanges) and the screens of the
@@ -41,45 +42,53 @@ HubPage {
         }
     }
 
-    Dialog {
-        name: "活跃有礼面板"; components: "狂欢活跃有礼C"; title: "活跃有礼"; closeName: "关闭活跃有礼"; cardWidth: 1040
+    Later {
+        Dialog {
+            name: "活跃有礼面板"; components: "狂欢活跃有礼C"; title: "活跃有礼"; closeName: "关闭活跃有礼"; cardWidth: 1040
 
-        PagedList {
-            source: 4417
-            rows: 4
-            emptyText: "本期暂无活跃任务"
-            row: ListRow {
-                Label { name: "T任务名字"; x: 28; y: 18; width: 460; color: Theme.brightGold }
-                Caption { name: "T任务进度"; x: 500; y: 22; width: 170; align: Text.AlignRight }
-                Label { name: "T奖励内容"; x: 28; y: 80; width: 660; height: 100; wrap: true; size: Theme.captionText }
-                Panel {
-                    name: "领取按钮开关"
-                    x: 716; y: 50
-                    Button { name: "操作0"; labelName: "T领取文字"; label: "领取"; width: 170 }
-                }
-                Panel {
-                    name: "不领取按钮开关"
-                    x: 716; y: 50
-                    Button { name: "操作1"; label: "未完成"; plain: true; width: 170 }
+            PagedList {
+                source: 4417
+                rows: 4
+                emptyText: "本期暂无活跃任务"
+                row: ListRow {
+                    Label { name: "T任务名字"; x: 28; y: 18; width: 460; color: Theme.brightGold }
+                    Caption { name: "T任务进度"; x: 500; y: 22; width: 170; align: Text.AlignRight }
+                    Label { name: "T奖励内容"; x: 28; y: 80; width: 660; height: 100; wrap: true; size: Theme.captionText }
+                    Panel {
+                        name: "领取按钮开关"
+                        x: 716; y: 50
+                        Button { name: "操作0"; labelName: "T领取文字"; label: "领取"; width: 170 }
+                    }
+                    Panel {
+                        name: "不领取按钮开关"
+                        x: 716; y: 50
+                        Button { name: "操作1"; label: "未完成"; plain: true; width: 170 }
+                    }
                 }
             }
         }
     }
-    CarnivalShop {
-        kind: "福利"; source: 4415
-        Stock { name: "T福利库存金令" }
-        Stock { name: "T福利库存令" }
+    Later {
+        CarnivalShop {
+            kind: "福利"; source: 4415
+            Stock { name: "T福利库存金令" }
+            Stock { name: "T福利库存令" }
+        }
     }
-    CarnivalShop {
-        kind: "豪华"; source: 4414
-        Stock { name: "T豪华库存金令" }
-        Stock { name: "T豪华库存令" }
+    Later {
+        CarnivalShop {
+            kind: "豪华"; source: 4414
+            Stock { name: "T豪华库存金令" }
+            Stock { name: "T豪华库存令" }
+        }
     }
-    CarnivalShop {
-        kind: "集字"; source: 4416
-        Stock { name: "T库存集字0" }
-        Stock { name: "T库存集字1" }
-        Stock { name: "T库存集字2" }
-        Stock { name: "T库存集字3" }
+    Later {
+        CarnivalShop {
+            kind: "集字"; source: 4416
+            Stock { name: "T库存集字0" }
+            Stock { name: "T库存集字1" }
+            Stock { name: "T库存集字2" }
+            Stock { name: "T库存集字3" }
+        }
     }
 }

@@ -73,28 +73,32 @@ HubPage {
     }
     Actions { Button { name: "确认交换按钮"; label: "确认转换"; width: 360 } }
 
-    Dialog {
-        name: "消耗真气面板"
-        title: "放入真气"
-        closeName: "关闭选择消耗按钮"
-        cardWidth: 1040
+    Later {
+        Dialog {
+            name: "消耗真气面板"
+            title: "放入真气"
+            closeName: "关闭选择消耗按钮"
+            cardWidth: 1040
 
-        PagedList {
-            source: 7003
-            rows: 4
-            emptyText: "还没有可以转换的真气"
-            row: QiRow { Button { name: "选择消耗真气"; label: "放入"; x: parent.width - 200; y: 67; width: 176 } }
+            PagedList {
+                source: 7003
+                rows: 4
+                emptyText: "还没有可以转换的真气"
+                row: QiRow { Button { name: "选择消耗真气"; label: "放入"; x: parent.width - 200; y: 67; width: 176 } }
+            }
         }
     }
-    Dialog {
-        name: "说明详情"
-        title: "真气阁说明"
-        closeName: "关闭说明详情按钮"
+    Later {
+        Dialog {
+            name: "说明详情"
+            title: "真气阁说明"
+            closeName: "关闭说明详情按钮"
 
-        HelpText {
-            text: "1. 放入一件自己的真气，再选择想要的真气种类，即可将其转换为该种真气。\n\n"
-                + "2. 转换只消耗紫灵石：未进阶的真气1000，一阶2000，二阶4000，三阶8000。\n\n"
-                + "3. 已被灵兽装备的真气须先卸下，不可转换为相同种类的真气。"
+            HelpText {
+                text: "1. 放入一件自己的真气，再选择想要的真气种类，即可将其转换为该种真气。\n\n"
+                    + "2. 转换只消耗紫灵石：未进阶的真气1000，一阶2000，二阶4000，三阶8000。\n\n"
+                    + "3. 已被灵兽装备的真气须先卸下，不可转换为相同种类的真气。"
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The cumulative-sponsorship event: each tier pays once the 紫灵石 sponsored during the event reach it.
@@ -31,12 +32,14 @@ HubPage {
         }
     }
 
-    Dialog {
-        name: "累计赞助活动规则说明"; title: "活动规则"; closeName: "关闭累计赞助活动规则按钮"
+    Later {
+        Dialog {
+            name: "累计赞助活动规则说明"; title: "活动规则"; closeName: "关闭累计赞助活动规则按钮"
 
-        Paragraph {
-            width: parent.width
-            text: "一、活动期间赞助所得的紫灵石计入累计赞助，活动开始前的赞助不计。\n\n二、累计赞助达到某档金额后，即可领取该档奖励，每档限领一次。\n\n三、活动结束后未领取的奖励不再保留，请及时领取。"
+            Paragraph {
+                width: parent.width
+                text: "一、活动期间赞助所得的紫灵石计入累计赞助，活动开始前的赞助不计。\n\n二、累计赞助达到某档金额后，即可领取该档奖励，每档限领一次。\n\n三、活动结束后未领取的奖励不再保留，请及时领取。"
+            }
         }
     }
     TierRewards {}

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The butterfly valley: the verse, the day's casts and the familiarity, the catch on the table, the valley's shop and
@@ -152,51 +153,59 @@ HubPage {
         }
     }
 
-    Dialog {
-        name: "续命页面"; title: "灵兽续命"; closeName: "关闭续命页面"; cardWidth: 1064
+    Later {
+        Dialog {
+            name: "续命页面"; title: "灵兽续命"; closeName: "关闭续命页面"; cardWidth: 1064
 
-        Caption { width: parent.width; centred: true; text: "70级以上的金色灵兽可在蝶谷医圣处续命" }
-        PagedList {
-            source: 3006
-            rows: 4
-            emptyText: "还没有可以续命的灵兽"
-            row: ListRow {
-                Seal { name: "品质头像"; x: 28; y: 30; size: 160; details: false }
-                Label { name: "弟子名字"; x: 212; y: 48; size: Theme.largeText }
-                Stat { name: "弟子等级"; label: "等级"; x: 212; y: 122 }
-                Button { name: "操作0"; label: "续命"; x: 716; y: 66; width: 170 }
+            Caption { width: parent.width; centred: true; text: "70级以上的金色灵兽可在蝶谷医圣处续命" }
+            PagedList {
+                source: 3006
+                rows: 4
+                emptyText: "还没有可以续命的灵兽"
+                row: ListRow {
+                    Seal { name: "品质头像"; x: 28; y: 30; size: 160; details: false }
+                    Label { name: "弟子名字"; x: 212; y: 48; size: Theme.largeText }
+                    Stat { name: "弟子等级"; label: "等级"; x: 212; y: 122 }
+                    Button { name: "操作0"; label: "续命"; x: 716; y: 66; width: 170 }
+                }
             }
         }
     }
 
-    Dialog {
-        name: "蝶谷医圣信息页面"; title: "蝶谷医圣"; closeName: "关闭蝶谷医圣信息"
+    Later {
+        Dialog {
+            name: "蝶谷医圣信息页面"; title: "蝶谷医圣"; closeName: "关闭蝶谷医圣信息"
 
-        HelpText {
-            text: "蝶谷深处住着一位医圣，以百蝶入药，能为年迈的灵兽续命。\n\n"
-                + "训练师每日可在谷中撒网捕蝶五次，每网捕得六只蝴蝶。收网后按天外蝶的数量获得灵兽指点经验，"
-                + "捕到三只以上天外蝶还能得到蝶谷积分，用于蝶谷商店兑换。"
-        }
-        Actions { Button { name: "查看蝶谷医圣规则"; label: "详细规则"; quiet: true; width: 260 } }
-    }
-    Dialog {
-        name: "蝶谷医圣规则说明"; title: "捕蝶规则"; closeName: "关闭蝶谷医圣规则说明"
-
-        HelpText {
-            text: "一、每日可撒网五次，每次捕得六只蝴蝶：日耀蝶、皓月蝶、翡冷蝶、剑影蝶、烟雨蝶与天外蝶。\n\n"
-                + "二、收网所得的指点经验按天外蝶数量而定，0只至6只依次为10150、16256、27075、43526、56150、66695、77925，"
-                + "熟络度1至9级每级再加5%，10级起每级再加15%。\n\n"
-                + "三、捕到3、4、5、6只天外蝶，分别获得10、20、30、50蝶谷积分。\n\n"
-                + "四、每次织网增加5点熟络度经验，经验满后熟络度升级。"
+            HelpText {
+                text: "蝶谷深处住着一位医圣，以百蝶入药，能为年迈的灵兽续命。\n\n"
+                    + "训练师每日可在谷中撒网捕蝶五次，每网捕得六只蝴蝶。收网后按天外蝶的数量获得灵兽指点经验，"
+                    + "捕到三只以上天外蝶还能得到蝶谷积分，用于蝶谷商店兑换。"
+            }
+            Actions { Button { name: "查看蝶谷医圣规则"; label: "详细规则"; quiet: true; width: 260 } }
         }
     }
-    Dialog {
-        name: "改运规则"; title: "织网规则"; closeName: "关闭改运规则"
+    Later {
+        Dialog {
+            name: "蝶谷医圣规则说明"; title: "捕蝶规则"; closeName: "关闭蝶谷医圣规则说明"
 
-        HelpText {
-            text: "收网之前可以重新织网，六只蝴蝶全部重捕。\n\n"
-                + "每日前五次用粗麻布网，不收分文；此后改用乾坤织网，每次需5灵石，每织四次价格再涨5灵石。\n\n"
-                + "最后一只已是天外蝶时，无需再织网。"
+            HelpText {
+                text: "一、每日可撒网五次，每次捕得六只蝴蝶：日耀蝶、皓月蝶、翡冷蝶、剑影蝶、烟雨蝶与天外蝶。\n\n"
+                    + "二、收网所得的指点经验按天外蝶数量而定，0只至6只依次为10150、16256、27075、43526、56150、66695、77925，"
+                    + "熟络度1至9级每级再加5%，10级起每级再加15%。\n\n"
+                    + "三、捕到3、4、5、6只天外蝶，分别获得10、20、30、50蝶谷积分。\n\n"
+                    + "四、每次织网增加5点熟络度经验，经验满后熟络度升级。"
+            }
+        }
+    }
+    Later {
+        Dialog {
+            name: "改运规则"; title: "织网规则"; closeName: "关闭改运规则"
+
+            HelpText {
+                text: "收网之前可以重新织网，六只蝴蝶全部重捕。\n\n"
+                    + "每日前五次用粗麻布网，不收分文；此后改用乾坤织网，每次需5灵石，每织四次价格再涨5灵石。\n\n"
+                    + "最后一只已是天外蝶时，无需再织网。"
+            }
         }
     }
 }

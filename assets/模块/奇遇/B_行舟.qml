@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 import "../阵容"
 
@@ -72,68 +73,72 @@ HubPage {
         Button { name: "收宝按钮"; label: "收取宝物"; width: 360; shown: false; components: "不连点按钮" }
     }
 
-    SubPage {
-        name: "弟子选择页面"
-        closeName: "退出弟子选择"
-        title: "派遣灵兽"
+    Later {
+        SubPage {
+            name: "弟子选择页面"
+            closeName: "退出弟子选择"
+            title: "派遣灵兽"
 
-        Row {
-            spacing: 16
-            Grade { name: "查看全部"; word: "全部"; countName: "T弟子数量" }
-            Grade { name: "查看甲"; word: "甲级"; countName: "T甲弟子数量" }
-            Grade { name: "查看乙"; word: "乙级"; countName: "T乙弟子数量" }
-            Grade { name: "查看丙"; word: "丙级"; countName: "T丙弟子数量" }
-        }
-        PagedList {
-            name: "弟子列表"
-            source: 3007
-            emptyText: "还没有这一品级的灵兽"
-            row: ChoiceRow {
-                sealName: "品质头像"; titleName: "弟子名字"
-                action: "操作0"; label: "派遣"; secondAction: "操作1"
+            Row {
+                spacing: 16
+                Grade { name: "查看全部"; word: "全部"; countName: "T弟子数量" }
+                Grade { name: "查看甲"; word: "甲级"; countName: "T甲弟子数量" }
+                Grade { name: "查看乙"; word: "乙级"; countName: "T乙弟子数量" }
+                Grade { name: "查看丙"; word: "丙级"; countName: "T丙弟子数量" }
+            }
+            PagedList {
+                name: "弟子列表"
+                source: 3007
+                emptyText: "还没有这一品级的灵兽"
+                row: ChoiceRow {
+                    sealName: "品质头像"; titleName: "弟子名字"
+                    action: "操作0"; label: "派遣"; secondAction: "操作1"
 
-                Stat { name: "弟子等级"; label: "等级" }
-                Stat { name: "突破数"; label: "突破" }
+                    Stat { name: "弟子等级"; label: "等级" }
+                    Stat { name: "突破数"; label: "突破" }
+                }
             }
         }
     }
 
-    Dialog {
-        name: "行舟结果页面"
-        title: "寻宝归来"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "行舟结果页面"
+            title: "寻宝归来"
+            closeName: ""
 
-        Caption { width: parent.width; align: Text.AlignHCenter; text: "灵兽们满载而归" }
-        Stack {
-            name: "寻宝结果父物体"
-            spacing: 16
+            Caption { width: parent.width; align: Text.AlignHCenter; text: "灵兽们满载而归" }
+            Stack {
+                name: "寻宝结果父物体"
+                spacing: 16
 
-            Repeater {
-                model: 4
-                Plate {
-                    name: "归来" + index
-                    width: 820
-                    height: 190
+                Repeater {
+                    model: 4
+                    Plate {
+                        name: "归来" + index
+                        width: 820
+                        height: 190
 
-                    Seal { name: "品质图"; tag: ""; details: false; x: 20; y: 15; size: 160 }
-                    Group {
-                        name: "结果"
-                        tag: ""
-                        x: 210
-                        y: 20
-                        width: 590
-                        height: 150
+                        Seal { name: "品质图"; tag: ""; details: false; x: 20; y: 15; size: 160 }
+                        Group {
+                            name: "结果"
+                            tag: ""
+                            x: 210
+                            y: 20
+                            width: 590
+                            height: 150
 
-                        Column {
-                            spacing: 12
-                            Group { name: "玄石"; tag: ""; width: 260; height: 56; Chip { name: "玄石数量"; tag: ""; source: "pic/玄玉"; width: 260; height: 56; color: Theme.well } }
-                            Group { name: "指点"; tag: ""; width: 260; height: 56; Chip { name: "指点数量"; tag: ""; source: "pic/奖励/32"; width: 260; height: 56; color: Theme.well } }
+                            Column {
+                                spacing: 12
+                                Group { name: "玄石"; tag: ""; width: 260; height: 56; Chip { name: "玄石数量"; tag: ""; source: "pic/玄玉"; width: 260; height: 56; color: Theme.well } }
+                                Group { name: "指点"; tag: ""; width: 260; height: 56; Chip { name: "指点数量"; tag: ""; source: "pic/奖励/32"; width: 260; height: 56; color: Theme.well } }
+                            }
+                            Group { name: "金叶子"; tag: ""; x: 300; width: 260; height: 56; Chip { name: "金叶子数量"; tag: ""; source: "pic/jinyezi"; width: 260; height: 56; color: Theme.well } }
                         }
-                        Group { name: "金叶子"; tag: ""; x: 300; width: 260; height: 56; Chip { name: "金叶子数量"; tag: ""; source: "pic/jinyezi"; width: 260; height: 56; color: Theme.well } }
                     }
                 }
             }
+            Actions { Button { name: "确认结果按钮"; label: "确定"; width: 300 } }
         }
-        Actions { Button { name: "确认结果按钮"; label: "确定"; width: 300 } }
     }
 }

@@ -48,53 +48,59 @@ HubPage {
         Button { name: "十连许愿按钮"; label: "十连 · 3000灵石"; width: 440; height: 108; quiet: true }
     }
 
-    Dialog {
-        name: "选择许愿弟子页面"
-        title: "选择许愿灵兽"
-        closeName: "退出选择闭关弟子页面"
-        cardWidth: 1064
+    Later {
+        Dialog {
+            name: "选择许愿弟子页面"
+            title: "选择许愿灵兽"
+            closeName: "退出选择闭关弟子页面"
+            cardWidth: 1064
 
-        PagedList {
-            source: 3001
-            rows: 4
-            emptyText: "还没有金色灵兽"
-            row: ChoiceRow {
-                sealName: "品质头像"; titleName: "弟子名字"
-                action: "操作0"; label: "许愿"
-                Stat { name: "弟子等级"; label: "等级" }
+            PagedList {
+                source: 3001
+                rows: 4
+                emptyText: "还没有金色灵兽"
+                row: ChoiceRow {
+                    sealName: "品质头像"; titleName: "弟子名字"
+                    action: "操作0"; label: "许愿"
+                    Stat { name: "弟子等级"; label: "等级" }
+                }
             }
         }
     }
-    Dialog {
-        name: "积分宝箱奖励预览"
-        title: "宝箱奖励"
-        closeName: "关闭积分宝箱奖励预览"
+    Later {
+        Dialog {
+            name: "积分宝箱奖励预览"
+            title: "宝箱奖励"
+            closeName: "关闭积分宝箱奖励预览"
 
-        Stack { name: "奖励父物体"; spacing: 10 }
-        Prototype {
-            Panel {
-                name: "预览预制体"
-                shown: false
-                width: 820
-                height: 100
+            Stack { name: "奖励父物体"; spacing: 10 }
+            Prototype {
+                Panel {
+                    name: "预览预制体"
+                    shown: false
+                    width: 820
+                    height: 100
 
-                Well { anchors.fill: parent }
-                Button { name: "奖励名字按钮"; labelName: "奖励名字"; plain: true; x: 16; y: 6; width: 520; height: 88 }
-                Label { name: "奖励数量"; x: 580; width: 220; height: parent.height; centred: true }
+                    Well { anchors.fill: parent }
+                    Button { name: "奖励名字按钮"; labelName: "奖励名字"; plain: true; x: 16; y: 6; width: 520; height: 88 }
+                    Label { name: "奖励数量"; x: 580; width: 220; height: parent.height; centred: true }
+                }
             }
+            Actions { Button { name: "领取积分宝箱按钮"; labelName: "T宝箱领取文字"; label: "领取"; width: 300 } }
         }
-        Actions { Button { name: "领取积分宝箱按钮"; labelName: "T宝箱领取文字"; label: "领取"; width: 300 } }
     }
-    Dialog {
-        name: "抽卡提示板"
-        title: "许愿结果"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "抽卡提示板"
+            title: "许愿结果"
+            closeName: ""
 
-        Paragraph { name: "T抽中描述"; align: Text.AlignHCenter }
-        Label { name: "T抽中弟子"; width: parent.width; centred: true; size: Theme.titleText }
-        Actions {
-            Button { name: "关闭抽卡提示"; label: "收下"; shown: false }
-            Button { name: "转化万能按钮"; label: "转化"; quiet: true; shown: false }
+            Paragraph { name: "T抽中描述"; align: Text.AlignHCenter }
+            Label { name: "T抽中弟子"; width: parent.width; centred: true; size: Theme.titleText }
+            Actions {
+                Button { name: "关闭抽卡提示"; label: "收下"; shown: false }
+                Button { name: "转化万能按钮"; label: "转化"; quiet: true; shown: false }
+            }
         }
     }
 }

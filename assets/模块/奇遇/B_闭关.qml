@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 import "../阵容"
 
@@ -47,20 +48,22 @@ HubPage {
         }
     }
 
-    SubPage {
-        name: "选择闭关弟子页面"
-        title: "选择闭关灵兽"
-        closeName: "退出选择闭关弟子页面"
+    Later {
+        SubPage {
+            name: "选择闭关弟子页面"
+            title: "选择闭关灵兽"
+            closeName: "退出选择闭关弟子页面"
 
-        PagedList {
-            source: 3007
-            emptyText: "还没有灵兽"
-            row: ChoiceRow {
-                sealName: "品质头像"; titleName: "弟子名字"; noteName: "T上阵情况"
-                action: "选择闭关弟子"; label: "闭关"
+            PagedList {
+                source: 3007
+                emptyText: "还没有灵兽"
+                row: ChoiceRow {
+                    sealName: "品质头像"; titleName: "弟子名字"; noteName: "T上阵情况"
+                    action: "选择闭关弟子"; label: "闭关"
 
-                Stat { name: "弟子等级"; label: "等级" }
-                Stat { name: "T闭关等级"; label: "闭关" }
+                    Stat { name: "弟子等级"; label: "等级" }
+                    Stat { name: "T闭关等级"; label: "闭关" }
+                }
             }
         }
     }
@@ -72,18 +75,20 @@ HubPage {
         Paragraph { name: "T破关"; centred: true }
         Actions { Button { name: "确认破关"; label: "破关"; components: "不连点按钮" } }
     }
-    Dialog {
-        name: "出关页面"
-        title: "出关"
-        closeName: "关闭出关按钮"
-        cardWidth: 760
+    Later {
+        Dialog {
+            name: "出关页面"
+            title: "出关"
+            closeName: "关闭出关按钮"
+            cardWidth: 760
 
-        Heading { name: "T当前闭关重数"; size: Theme.largeText }
-        Actions {
-            Picture { name: "闭关属性"; width: 113; height: 71 }
-            Label { name: "T闭关属性加成"; size: Theme.largeText; color: Theme.good }
+            Heading { name: "T当前闭关重数"; size: Theme.largeText }
+            Actions {
+                Picture { name: "闭关属性"; width: 113; height: 71 }
+                Label { name: "T闭关属性加成"; size: Theme.largeText; color: Theme.good }
+            }
+            Caption { name: "T武功解锁成"; width: parent.width; centred: true; color: Theme.brightGold }
         }
-        Caption { name: "T武功解锁成"; width: parent.width; centred: true; color: Theme.brightGold }
     }
     Dialog {
         name: "闭关说明详情"

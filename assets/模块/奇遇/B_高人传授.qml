@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 HubPage {
@@ -22,44 +23,46 @@ HubPage {
         }
     }
 
-    Dialog {
-        name: "传授结果"
-        title: "高人传授"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "传授结果"
+            title: "高人传授"
+            closeName: ""
 
-        Caption { width: parent.width; align: Text.AlignHCenter; text: "高人倾心传授，上阵灵兽修为精进" }
-        Cells {
-            name: "弟子经验Transform"
-            columns: 3
-            spacing: 24
+            Caption { width: parent.width; align: Text.AlignHCenter; text: "高人倾心传授，上阵灵兽修为精进" }
+            Cells {
+                name: "弟子经验Transform"
+                columns: 3
+                spacing: 24
 
-            Repeater {
-                model: 6
-                Group {
-                    name: "格" + index
-                    width: 250
-                    height: 310
-
-                    Seal { name: "品质图"; tag: ""; details: false; size: 150; anchors.horizontalCenter: parent.horizontalCenter }
-                    Label { name: "name"; tag: ""; y: 160; width: 250; centred: true; color: Theme.brightGold }
-                    Label { name: "exp"; tag: ""; y: 206; width: 250; centred: true; size: Theme.captionText; color: Theme.good }
+                Repeater {
+                    model: 6
                     Group {
-                        name: "levelup"
-                        y: 252
+                        name: "格" + index
                         width: 250
-                        height: 50
+                        height: 310
 
-                        Row {
-                            anchors.centerIn: parent
-                            spacing: 6
-                            Label { name: "level"; tag: ""; size: Theme.captionText; color: Theme.muted }
-                            Label { size: Theme.captionText; color: Theme.muted; text: "→" }
-                            Label { name: "level_new"; tag: ""; size: Theme.captionText; color: Theme.brightGold }
+                        Seal { name: "品质图"; tag: ""; details: false; size: 150; anchors.horizontalCenter: parent.horizontalCenter }
+                        Label { name: "name"; tag: ""; y: 160; width: 250; centred: true; color: Theme.brightGold }
+                        Label { name: "exp"; tag: ""; y: 206; width: 250; centred: true; size: Theme.captionText; color: Theme.good }
+                        Group {
+                            name: "levelup"
+                            y: 252
+                            width: 250
+                            height: 50
+
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: 6
+                                Label { name: "level"; tag: ""; size: Theme.captionText; color: Theme.muted }
+                                Label { size: Theme.captionText; color: Theme.muted; text: "→" }
+                                Label { name: "level_new"; tag: ""; size: Theme.captionText; color: Theme.brightGold }
+                            }
                         }
                     }
                 }
             }
+            Actions { Button { name: "关闭传授结果"; label: "确定"; width: 300 } }
         }
-        Actions { Button { name: "关闭传授结果"; label: "确定"; width: 300 } }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 HubPage {
@@ -101,30 +102,34 @@ HubPage {
         }
     }
 
-    Dialog {
-        name: "密室崩塌提示"
-        title: "密室崩塌"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "密室崩塌提示"
+            title: "密室崩塌"
+            closeName: ""
 
-        Paragraph { align: Text.AlignHCenter; text: "密室地动山摇，轰然崩塌！\n训练师已被送回龙脉之上，再行三十五步，方能寻得下一间密室。" }
-        Actions { Button { name: "确认密室崩塌"; label: "知道了" } }
-    }
-    Dialog {
-        name: "今日得宝"
-        title: "今日得宝"
-        closeName: ""
-
-        Repeater {
-            model: [["灵玉", "金叶子"], ["碧玉", "银两"], ["闭关卷轴", "闭关卷轴"], ["行舟令", "行舟令"], ["参悟经验", "参悟经验"],
-                ["普通精炼材料包", "普通精炼材料包"], ["高级精炼材料包", "高级精炼材料包"], ["稀有精炼材料包", "稀有精炼材料包"]]
-            Item {
-                width: 760
-                height: 56
-
-                Caption { x: 160; text: modelData[0]; size: Theme.text }
-                Label { name: "T今日得宝_" + modelData[1]; x: 560; width: 200; align: Text.AlignRight; color: Theme.brightGold }
-            }
+            Paragraph { align: Text.AlignHCenter; text: "密室地动山摇，轰然崩塌！\n训练师已被送回龙脉之上，再行三十五步，方能寻得下一间密室。" }
+            Actions { Button { name: "确认密室崩塌"; label: "知道了" } }
         }
-        Actions { Button { name: "确定今日得宝按钮"; label: "确定" } }
+    }
+    Later {
+        Dialog {
+            name: "今日得宝"
+            title: "今日得宝"
+            closeName: ""
+
+            Repeater {
+                model: [["灵玉", "金叶子"], ["碧玉", "银两"], ["闭关卷轴", "闭关卷轴"], ["行舟令", "行舟令"], ["参悟经验", "参悟经验"],
+                    ["普通精炼材料包", "普通精炼材料包"], ["高级精炼材料包", "高级精炼材料包"], ["稀有精炼材料包", "稀有精炼材料包"]]
+                Item {
+                    width: 760
+                    height: 56
+
+                    Caption { x: 160; text: modelData[0]; size: Theme.text }
+                    Label { name: "T今日得宝_" + modelData[1]; x: 560; width: 200; align: Text.AlignRight; color: Theme.brightGold }
+                }
+            }
+            Actions { Button { name: "确定今日得宝按钮"; label: "确定" } }
+        }
     }
 }

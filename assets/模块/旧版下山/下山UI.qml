@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // Going down the mountain: ten beasts travel for a while, and each comes back with travel experience.
@@ -39,34 +40,36 @@ Page {
         Button { name: "BTN_前往弟子共修"; label: "前往灵兽共修"; quiet: true; width: 400 }
     }
 
-    Dialog {
-        name: "IMG_获得游历页面"
-        title: "游历归来"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "IMG_获得游历页面"
+            title: "游历归来"
+            closeName: ""
 
-        Group {
-            name: "阅历trans"
-            width: parent.width
-            height: slots.height
+            Group {
+                name: "阅历trans"
+                width: parent.width
+                height: slots.height
 
-            Grid {
-                id: slots
-                anchors.horizontalCenter: parent.horizontalCenter
-                columns: 2
-                columnSpacing: Theme.gap
-                rowSpacing: 12
-                Repeater {
-                    model: 10
-                    Group {
-                        name: "槽"
-                        width: 400; height: 96
-                        Well { anchors.fill: parent }
-                        Picture { name: "头像"; tag: ""; x: 8; y: 8; size: 80 }
-                        Label { name: "阅历"; tag: ""; x: 100; width: 290; height: 96; color: Theme.good }
+                Grid {
+                    id: slots
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    columns: 2
+                    columnSpacing: Theme.gap
+                    rowSpacing: 12
+                    Repeater {
+                        model: 10
+                        Group {
+                            name: "槽"
+                            width: 400; height: 96
+                            Well { anchors.fill: parent }
+                            Picture { name: "头像"; tag: ""; x: 8; y: 8; size: 80 }
+                            Label { name: "阅历"; tag: ""; x: 100; width: 290; height: 96; color: Theme.good }
+                        }
                     }
                 }
             }
+            Actions { Button { name: "BTN_确定获得阅历"; label: "收下" } }
         }
-        Actions { Button { name: "BTN_确定获得阅历"; label: "收下" } }
     }
 }

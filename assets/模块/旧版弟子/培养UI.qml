@@ -73,69 +73,71 @@ Page {
     }
 
     // Auto-training: its conditions, the run, and how it ended.
-    Dialog {
-        name: "自动培养obj"
-        title: "自动培养"
-        closeName: "BTN_关闭自动培养"
-        cardWidth: 980
+    Later {
+        Dialog {
+            name: "自动培养obj"
+            title: "自动培养"
+            closeName: "BTN_关闭自动培养"
+            cardWidth: 980
 
-        Label { name: "TEXT_自动培养类型"; width: parent.width; wrap: true }
-        Four { names: ["TEXT_弟子血量自动", "TEXT_弟子攻击自动", "TEXT_弟子防守自动", "TEXT_弟子内力自动"]; labels: [] }
-        Caption { text: "接受条件：增加的属性在前，减少的在后" }
-        Group {
-            id: toggles
-            width: parent.width
-            height: 4 * 76
-            Repeater {
-                model: [[1, 2], [1, 3], [1, 4], [2, 1], [2, 3], [2, 4], [3, 1], [3, 2], [3, 4], [4, 1], [4, 2], [4, 3]]
-                Group {
-                    property int 增加属性: modelData[0]
-                    property int 减少属性: modelData[1]
-                    name: "条件"; tag: ""
-                    components: "自动培养按钮C"
-                    x: (index % 3) * toggles.width / 3
-                    y: Math.floor(index / 3) * 76
-                    width: toggles.width / 3 - 12; height: 64
-                    Pressable {
-                        name: "勾选"; tag: ""
-                        anchors.fill: parent
-                        Label {
-                            name: "名"; tag: ""
-                            x: 72; anchors.verticalCenter: parent.verticalCenter
-                            text: "+" + ["", "血", "攻", "防", "内"][modelData[0]] + "  -" + ["", "血", "攻", "防", "内"][modelData[1]]
+            Label { name: "TEXT_自动培养类型"; width: parent.width; wrap: true }
+            Four { names: ["TEXT_弟子血量自动", "TEXT_弟子攻击自动", "TEXT_弟子防守自动", "TEXT_弟子内力自动"]; labels: [] }
+            Caption { text: "接受条件：增加的属性在前，减少的在后" }
+            Group {
+                id: toggles
+                width: parent.width
+                height: 4 * 76
+                Repeater {
+                    model: [[1, 2], [1, 3], [1, 4], [2, 1], [2, 3], [2, 4], [3, 1], [3, 2], [3, 4], [4, 1], [4, 2], [4, 3]]
+                    Group {
+                        property int 增加属性: modelData[0]
+                        property int 减少属性: modelData[1]
+                        name: "条件"; tag: ""
+                        components: "自动培养按钮C"
+                        x: (index % 3) * toggles.width / 3
+                        y: Math.floor(index / 3) * 76
+                        width: toggles.width / 3 - 12; height: 64
+                        Pressable {
+                            name: "勾选"; tag: ""
+                            anchors.fill: parent
+                            Label {
+                                name: "名"; tag: ""
+                                x: 72; anchors.verticalCenter: parent.verticalCenter
+                                text: "+" + ["", "血", "攻", "防", "内"][modelData[0]] + "  -" + ["", "血", "攻", "防", "内"][modelData[1]]
+                            }
+                            Picture { name: "框"; tag: ""; source: "图集/选中/1"; size: 56; anchors.verticalCenter: parent.verticalCenter }
+                            Picture { name: "勾"; tag: ""; source: "图集/选中/0"; size: 56; anchors.verticalCenter: parent.verticalCenter }
                         }
-                        Picture { name: "框"; tag: ""; source: "图集/选中/1"; size: 56; anchors.verticalCenter: parent.verticalCenter }
-                        Picture { name: "勾"; tag: ""; source: "图集/选中/0"; size: 56; anchors.verticalCenter: parent.verticalCenter }
                     }
                 }
             }
-        }
-        Actions {
-            spacing: 16
-            Tab { name: "BTN_一次进行五次"; label: "一次五回"; width: 260 }
-            Tab { name: "BTN_潜力为零停止"; label: "潜力耗尽即停"; width: 300 }
-        }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 10
-            Button { name: "BTN_减十培养丹"; label: "-10"; plain: true; width: 110 }
-            Button { name: "BTN_减一培养丹"; label: "-1"; plain: true; width: 100 }
-            Column {
-                width: 220
-                Caption { text: "培养次数"; anchors.horizontalCenter: parent.horizontalCenter }
-                Label { name: "TEXT_自动培养次数"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.largeText }
+            Actions {
+                spacing: 16
+                Tab { name: "BTN_一次进行五次"; label: "一次五回"; width: 260 }
+                Tab { name: "BTN_潜力为零停止"; label: "潜力耗尽即停"; width: 300 }
             }
-            Button { name: "BTN_加一培养丹"; label: "+1"; plain: true; width: 100 }
-            Button { name: "BTN_加十培养丹"; label: "+10"; plain: true; width: 110 }
-            Button { name: "BTN_最大培养丹"; label: "最大"; plain: true; width: 120 }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 10
+                Button { name: "BTN_减十培养丹"; label: "-10"; plain: true; width: 110 }
+                Button { name: "BTN_减一培养丹"; label: "-1"; plain: true; width: 100 }
+                Column {
+                    width: 220
+                    Caption { text: "培养次数"; anchors.horizontalCenter: parent.horizontalCenter }
+                    Label { name: "TEXT_自动培养次数"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.largeText }
+                }
+                Button { name: "BTN_加一培养丹"; label: "+1"; plain: true; width: 100 }
+                Button { name: "BTN_加十培养丹"; label: "+10"; plain: true; width: 110 }
+                Button { name: "BTN_最大培养丹"; label: "最大"; plain: true; width: 120 }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+                Caption { text: "所需培养丹" }
+                Label { name: "TEXT_所需培养丹"; color: Theme.brightGold }
+            }
+            Actions { Button { name: "BTN_开始培养"; label: "开始培养"; width: 300 } }
         }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
-            Caption { text: "所需培养丹" }
-            Label { name: "TEXT_所需培养丹"; color: Theme.brightGold }
-        }
-        Actions { Button { name: "BTN_开始培养"; label: "开始培养"; width: 300 } }
     }
     Dialog {
         name: "自动培养进行obj"
@@ -156,16 +158,18 @@ Page {
         }
         Actions { Button { name: "BTN_停止培养"; label: "停止培养"; width: 300 } }
     }
-    Dialog {
-        name: "结束自动培养obj"
-        title: "自动培养结束"
-        closeName: "BTN_关闭结束自动培养obj"
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
-            Caption { text: "本次共培养" }
-            Label { name: "TEXT_自动培养结束"; color: Theme.brightGold }
-            Caption { text: "次" }
+    Later {
+        Dialog {
+            name: "结束自动培养obj"
+            title: "自动培养结束"
+            closeName: "BTN_关闭结束自动培养obj"
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+                Caption { text: "本次共培养" }
+                Label { name: "TEXT_自动培养结束"; color: Theme.brightGold }
+                Caption { text: "次" }
+            }
         }
     }
 }

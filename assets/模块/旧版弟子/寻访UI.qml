@@ -110,49 +110,55 @@ Page {
         emptyText: "暂无弟子"
     }
 
-    Dialog {
-        name: "IMG_奖励乙丙父物体"
-        title: "市井可遇弟子"
-        closeName: "BTN_奖励丙返回"
+    Later {
+        Dialog {
+            name: "IMG_奖励乙丙父物体"
+            title: "市井可遇弟子"
+            closeName: "BTN_奖励丙返回"
 
-        Actions {
-            spacing: 16
-            Tab { name: "BTN_市井乙弟子"; label: "乙级"; width: 200 }
-            Tab { name: "BTN_市井丙弟子"; label: "丙级"; width: 200 }
+            Actions {
+                spacing: 16
+                Tab { name: "BTN_市井乙弟子"; label: "乙级"; width: 200 }
+                Tab { name: "BTN_市井丙弟子"; label: "丙级"; width: 200 }
+            }
+            Label { name: "TEXT_市井弟子概率"; color: Theme.brightGold }
+            Prizes { name: "VSCR_市井乙弟子列表"; dataId: "乙弟子列表" }
+            Prizes { name: "VSCR_市井丙弟子列表"; dataId: "丙弟子列表" }
         }
-        Label { name: "TEXT_市井弟子概率"; color: Theme.brightGold }
-        Prizes { name: "VSCR_市井乙弟子列表"; dataId: "乙弟子列表" }
-        Prizes { name: "VSCR_市井丙弟子列表"; dataId: "丙弟子列表" }
     }
-    Dialog {
-        name: "IMG_奖励甲乙丙父物体"
-        title: "林间可遇弟子"
-        closeName: "BTN_奖励甲乙丙返回"
+    Later {
+        Dialog {
+            name: "IMG_奖励甲乙丙父物体"
+            title: "林间可遇弟子"
+            closeName: "BTN_奖励甲乙丙返回"
 
-        Actions {
-            spacing: 16
-            Tab { name: "BTN_林间甲弟子"; label: "甲级"; width: 200 }
-            Tab { name: "BTN_林间乙弟子"; label: "乙级"; width: 200 }
-            Tab { name: "BTN_林间丙弟子"; label: "丙级"; width: 200 }
+            Actions {
+                spacing: 16
+                Tab { name: "BTN_林间甲弟子"; label: "甲级"; width: 200 }
+                Tab { name: "BTN_林间乙弟子"; label: "乙级"; width: 200 }
+                Tab { name: "BTN_林间丙弟子"; label: "丙级"; width: 200 }
+            }
+            Label { name: "TEXT_林间弟子概率"; color: Theme.brightGold }
+            Prizes { name: "VSCR_林间甲弟子列表"; dataId: "甲弟子列表" }
+            Prizes { name: "VSCR_林间乙弟子列表"; dataId: "乙弟子列表" }
+            Prizes { name: "VSCR_林间丙弟子列表"; dataId: "丙弟子列表" }
         }
-        Label { name: "TEXT_林间弟子概率"; color: Theme.brightGold }
-        Prizes { name: "VSCR_林间甲弟子列表"; dataId: "甲弟子列表" }
-        Prizes { name: "VSCR_林间乙弟子列表"; dataId: "乙弟子列表" }
-        Prizes { name: "VSCR_林间丙弟子列表"; dataId: "丙弟子列表" }
     }
-    Dialog {
-        name: "IMG_奖励甲乙父物体"
-        title: "巅峰可遇弟子"
-        closeName: "BTN_奖励甲乙返回"
+    Later {
+        Dialog {
+            name: "IMG_奖励甲乙父物体"
+            title: "巅峰可遇弟子"
+            closeName: "BTN_奖励甲乙返回"
 
-        Actions {
-            spacing: 16
-            Tab { name: "BTN_巅峰甲弟子"; label: "甲级"; width: 200 }
-            Tab { name: "BTN_巅峰乙弟子"; label: "乙级"; width: 200 }
+            Actions {
+                spacing: 16
+                Tab { name: "BTN_巅峰甲弟子"; label: "甲级"; width: 200 }
+                Tab { name: "BTN_巅峰乙弟子"; label: "乙级"; width: 200 }
+            }
+            Label { name: "TEXT_巅峰弟子概率"; color: Theme.brightGold }
+            Prizes { name: "VSCR_巅峰甲弟子列表"; dataId: "甲弟子列表" }
+            Prizes { name: "VSCR_巅峰乙弟子列表"; dataId: "乙弟子列表" }
         }
-        Label { name: "TEXT_巅峰弟子概率"; color: Theme.brightGold }
-        Prizes { name: "VSCR_巅峰甲弟子列表"; dataId: "甲弟子列表" }
-        Prizes { name: "VSCR_巅峰乙弟子列表"; dataId: "乙弟子列表" }
     }
 
     // What a search found.
@@ -171,98 +177,104 @@ Page {
             }
         }
     }
-    Dialog {
-        name: "IMG_寻侠魂魄弹出框"
-        title: "寻访所得"
-        closeName: "BTN_招募魂魄详情关闭"
+    Later {
+        Dialog {
+            name: "IMG_寻侠魂魄弹出框"
+            title: "寻访所得"
+            closeName: "BTN_招募魂魄详情关闭"
 
-        Row {
-            spacing: Theme.padding
-            Well {
-                width: 220; height: 220; radius: 110
-                Picture { name: "IMG_奖励弟子头像"; anchors.centerIn: parent; size: 200 }
-            }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 12
-                Label { name: "TEXT_奖励弟子名字"; size: Theme.titleText; color: Theme.brightGold }
-                Row {
-                    spacing: 12
-                    Caption { text: "品质" }
-                    Label { name: "TEXT_奖励弟子品质" }
+            Row {
+                spacing: Theme.padding
+                Well {
+                    width: 220; height: 220; radius: 110
+                    Picture { name: "IMG_奖励弟子头像"; anchors.centerIn: parent; size: 200 }
                 }
-                Row {
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
                     spacing: 12
-                    Caption { text: "所得" }
-                    Label { name: "TEXT_奖励弟子魂魄" }
+                    Label { name: "TEXT_奖励弟子名字"; size: Theme.titleText; color: Theme.brightGold }
+                    Row {
+                        spacing: 12
+                        Caption { text: "品质" }
+                        Label { name: "TEXT_奖励弟子品质" }
+                    }
+                    Row {
+                        spacing: 12
+                        Caption { text: "所得" }
+                        Label { name: "TEXT_奖励弟子魂魄" }
+                    }
                 }
             }
+            Stats { prefix: "TEXT_奖励弟子" }
+            Label { name: "TEXT_奖励魂魄数量"; color: Theme.brightGold }
+            Label { name: "TEXT_奖励弟子银两" }
         }
-        Stats { prefix: "TEXT_奖励弟子" }
-        Label { name: "TEXT_奖励魂魄数量"; color: Theme.brightGold }
-        Label { name: "TEXT_奖励弟子银两" }
     }
 
     // The featured disciple of a road, and its innate art.
     Button { name: "BTN_活动魂魄父物体关闭"; shown: false; plain: true; width: 1; height: 1 }
-    Dialog {
-        name: "IMG_活动魂魄详情父物体"
-        title: "奇遇弟子"
-        closeName: "BTN_活动魂魄详情中关闭"
+    Later {
+        Dialog {
+            name: "IMG_活动魂魄详情父物体"
+            title: "奇遇弟子"
+            closeName: "BTN_活动魂魄详情中关闭"
 
-        Row {
-            spacing: Theme.padding
-            Well {
-                width: 200; height: 200; radius: 100
-                Picture { name: "IMG_活动魂魄图片"; anchors.centerIn: parent; size: 180 }
-            }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 12
-                Label { name: "TEXT_活动魂魄详情名字"; size: Theme.titleText; color: Theme.brightGold }
-                Row {
+            Row {
+                spacing: Theme.padding
+                Well {
+                    width: 200; height: 200; radius: 100
+                    Picture { name: "IMG_活动魂魄图片"; anchors.centerIn: parent; size: 180 }
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
                     spacing: 12
-                    Caption { text: "品质" }
-                    Label { name: "TEXT_活动魂魄详情品质" }
+                    Label { name: "TEXT_活动魂魄详情名字"; size: Theme.titleText; color: Theme.brightGold }
+                    Row {
+                        spacing: 12
+                        Caption { text: "品质" }
+                        Label { name: "TEXT_活动魂魄详情品质" }
+                    }
                 }
             }
-        }
-        Grid {
-            columns: 2
-            columnSpacing: 60
-            rowSpacing: 10
-            Row { spacing: 16; Caption { text: "血量" } Label { name: "TEXT_活动魂魄详情血量"; color: Theme.good } }
-            Row { spacing: 16; Caption { text: "攻击" } Label { name: "TEXT_活动魂魄详情攻击力"; color: Theme.good } }
-            Row { spacing: 16; Caption { text: "防御" } Label { name: "TEXT_活动魂魄详情防守"; color: Theme.good } }
-            Row { spacing: 16; Caption { text: "内力" } Label { name: "TEXT_活动魂魄详情内力"; color: Theme.good } }
-        }
-        Paragraph { name: "TEXT_活动魂魄详情简介"; width: parent.width }
-        Paragraph { width: parent.width; text: "活动期间在林间或巅峰寻访，每次可得此弟子魂魄一至四个。" }
-        Actions {
-            spacing: Theme.gap
-            Button { name: "BTN_活动魂魄天赋武功"; label: "天赋武功"; quiet: true; width: 280 }
-            Button { name: "BTN_活动魂魄详情返回"; label: "返回"; plain: true; width: 240 }
+            Grid {
+                columns: 2
+                columnSpacing: 60
+                rowSpacing: 10
+                Row { spacing: 16; Caption { text: "血量" } Label { name: "TEXT_活动魂魄详情血量"; color: Theme.good } }
+                Row { spacing: 16; Caption { text: "攻击" } Label { name: "TEXT_活动魂魄详情攻击力"; color: Theme.good } }
+                Row { spacing: 16; Caption { text: "防御" } Label { name: "TEXT_活动魂魄详情防守"; color: Theme.good } }
+                Row { spacing: 16; Caption { text: "内力" } Label { name: "TEXT_活动魂魄详情内力"; color: Theme.good } }
+            }
+            Paragraph { name: "TEXT_活动魂魄详情简介"; width: parent.width }
+            Paragraph { width: parent.width; text: "活动期间在林间或巅峰寻访，每次可得此弟子魂魄一至四个。" }
+            Actions {
+                spacing: Theme.gap
+                Button { name: "BTN_活动魂魄天赋武功"; label: "天赋武功"; quiet: true; width: 280 }
+                Button { name: "BTN_活动魂魄详情返回"; label: "返回"; plain: true; width: 240 }
+            }
         }
     }
     Button { name: "BTN_活动武功详情关闭1"; shown: false; plain: true; width: 1; height: 1 }
-    Dialog {
-        name: "IMG_活动天赋武功父物体"
-        title: "天赋武功"
-        closeName: "BTN_活动武功详情关闭"
+    Later {
+        Dialog {
+            name: "IMG_活动天赋武功父物体"
+            title: "天赋武功"
+            closeName: "BTN_活动武功详情关闭"
 
-        Row {
-            spacing: Theme.padding
-            Well {
-                width: 160; height: 160; radius: Theme.radius
-                Picture { name: "IMG_活动武功图片"; anchors.centerIn: parent; size: 140 }
+            Row {
+                spacing: Theme.padding
+                Well {
+                    width: 160; height: 160; radius: Theme.radius
+                    Picture { name: "IMG_活动武功图片"; anchors.centerIn: parent; size: 140 }
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 12
+                    Row { spacing: 12; Caption { text: "等级" } Label { name: "TEXT_活动武功等级" } }
+                    Row { spacing: 12; Caption { text: "破招" } Label { name: "TEXT_活动武功破招"; color: Theme.muted } }
+                }
             }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 12
-                Row { spacing: 12; Caption { text: "等级" } Label { name: "TEXT_活动武功等级" } }
-                Row { spacing: 12; Caption { text: "破招" } Label { name: "TEXT_活动武功破招"; color: Theme.muted } }
-            }
+            Actions { Button { name: "BTN_活动武功详情返回"; label: "返回"; plain: true; width: 240 } }
         }
-        Actions { Button { name: "BTN_活动武功详情返回"; label: "返回"; plain: true; width: 240 } }
     }
 }

@@ -125,32 +125,36 @@ Page {
             }
         }
     }
-    Dialog {
-        name: "材料库存obj"
-        title: "材料库存"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "材料库存obj"
+            title: "材料库存"
+            closeName: ""
 
-        Stock { name: "VSCR_装备武器材料"; dataId: "精炼武器材料列表" }
-        Stock { name: "VSCR_装备衣服材料"; dataId: "精炼衣服材料列表" }
-        Stock { name: "VSCR_装备饰品材料"; dataId: "精炼饰品材料列表" }
-        Actions { Button { name: "关闭材料库存"; label: "关闭"; plain: true; width: 240; call: "关闭材料库存" } }
+            Stock { name: "VSCR_装备武器材料"; dataId: "精炼武器材料列表" }
+            Stock { name: "VSCR_装备衣服材料"; dataId: "精炼衣服材料列表" }
+            Stock { name: "VSCR_装备饰品材料"; dataId: "精炼饰品材料列表" }
+            Actions { Button { name: "关闭材料库存"; label: "关闭"; plain: true; width: 240; call: "关闭材料库存" } }
+        }
     }
 
-    Dialog {
-        name: "精炼升级obj"
-        title: "精炼升阶"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "精炼升级obj"
+            title: "精炼升阶"
+            closeName: ""
 
-        Label { name: "T装备升级名字"; tag: ""; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.titleText; color: Theme.brightGold }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 8
-            Caption { text: "精炼" }
-            Label { name: "T装备升级等级"; tag: ""; color: Theme.brightGold }
-            Caption { text: "阶" }
+            Label { name: "T装备升级名字"; tag: ""; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.titleText; color: Theme.brightGold }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 8
+                Caption { text: "精炼" }
+                Label { name: "T装备升级等级"; tag: ""; color: Theme.brightGold }
+                Caption { text: "阶" }
+            }
+            Paragraph { name: "T装备升级介绍"; tag: ""; width: parent.width }
+            Label { name: "T装备精炼提升"; tag: ""; color: Theme.good }
+            Actions { Button { name: "关闭精炼升级"; label: "好的"; width: 260; call: "关闭精炼升级obj" } }
         }
-        Paragraph { name: "T装备升级介绍"; tag: ""; width: parent.width }
-        Label { name: "T装备精炼提升"; tag: ""; color: Theme.good }
-        Actions { Button { name: "关闭精炼升级"; label: "好的"; width: 260; call: "关闭精炼升级obj" } }
     }
 }

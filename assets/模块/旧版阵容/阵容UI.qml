@@ -148,29 +148,31 @@ Page {
     Prototype { Tile { name: "阵容格子模板3" } }
     Prototype { Tile { name: "阵容格子模板4" } }
 
-    Dialog {
-        name: "阵容选择obj"
-        title: "选择上阵灵兽"
-        closeName: "BTN_阵容选择返回"
+    Later {
+        Dialog {
+            name: "阵容选择obj"
+            title: "选择上阵灵兽"
+            closeName: "BTN_阵容选择返回"
 
-        Group {
-            name: "阵容弟子选择"
-            width: parent.width
-            height: 120
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 12
-                Size { name: "一格灵兽"; label: "一格"; cells: 1 }
-                Size { name: "两格灵兽"; label: "两格"; cells: 2 }
-                Size { name: "三格灵兽"; label: "三格"; cells: 3 }
-                Size { name: "四格灵兽"; label: "四格"; cells: 4 }
+            Group {
+                name: "阵容弟子选择"
+                width: parent.width
+                height: 120
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 12
+                    Size { name: "一格灵兽"; label: "一格"; cells: 1 }
+                    Size { name: "两格灵兽"; label: "两格"; cells: 2 }
+                    Size { name: "三格灵兽"; label: "三格"; cells: 3 }
+                    Size { name: "四格灵兽"; label: "四格"; cells: 4 }
+                }
             }
+            Caption { width: parent.width; centred: true; text: "先选灵兽的规格，再选一只灵兽" }
+            Choices { name: "VSCR_一格弟子列表"; dataId: "阵容一格弟子" }
+            Choices { name: "VSCR_两格弟子列表"; dataId: "阵容两格弟子" }
+            Choices { name: "VSCR_三格弟子列表"; dataId: "阵容三格弟子" }
+            Choices { name: "VSCR_四格弟子列表"; dataId: "阵容四格弟子" }
+            Actions { Button { name: "BTN_阵容选择确定"; label: "上阵" } }
         }
-        Caption { width: parent.width; centred: true; text: "先选灵兽的规格，再选一只灵兽" }
-        Choices { name: "VSCR_一格弟子列表"; dataId: "阵容一格弟子" }
-        Choices { name: "VSCR_两格弟子列表"; dataId: "阵容两格弟子" }
-        Choices { name: "VSCR_三格弟子列表"; dataId: "阵容三格弟子" }
-        Choices { name: "VSCR_四格弟子列表"; dataId: "阵容四格弟子" }
-        Actions { Button { name: "BTN_阵容选择确定"; label: "上阵" } }
     }
 }

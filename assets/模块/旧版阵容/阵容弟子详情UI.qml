@@ -122,16 +122,18 @@ Page {
         }
         Actions { Button { name: "BTN_关闭缘分obj1"; label: "知道了"; plain: true } }
     }
-    Dialog {
-        name: "列表选择obj"
-        title: "更换佩戴"
-        closeName: "BTN_阵容选择返回"
+    Later {
+        Dialog {
+            name: "列表选择obj"
+            title: "更换佩戴"
+            closeName: "BTN_阵容选择返回"
 
-        Choices { name: "VSCR_武功选择"; dataId: "阵容弟子武功列表"; 点击监听方法: ["选择当前武功"]; emptyText: "没有可佩戴的仙法" }
-        Choices { name: "VSCR_装备选择"; dataId: "更换装备列表"; 点击监听方法: ["选择当前装备"]; emptyText: "没有可穿戴的装备" }
-        Actions {
-            Button { name: "BTN_选择武功确定"; label: "佩戴" }
-            Button { name: "BTN_选择装备确定"; label: "穿戴" }
+            Choices { name: "VSCR_武功选择"; dataId: "阵容弟子武功列表"; 点击监听方法: ["选择当前武功"]; emptyText: "没有可佩戴的仙法" }
+            Choices { name: "VSCR_装备选择"; dataId: "更换装备列表"; 点击监听方法: ["选择当前装备"]; emptyText: "没有可穿戴的装备" }
+            Actions {
+                Button { name: "BTN_选择武功确定"; label: "佩戴" }
+                Button { name: "BTN_选择装备确定"; label: "穿戴" }
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The hints point at the first row's button (399, 351) and at the first opponent's (335, 221).
@@ -54,95 +55,105 @@ Page {
         }
     }
 
-    Dialog {
-        name: "抢夺武功残章页面"
-        title: "抢夺残章"
-        closeName: "关闭抢夺武功残章按钮"
-        cardWidth: 1000
+    Later {
+        Dialog {
+            name: "抢夺武功残章页面"
+            title: "抢夺残章"
+            closeName: "关闭抢夺武功残章按钮"
+            cardWidth: 1000
 
-        Item {
-            width: parent.width
-            height: 40
+            Item {
+                width: parent.width
+                height: 40
 
-            Stat { name: "T抢夺目标"; label: "目标" }
-            Stat { name: "T当前元气"; label: "每次消耗1点元气，现有"; anchors.right: parent.right }
-        }
-        Opponent { number: 1 }
-        Opponent { number: 2 }
-        Opponent { number: 3 }
-        Actions {
-            Button { name: "换一批对手按钮"; label: "换一批"; quiet: true }
-            Button { name: "一键抢残章按钮"; label: "一键抢夺"; quiet: true }
-        }
-    }
-    Dialog {
-        name: "抢夺结果页面"
-        title: "抢夺结果"
-        closeName: ""
-        cardWidth: 760
-
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 160; icon: "scroll-unfurled"; tint: Theme.gold }
-        Label { name: "T抢夺结果"; width: parent.width; centred: true; size: Theme.largeText }
-        Actions { Button { name: "关闭抢夺结果页面"; label: "确定" } }
-    }
-    Dialog {
-        name: "一键抢残章页面"
-        title: "一键抢夺"
-        closeName: "关闭一键夺取残章按钮"
-
-        Paragraph { name: "T拼合残章"; centred: true }
-        Actions {
-            spacing: 16
-
-            Button { name: "夺取残章jian"; label: "－"; quiet: true; width: 110 }
-            Well {
-                width: 200
-                height: Theme.touch
-
-                Label { name: "使用数量"; anchors.centerIn: parent; size: Theme.titleText; color: Theme.brightGold }
+                Stat { name: "T抢夺目标"; label: "目标" }
+                Stat { name: "T当前元气"; label: "每次消耗1点元气，现有"; anchors.right: parent.right }
             }
-            Button { name: "夺取残章jia"; label: "＋"; quiet: true; width: 110 }
-        }
-        Actions {
-            spacing: 12
-
-            CheckBox {
-                name: "自动补充元气按钮"
-
-                Picture { name: "对号"; tag: ""; shown: false; anchors.fill: parent; source: "图集/选中/0" }
+            Opponent { number: 1 }
+            Opponent { number: 2 }
+            Opponent { number: 3 }
+            Actions {
+                Button { name: "换一批对手按钮"; label: "换一批"; quiet: true }
+                Button { name: "一键抢残章按钮"; label: "一键抢夺"; quiet: true }
             }
-            Label { anchors.verticalCenter: parent.verticalCenter; text: "元气不足时自动服用元气丹" }
-        }
-        Caption { width: parent.width; centred: true; text: "观看一段广告后开始，月卡与终身卡无需观看" }
-        Actions {
-            Button { name: "一键残章说明按钮"; label: "说明"; plain: true }
-            Button { name: "取消一键夺取残章"; label: "取消"; plain: true }
-            Button { name: "确定一键夺取残章"; label: "开始" }
         }
     }
-    Dialog {
-        name: "一键抢残章说明"
-        title: "一键抢夺说明"
-        closeName: "关闭一键抢残章说明"
+    Later {
+        Dialog {
+            name: "抢夺结果页面"
+            title: "抢夺结果"
+            closeName: ""
+            cardWidth: 760
 
-        HelpText { text: "一键抢夺会连续抢夺缺少的残章，集齐后自动拼合，直到拼合出所选的本数，或元气用尽。\n\n每次抢夺消耗1点元气，宗门与上阵灵兽照常获得经验。\n\n勾选自动服用后，元气用尽时会服用背包中的元气丹，继续抢夺。" }
-    }
-    Dialog {
-        name: "一键抢夺结果页面"
-        title: "抢夺结果"
-        closeName: ""
-
-        Heading { name: "T拼合武功数量" }
-        Column {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 16
-
-            Stat { name: "T门派经验"; label: "宗门经验"; color: Theme.good }
-            Stat { name: "T上阵弟子经验"; label: "上阵灵兽经验"; color: Theme.good }
-            Stat { name: "T消耗元气"; label: "消耗元气" }
-            Stat { name: "T消耗玉蜂蜜"; label: "服用元气丹" }
-            Stat { name: "T剩余玉蜂蜜"; label: "剩余元气丹" }
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 160; icon: "scroll-unfurled"; tint: Theme.gold }
+            Label { name: "T抢夺结果"; width: parent.width; centred: true; size: Theme.largeText }
+            Actions { Button { name: "关闭抢夺结果页面"; label: "确定" } }
         }
-        Actions { Button { name: "关闭一键抢夺结果页面"; label: "确定" } }
+    }
+    Later {
+        Dialog {
+            name: "一键抢残章页面"
+            title: "一键抢夺"
+            closeName: "关闭一键夺取残章按钮"
+
+            Paragraph { name: "T拼合残章"; centred: true }
+            Actions {
+                spacing: 16
+
+                Button { name: "夺取残章jian"; label: "－"; quiet: true; width: 110 }
+                Well {
+                    width: 200
+                    height: Theme.touch
+
+                    Label { name: "使用数量"; anchors.centerIn: parent; size: Theme.titleText; color: Theme.brightGold }
+                }
+                Button { name: "夺取残章jia"; label: "＋"; quiet: true; width: 110 }
+            }
+            Actions {
+                spacing: 12
+
+                CheckBox {
+                    name: "自动补充元气按钮"
+
+                    Picture { name: "对号"; tag: ""; shown: false; anchors.fill: parent; source: "图集/选中/0" }
+                }
+                Label { anchors.verticalCenter: parent.verticalCenter; text: "元气不足时自动服用元气丹" }
+            }
+            Caption { width: parent.width; centred: true; text: "观看一段广告后开始，月卡与终身卡无需观看" }
+            Actions {
+                Button { name: "一键残章说明按钮"; label: "说明"; plain: true }
+                Button { name: "取消一键夺取残章"; label: "取消"; plain: true }
+                Button { name: "确定一键夺取残章"; label: "开始" }
+            }
+        }
+    }
+    Later {
+        Dialog {
+            name: "一键抢残章说明"
+            title: "一键抢夺说明"
+            closeName: "关闭一键抢残章说明"
+
+            HelpText { text: "一键抢夺会连续抢夺缺少的残章，集齐后自动拼合，直到拼合出所选的本数，或元气用尽。\n\n每次抢夺消耗1点元气，宗门与上阵灵兽照常获得经验。\n\n勾选自动服用后，元气用尽时会服用背包中的元气丹，继续抢夺。" }
+        }
+    }
+    Later {
+        Dialog {
+            name: "一键抢夺结果页面"
+            title: "抢夺结果"
+            closeName: ""
+
+            Heading { name: "T拼合武功数量" }
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 16
+
+                Stat { name: "T门派经验"; label: "宗门经验"; color: Theme.good }
+                Stat { name: "T上阵弟子经验"; label: "上阵灵兽经验"; color: Theme.good }
+                Stat { name: "T消耗元气"; label: "消耗元气" }
+                Stat { name: "T消耗玉蜂蜜"; label: "服用元气丹" }
+                Stat { name: "T剩余玉蜂蜜"; label: "剩余元气丹" }
+            }
+            Actions { Button { name: "关闭一键抢夺结果页面"; label: "确定" } }
+        }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Popup {
@@ -26,18 +27,22 @@ Popup {
         Paragraph { centred: true; text: "分解可获得参悟经验与心得。\n这门仙法将会消失，确定分解吗？" }
         Actions { Button { name: "确认分解按钮"; label: "确认分解" } }
     }
-    Stack {
-        name: "分解结果页面"
-        shown: false
+    Later {
+        width: parent.width
 
-        Heading { text: "分解所得" }
-        Actions { Stat { name: "T参悟经验值"; label: "参悟经验:"; color: Theme.good } }
-        Actions {
-            spacing: 12
+        Stack {
+            name: "分解结果页面"
+            shown: false
 
-            Caption { name: "心得类型"; y: 3 }
-            Label { name: "T可分解出的心得数量"; color: Theme.good }
+            Heading { text: "分解所得" }
+            Actions { Stat { name: "T参悟经验值"; label: "参悟经验:"; color: Theme.good } }
+            Actions {
+                spacing: 12
+
+                Caption { name: "心得类型"; y: 3 }
+                Label { name: "T可分解出的心得数量"; color: Theme.good }
+            }
+            Actions { Button { name: "分解结果确定按钮"; label: "确定" } }
         }
-        Actions { Button { name: "分解结果确定按钮"; label: "确定" } }
     }
 }

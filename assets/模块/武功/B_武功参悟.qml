@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The first visit's hint points at "参悟按钮", 150 below the centre.
@@ -102,25 +103,29 @@ Popup {
         Source { name: "神级自动转化"; text: "未装备的1级紫色仙法"; tint: Theme.violet }
         Actions { Button { name: "自动转化问号"; label: "转化说明"; plain: true } }
     }
-    Dialog {
-        id: confirm
-        property bool purple: false
-        name: "确认分解面板"
-        title: "确认转化"
-        closeName: ""
-        cardWidth: 840
+    Later {
+        Dialog {
+            id: confirm
+            property bool purple: false
+            name: "确认分解面板"
+            title: "确认转化"
+            closeName: ""
+            cardWidth: 840
 
-        Paragraph { centred: true; text: "将所有未装备的1级" + (confirm.purple ? "紫色" : "蓝色") + "仙法\n转化为参悟经验？转化后无法找回。" }
-        Actions {
-            Button { name: "取消转化"; label: "取消"; plain: true }
-            Button { name: "确认转化"; label: "确认" }
+            Paragraph { centred: true; text: "将所有未装备的1级" + (confirm.purple ? "紫色" : "蓝色") + "仙法\n转化为参悟经验？转化后无法找回。" }
+            Actions {
+                Button { name: "取消转化"; label: "取消"; plain: true }
+                Button { name: "确认转化"; label: "确认" }
+            }
         }
     }
-    Dialog {
-        name: "自动转化说明详情"
-        title: "转化说明"
-        closeName: "关闭自动转化说明详情按钮"
+    Later {
+        Dialog {
+            name: "自动转化说明详情"
+            title: "转化说明"
+            closeName: "关闭自动转化说明详情按钮"
 
-        HelpText { text: "一键转化会把同一品质、等级为1级的闲置仙法全部化为参悟经验，品质越高，所得越多。\n\n已装备或已升级的仙法不会被转化。想留下的仙法，请先将它参悟到2级。" }
+            HelpText { text: "一键转化会把同一品质、等级为1级的闲置仙法全部化为参悟经验，品质越高，所得越多。\n\n已装备或已升级的仙法不会被转化。想留下的仙法，请先将它参悟到2级。" }
+        }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Popup {
@@ -29,17 +30,19 @@ Popup {
             Button { name: "秘诀槽" + index; label: "装备"; x: 732; y: 46; width: 140 }
         }
     }
-    Dialog {
-        name: "秘诀列表"
-        title: "选择秘诀"
-        closeName: "关闭武功秘诀列表"
-        cardWidth: 1040
+    Later {
+        Dialog {
+            name: "秘诀列表"
+            title: "选择秘诀"
+            closeName: "关闭武功秘诀列表"
+            cardWidth: 1040
 
-        PagedList {
-            source: 2007
-            rows: 4
-            emptyText: "还没有这门仙法的秘诀"
-            row: ManualRow { Button { name: "操作0"; label: "装备"; x: 764; y: 58; width: 164 } }
+            PagedList {
+                source: 2007
+                rows: 4
+                emptyText: "还没有这门仙法的秘诀"
+                row: ManualRow { Button { name: "操作0"; label: "装备"; x: 764; y: 58; width: 164 } }
+            }
         }
     }
 }

@@ -64,38 +64,44 @@ Page {
         Button { name: "确认批量分解按钮"; label: "分解所选"; width: 300 }
     }
 
-    Dialog {
-        name: "确认分解提示"
-        title: "确认分解"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "确认分解提示"
+            title: "确认分解"
+            closeName: ""
 
-        Paragraph { centred: true; text: "分解后真气将会消失，化为气海，确定要分解吗？" }
-        Paragraph { name: "T含有甲真气提示"; centred: true; color: Theme.brightGold }
-        Actions {
-            Button { name: "取消分解按钮"; label: "取消"; plain: true }
-            Button { name: "确定分解按钮"; label: "分解"; components: "不连点按钮" }
+            Paragraph { centred: true; text: "分解后真气将会消失，化为气海，确定要分解吗？" }
+            Paragraph { name: "T含有甲真气提示"; centred: true; color: Theme.brightGold }
+            Actions {
+                Button { name: "取消分解按钮"; label: "取消"; plain: true }
+                Button { name: "确定分解按钮"; label: "分解"; components: "不连点按钮" }
+            }
         }
     }
-    Dialog {
-        name: "一键分解操作面板"
-        title: "一键分解"
-        closeName: "关闭一键分解操作面板"
+    Later {
+        Dialog {
+            name: "一键分解操作面板"
+            title: "一键分解"
+            closeName: "关闭一键分解操作面板"
 
-        Paragraph { centred: true; text: "分解所选品质中未穿戴、未锁定且未升级的真气。" }
-        Actions {
-            Grade { name: "一键_甲级按钮"; label: "神级真气" }
-            Grade { name: "一键_乙级按钮"; label: "仙级真气" }
+            Paragraph { centred: true; text: "分解所选品质中未穿戴、未锁定且未升级的真气。" }
+            Actions {
+                Grade { name: "一键_甲级按钮"; label: "神级真气" }
+                Grade { name: "一键_乙级按钮"; label: "仙级真气" }
+            }
+            Paragraph { centred: true; size: Theme.captionText; color: Theme.muted; text: "需观看一段广告，持有月卡或终身卡可免看。每日最多十次。" }
+            Actions { Button { name: "确定一键分解按钮"; label: "开始分解"; width: 340 } }
         }
-        Paragraph { centred: true; size: Theme.captionText; color: Theme.muted; text: "需观看一段广告，持有月卡或终身卡可免看。每日最多十次。" }
-        Actions { Button { name: "确定一键分解按钮"; label: "开始分解"; width: 340 } }
     }
-    Dialog {
-        name: "分解结果"
-        title: "分解所得"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "分解结果"
+            title: "分解所得"
+            closeName: ""
 
-        Actions { Picture { size: 150; source: "pic/奖励/25" } }
-        Paragraph { name: "分解所得"; centred: true; color: Theme.good; size: Theme.largeText }
-        Actions { Button { name: "确定分解结果按钮"; label: "收下"; width: 340 } }
+            Actions { Picture { size: 150; source: "pic/奖励/25" } }
+            Paragraph { name: "分解所得"; centred: true; color: Theme.good; size: Theme.largeText }
+            Actions { Button { name: "确定分解结果按钮"; label: "收下"; width: 340 } }
+        }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Popup {
@@ -93,25 +94,29 @@ Popup {
         Heading { y: 100; text: "此真气已进阶至三阶，无法继续进阶" }
     }
 
-    Dialog {
-        name: "消耗真气面板"
-        title: "选择消耗的真气"
-        closeName: "关闭选择消耗按钮"
+    Later {
+        Dialog {
+            name: "消耗真气面板"
+            title: "选择消耗的真气"
+            closeName: "关闭选择消耗按钮"
 
-        PagedList {
-            source: 7004
-            rows: 5
-            emptyText: "没有同名同阶的真气可供消耗"
-            row: QiRow { Button { name: "选择消耗真气"; label: "选择"; x: parent.width - width - 24; y: 67; width: 176 } }
+            PagedList {
+                source: 7004
+                rows: 5
+                emptyText: "没有同名同阶的真气可供消耗"
+                row: QiRow { Button { name: "选择消耗真气"; label: "选择"; x: parent.width - width - 24; y: 67; width: 176 } }
+            }
         }
     }
-    Dialog {
-        name: "说明详情"
-        title: "进阶说明"
-        closeName: "关闭说明详情按钮"
+    Later {
+        Dialog {
+            name: "说明详情"
+            title: "进阶说明"
+            closeName: "关闭说明详情按钮"
 
-        HelpText {
-            text: "一、部分金色双属性真气可以进阶，最高可进阶至三阶。\n二、进阶需消耗一个同名且进阶等级相同的真气，被消耗的真气将会消失，穿戴中的真气须先卸下。\n三、进阶会消耗气海，气海不足时无法进阶。\n四、每进阶一次，真气的一级属性与二级属性加成都会大幅提升，真气等级保持不变。"
+            HelpText {
+                text: "一、部分金色双属性真气可以进阶，最高可进阶至三阶。\n二、进阶需消耗一个同名且进阶等级相同的真气，被消耗的真气将会消失，穿戴中的真气须先卸下。\n三、进阶会消耗气海，气海不足时无法进阶。\n四、每进阶一次，真气的一级属性与二级属性加成都会大幅提升，真气等级保持不变。"
+            }
         }
     }
 }

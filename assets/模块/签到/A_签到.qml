@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 import "../奖励"
 
@@ -47,39 +48,47 @@ Page {
         Badge { visible: !sign.shown && !makeUp.shown; size: Theme.largeText; text: "今日已签到，明日再来" }
     }
 
-    RewardPreview {
-        Caption { width: parent.width; centred: true; text: "累计签到达到天数时自动发放" }
-    }
-    Dialog {
-        name: "确认补签页面"
-        title: "补签"
-        closeName: ""
-
-        Paragraph { align: Text.AlignHCenter; text: "补上最近漏签的一天，领取当天的奖励？" }
-        Actions { Chip { source: "pic/jinyezi"; text: "50"; width: 150 } }
-        Caption { width: parent.width; centred: true; text: "优先消耗蓝灵石，不足时消耗紫灵石" }
-        Actions {
-            Button { name: "取消补签按钮"; label: "取消"; plain: true }
-            Button { name: "确认补签按钮"; label: "补签" }
+    Later {
+        RewardPreview {
+            Caption { width: parent.width; centred: true; text: "累计签到达到天数时自动发放" }
         }
     }
-    Dialog {
-        name: "豪华签到页面"
-        title: "豪华签到"
-        closeName: "关闭豪华签到页面"
+    Later {
+        Dialog {
+            name: "确认补签页面"
+            title: "补签"
+            closeName: ""
 
-        Actions { Picture { size: 220; source: "pic/奖励/宝箱" } }
-        Paragraph { align: Text.AlignHCenter; text: "每日可豪华签到一次，额外领取一份厚礼。" }
-        Actions {
-            Button { name: "查看金色真气碎片说明按钮"; label: "碎片说明"; quiet: true }
-            Button { name: "确认豪华签到按钮"; label: "豪华签到" }
+            Paragraph { align: Text.AlignHCenter; text: "补上最近漏签的一天，领取当天的奖励？" }
+            Actions { Chip { source: "pic/jinyezi"; text: "50"; width: 150 } }
+            Caption { width: parent.width; centred: true; text: "优先消耗蓝灵石，不足时消耗紫灵石" }
+            Actions {
+                Button { name: "取消补签按钮"; label: "取消"; plain: true }
+                Button { name: "确认补签按钮"; label: "补签" }
+            }
         }
     }
-    Dialog {
-        name: "金色真气碎片说明详情"
-        title: "金色真气碎片"
-        closeName: "关闭金色真气碎片说明详情按钮"
+    Later {
+        Dialog {
+            name: "豪华签到页面"
+            title: "豪华签到"
+            closeName: "关闭豪华签到页面"
 
-        HelpText { text: "豪华签到有机会获得金色真气碎片。\n集齐90枚同种碎片，可在[真气]中合成。" }
+            Actions { Picture { size: 220; source: "pic/奖励/宝箱" } }
+            Paragraph { align: Text.AlignHCenter; text: "每日可豪华签到一次，额外领取一份厚礼。" }
+            Actions {
+                Button { name: "查看金色真气碎片说明按钮"; label: "碎片说明"; quiet: true }
+                Button { name: "确认豪华签到按钮"; label: "豪华签到" }
+            }
+        }
+    }
+    Later {
+        Dialog {
+            name: "金色真气碎片说明详情"
+            title: "金色真气碎片"
+            closeName: "关闭金色真气碎片说明详情按钮"
+
+            HelpText { text: "豪华签到有机会获得金色真气碎片。\n集齐90枚同种碎片，可在[真气]中合成。" }
+        }
     }
 }

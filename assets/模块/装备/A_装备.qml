@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The tutorial's arrows point at the first row's button and at 强化.
@@ -42,29 +43,31 @@ Page {
         Button { name: "装备熔炼"; tag: "UI大功能按钮"; label: "装备熔炼"; quiet: true; width: 320 }
     }
 
-    Dialog {
-        name: "操作面板"
-        titleName: "名字_进阶"
-        cardWidth: 1000
+    Later {
+        Dialog {
+            name: "操作面板"
+            titleName: "名字_进阶"
+            cardWidth: 1000
 
-        Item {
-            width: parent.width
-            height: 256
+            Item {
+                width: parent.width
+                height: 256
 
-            Seal { name: "品质头像"; details: false; x: 50; y: 6; size: 180 }
-            Stat { name: "等级"; label: "等级"; x: 140 - width / 2; y: 204 }
-            Row {
-                x: 319
-                y: 10
-                spacing: 22
+                Seal { name: "品质头像"; details: false; x: 50; y: 6; size: 180 }
+                Stat { name: "等级"; label: "等级"; x: 140 - width / 2; y: 204 }
+                Row {
+                    x: 319
+                    y: 10
+                    spacing: 22
 
-                Workshop { name: "装备打造"; label: "强化"; icon: "anvil-impact"; face: Theme.cinnabar }
-                Workshop { name: "装备精炼"; label: "精炼"; icon: "fire-gem" }
-                Workshop { name: "装备重铸"; label: "重铸"; icon: "sword-smithing" }
-                Workshop { name: "装备进阶"; label: "进阶"; icon: "upgrade" }
-                Workshop { name: "装备还原"; label: "还原"; icon: "anticlockwise-rotation"; face: Theme.stone }
+                    Workshop { name: "装备打造"; label: "强化"; icon: "anvil-impact"; face: Theme.cinnabar }
+                    Workshop { name: "装备精炼"; label: "精炼"; icon: "fire-gem" }
+                    Workshop { name: "装备重铸"; label: "重铸"; icon: "sword-smithing" }
+                    Workshop { name: "装备进阶"; label: "进阶"; icon: "upgrade" }
+                    Workshop { name: "装备还原"; label: "还原"; icon: "anticlockwise-rotation"; face: Theme.stone }
+                }
+                Caption { x: 319; y: 208; size: Theme.smallText; text: "紫色装备可精炼、重铸，金色装备还可进阶" }
             }
-            Caption { x: 319; y: 208; size: Theme.smallText; text: "紫色装备可精炼、重铸，金色装备还可进阶" }
         }
     }
 }

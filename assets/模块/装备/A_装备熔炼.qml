@@ -85,39 +85,45 @@ Page {
         }
     }
 
-    Dialog {
-        name: "确认熔炼提示"
-        title: "确认熔炼"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "确认熔炼提示"
+            title: "确认熔炼"
+            closeName: ""
 
-        Paragraph { name: "T熔炼对象"; centred: true; size: Theme.titleText }
-        Paragraph { centred: true; text: "熔炼后装备将会消失，确定要熔炼吗？" }
-        Paragraph { name: "T含有甲装备提示"; centred: true; color: Theme.brightGold }
-        Actions {
-            Button { name: "BTN取消熔炼"; label: "取消"; plain: true }
-            Button { name: "BTN确定熔炼"; label: "熔炼" }
+            Paragraph { name: "T熔炼对象"; centred: true; size: Theme.titleText }
+            Paragraph { centred: true; text: "熔炼后装备将会消失，确定要熔炼吗？" }
+            Paragraph { name: "T含有甲装备提示"; centred: true; color: Theme.brightGold }
+            Actions {
+                Button { name: "BTN取消熔炼"; label: "取消"; plain: true }
+                Button { name: "BTN确定熔炼"; label: "熔炼" }
+            }
         }
     }
-    Dialog {
-        name: "一键熔炼操作面板"
-        title: "一键熔炼"
-        closeName: "关闭一键熔炼操作面板"
+    Later {
+        Dialog {
+            name: "一键熔炼操作面板"
+            title: "一键熔炼"
+            closeName: "关闭一键熔炼操作面板"
 
-        Paragraph { centred: true; text: "熔炼所选品质中，所有未穿戴、未强化的装备。" }
-        Actions {
-            Grade { name: "一键_乙级按钮"; label: "紫色装备" }
-            Grade { name: "一键_丙级按钮"; label: "蓝色装备" }
+            Paragraph { centred: true; text: "熔炼所选品质中，所有未穿戴、未强化的装备。" }
+            Actions {
+                Grade { name: "一键_乙级按钮"; label: "紫色装备" }
+                Grade { name: "一键_丙级按钮"; label: "蓝色装备" }
+            }
+            Paragraph { centred: true; size: Theme.captionText; color: Theme.muted; text: "需观看一段广告，持有月卡或终身卡可免看。" }
+            Actions { Button { name: "确定一键熔炼按钮"; label: "开始熔炼"; width: 340 } }
         }
-        Paragraph { centred: true; size: Theme.captionText; color: Theme.muted; text: "需观看一段广告，持有月卡或终身卡可免看。" }
-        Actions { Button { name: "确定一键熔炼按钮"; label: "开始熔炼"; width: 340 } }
     }
-    Dialog {
-        name: "熔炼结果"
-        title: "熔炼所得"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "熔炼结果"
+            title: "熔炼所得"
+            closeName: ""
 
-        Actions { Icon { size: 150; icon: "metal-bar"; tint: Theme.brightGold } }
-        Paragraph { name: "熔炼所得"; centred: true; color: Theme.good }
-        Actions { Button { name: "确定熔炼结果按钮"; label: "收下"; width: 340 } }
+            Actions { Icon { size: 150; icon: "metal-bar"; tint: Theme.brightGold } }
+            Paragraph { name: "熔炼所得"; centred: true; color: Theme.good }
+            Actions { Button { name: "确定熔炼结果按钮"; label: "收下"; width: 340 } }
+        }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -71,16 +72,18 @@ Page {
         Button { name: "精炼按钮"; label: "精炼"; width: 320 }
     }
 
-    Dialog {
-        name: "精炼升级面板"
-        title: "精炼升阶"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "精炼升级面板"
+            title: "精炼升阶"
+            closeName: ""
 
-        Actions { Icon { size: 150; icon: "fire-gem"; tint: Theme.brightGold } }
-        Paragraph { name: "T装备升级名字"; centred: true; size: Theme.titleText }
-        Actions { Stat { name: "T装备升级等级"; label: "精炼等级"; size: Theme.titleText; color: Theme.brightGold } }
-        Paragraph { name: "T装备精炼提升"; centred: true; size: Theme.largeText; color: Theme.good }
-        Paragraph { name: "T装备精炼已达最高"; centred: true; color: Theme.brightGold; text: "精炼已达最高等级" }
-        Actions { Button { name: "BTN确定精炼"; label: "确定"; width: 340 } }
+            Actions { Icon { size: 150; icon: "fire-gem"; tint: Theme.brightGold } }
+            Paragraph { name: "T装备升级名字"; centred: true; size: Theme.titleText }
+            Actions { Stat { name: "T装备升级等级"; label: "精炼等级"; size: Theme.titleText; color: Theme.brightGold } }
+            Paragraph { name: "T装备精炼提升"; centred: true; size: Theme.largeText; color: Theme.good }
+            Paragraph { name: "T装备精炼已达最高"; centred: true; color: Theme.brightGold; text: "精炼已达最高等级" }
+            Actions { Button { name: "BTN确定精炼"; label: "确定"; width: 340 } }
+        }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -50,15 +51,17 @@ Page {
     }
     footer: Actions { Button { name: "确认还原结果按钮"; label: "返回列表"; plain: true; width: 320 } }
 
-    Dialog {
-        name: "还原确认提示"
-        titleName: "T确认还原标题"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "还原确认提示"
+            titleName: "T确认还原标题"
+            closeName: ""
 
-        Paragraph { centred: true; text: "将消耗灵石，清除这件装备的精炼、重铸与进阶，\n并返还材料。确定要还原吗？" }
-        Actions {
-            Button { name: "取消还原按钮"; label: "取消"; plain: true }
-            Button { name: "确认还原按钮"; label: "还原" }
+            Paragraph { centred: true; text: "将消耗灵石，清除这件装备的精炼、重铸与进阶，\n并返还材料。确定要还原吗？" }
+            Actions {
+                Button { name: "取消还原按钮"; label: "取消"; plain: true }
+                Button { name: "确认还原按钮"; label: "还原" }
+            }
         }
     }
 }

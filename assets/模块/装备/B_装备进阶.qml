@@ -86,20 +86,22 @@ Page {
             row: PieceRow { Button { name: "操作0"; label: "选择"; x: 700; y: 56; width: 180 } }
         }
     }
-    Dialog {
-        name: "进阶结果"
-        title: "进阶成功"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "进阶结果"
+            title: "进阶成功"
+            closeName: ""
 
-        Actions { Seal { name: "品质头像"; size: 200; details: false } }
-        Paragraph { name: "名字2"; centred: true; size: Theme.titleText }
-        Paragraph { name: "T进阶等级"; centred: true; size: Theme.largeText; color: Theme.brightGold }
-        Actions {
-            spacing: 12
+            Actions { Seal { name: "品质头像"; size: 200; details: false } }
+            Paragraph { name: "名字2"; centred: true; size: Theme.titleText }
+            Paragraph { name: "T进阶等级"; centred: true; size: Theme.largeText; color: Theme.brightGold }
+            Actions {
+                spacing: 12
 
-            Picture { name: "攻防血内白字图"; size: 52 }
-            Label { name: "主数值"; height: 52; size: Theme.largeText; color: Theme.good }
+                Picture { name: "攻防血内白字图"; size: 52 }
+                Label { name: "主数值"; height: 52; size: Theme.largeText; color: Theme.good }
+            }
+            Actions { Button { name: "关闭进阶结果按钮"; label: "确定"; width: 340 } }
         }
-        Actions { Button { name: "关闭进阶结果按钮"; label: "确定"; width: 340 } }
     }
 }

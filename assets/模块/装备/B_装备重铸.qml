@@ -69,16 +69,18 @@ Page {
     Stage { number: 2; word: "锻意"; material: "锻意钢"; full: 35; affixFrom: 20 }
     Stage { number: 3; word: "淬精"; material: "淬精金"; full: 25; affixFrom: 15 }
 
-    Dialog {
-        name: "确认刷新词条面板"
-        title: "刷新词条"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "确认刷新词条面板"
+            title: "刷新词条"
+            closeName: ""
 
-        Paragraph { name: "T刷新文字"; centred: true }
-        Paragraph { centred: true; size: Theme.captionText; color: Theme.muted; text: "新词条会直接替换原有的词条。" }
-        Actions {
-            Button { name: "取消刷新词条"; label: "取消"; plain: true }
-            Button { name: "确认刷新词条"; label: "刷新" }
+            Paragraph { name: "T刷新文字"; centred: true }
+            Paragraph { centred: true; size: Theme.captionText; color: Theme.muted; text: "新词条会直接替换原有的词条。" }
+            Actions {
+                Button { name: "取消刷新词条"; label: "取消"; plain: true }
+                Button { name: "确认刷新词条"; label: "刷新" }
+            }
         }
     }
     Dialog {
@@ -94,8 +96,8 @@ Page {
                   "五、熔炼闲置的装备可以获得重铸材料。"
         }
     }
-    Reminder { name: "重新炼形提醒"; word: "炼形"; text: "重新炼形可能使炼形值回落，是否继续？" }
-    Reminder { name: "首次锻意提醒"; word: "锻意"; text: "锻意将消耗锻意钢，是否开始？" }
-    Reminder { name: "重新锻意提醒"; word: "重新锻意"; text: "重新锻意可能使锻意值回落，是否继续？" }
-    Reminder { name: "首次淬精提醒"; word: "淬精"; text: "淬精将消耗淬精金，是否开始？" }
+    Later { Reminder { name: "重新炼形提醒"; word: "炼形"; text: "重新炼形可能使炼形值回落，是否继续？" } }
+    Later { Reminder { name: "首次锻意提醒"; word: "锻意"; text: "锻意将消耗锻意钢，是否开始？" } }
+    Later { Reminder { name: "重新锻意提醒"; word: "重新锻意"; text: "重新锻意可能使锻意值回落，是否继续？" } }
+    Later { Reminder { name: "首次淬精提醒"; word: "淬精"; text: "淬精将消耗淬精金，是否开始？" } }
 }

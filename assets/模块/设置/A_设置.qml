@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Popup {
@@ -19,12 +20,14 @@ Popup {
     Switch { suffix: "战斗角色描边"; label: "战斗角色描边"; icon: "paw-print" }
     Actions { height: 112; Button { name: "兑换码按钮"; label: "兑换码" } }
 
-    Dialog {
-        name: "兑换码页面"
-        title: "兑换码"
-        closeName: "关闭兑换码页面按钮"
+    Later {
+        Dialog {
+            name: "兑换码页面"
+            title: "兑换码"
+            closeName: "关闭兑换码页面按钮"
 
-        Input { name: "Input兑换码"; hint: "请输入兑换码"; limit: 64 }
-        Actions { Button { name: "兑换按钮"; label: "兑换" } }
+            Input { name: "Input兑换码"; hint: "请输入兑换码"; limit: 64 }
+            Actions { Button { name: "兑换按钮"; label: "兑换" } }
+        }
     }
 }

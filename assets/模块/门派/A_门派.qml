@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -38,16 +39,18 @@ Page {
     Way { name: "进阶攻略"; label: "进阶攻略"; note: "前辈宗主的独门诀窍"; icon: "scroll-unfurled" }
     Way { name: "好友按钮"; label: "好友"; note: "结交三界同道"; icon: "three-friends" }
 
-    Dialog { name: "掌门宝典"; title: "宗门宝典"; Handbook {} }
-    Dialog {
-        name: "武林谱气势加成详情"
-        title: "气势加成"
-        closeName: "关闭武林谱气势加成详情按钮"
+    Later { Dialog { name: "掌门宝典"; title: "宗门宝典"; Handbook {} } }
+    Later {
+        Dialog {
+            name: "武林谱气势加成详情"
+            title: "气势加成"
+            closeName: "关闭武林谱气势加成详情按钮"
 
-        HelpText {
-            text: "1.集齐[武林意志]中任意一组灵兽，即可获得该组的气势加成。\n\n"
-                + "2.战斗中气势大的一方先手攻击。\n\n"
-                + "3.各组加成可以叠加，收集进度请在[武林谱]中查看。"
+            HelpText {
+                text: "1.集齐[武林意志]中任意一组灵兽，即可获得该组的气势加成。\n\n"
+                    + "2.战斗中气势大的一方先手攻击。\n\n"
+                    + "3.各组加成可以叠加，收集进度请在[武林谱]中查看。"
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 // The ops of the fight script. Only waits, great skills and dialogue hold the script up; all else runs side by side.
 #include <map>
+#include <vector>
 
 #include "battle/replay/battle_screen.h"
 #include "battle/replay/effects/effect_pool.h"
@@ -68,26 +69,37 @@ Seconds 战斗UICnew::执行指令(int 指令, int 长度, Reply& in) {
 }
 
 // What the report plays that takes longest to make the first time is made while the battle loads: as many effects of
-// each skill as strike between two waits.
+// each skill as are shown at once. A hit shows its effect half a second after its strike and a dodge at once, and an
+// effect lasts its lifetime, so strikes of one skill closer together than that share no effect.
 void 战斗UICnew::备好特效() const {
-  std::map<int, int> 同时, 最多;  // by skill
+  const Seconds 相隔 = poolMgr::instance->特效存活时间() + 0.5s;
+  std::map<int, int> 最多;  // by skill
   for (const auto* 列表 : {&战报.第一轮战斗_战报, &战报.第二轮战斗_战报}) {
     Reply in(*列表);
     if (列表->empty()) continue;
     in.at(0);
+    Seconds 时刻 = 0s;
+    std::map<int, std::vector<Seconds>> 出手;  // by skill: its strikes whose effects may still be shown
     while (in.remaining() >= 2) {
       const int 指令 = in.u8(), 长度 = in.u8();
       if (长度 > in.remaining()) break;
       const int 下一条 = in.cursor() + 长度;
-      if (指令 == 等待) 同时.clear();
+      if (指令 == 等待 && 长度 >= 2) {
+        const int 整秒 = in.u8();
+        时刻 += 整秒 * 1s + in.u8() * 0.1s;
+      }
+      if (指令 == 大技能 || 指令 == 对白) 时刻 += 2s;
       if (指令 == 被技能 && 长度 >= 3) {
         const int 技能ID = in.skip(2).u8();
-        最多[技能ID] = std::max(最多[技能ID], ++同时[技能ID]);
+        auto& 还在 = 出手[技能ID];
+        std::erase_if(还在, [&](Seconds 那时) { return 时刻 - 那时 >= 相隔; });
+        还在.push_back(时刻);
+        最多[技能ID] = std::max(最多[技能ID], engine::count(还在));
       }
       in.at(下一条);
     }
   }
-  for (const auto& [技能ID, 个数] : 最多) poolMgr::instance->备好技能特效(技能ID, 个数);
+  poolMgr::instance->备好技能特效(最多);
 }
 
 战斗单位C& 战斗UICnew::读取单位(Reply& in) {

@@ -31,6 +31,15 @@ void 填充副本(const Node& 节点, int 副本ID) {
   节点.child("当前进度").show(副本ID == 大副本进度 + 1);
 }
 
+// A chapter's peak, the one part of its place that game code sees.
+Node 峰(const Node& 章) { return 章.child(0); }
+
+void 显示章(const Node& 章, int 副本ID) {
+  const auto 节点 = 峰(章);
+  节点.show(副本ID <= 大副本进度 + 1);
+  if (节点.shown()) 填充副本(节点, 副本ID);
+}
+
 void 填充首通(const Node& 行, const 区服首通Data::首通奖励展示Data& 首通) {
   行.text("通关名").set("本服已有训练师通关[{}]", 副本名字(首通.关卡ID));
   行.text("首位通关者").set(engine::literal(首通.首通玩家名字));
@@ -65,6 +74,14 @@ void 主线副本C::created() {
   instance = this;
   operation("选择副本", [this](int 副本ID) { 选择副本(副本ID); });
   operation("点击领取区服首通奖励", [this] { 点击领取区服首通奖励(); });
+  const auto 地图 = panel("副本地图");
+  各章.准备(地图.scrollView(), 地图.descendant("章"), [](const Node& 章, int i) {
+    章.setLook("chapter", i);
+    峰(章).setName(std::to_string(i + 1));
+    显示章(章, i + 1);
+    章.show();
+  });
+  章数 = 地图.setting<int>("chapters");
 }
 
 void 主线副本C::数据填充() {
@@ -97,19 +114,14 @@ void 主线副本C::点击按钮(Button btn) {
 
 void 主线副本C::初始化大关卡选择() {
   panel("关卡选择板").hide();
-  for (int id = 1; const auto& 节点 : panel("大副本父物体").children()) {
-    节点.show(id <= 大副本进度 + 1);
-    if (节点.shown()) 填充副本(节点, id);
-    ++id;
-  }
+  各章.每行([](const Node& 章, int i) { 显示章(章, i + 1); });
   通关奖励红点控制();
 }
 
 void 主线副本C::滚动到最新副本() {
-  const auto 各章 = panel("大副本父物体").children();
   const int 上方保留 = 3;  // Cleared chapters that stay in view above the frontier.
-  const auto& 最上 = 各章.at(std::clamp(大副本进度 - 上方保留, 0, engine::count(各章) - 1));
-  panel("副本地图").scrollView().setOffset(各章.at(0).position().y - 最上.position().y);
+  各章.滚动到(std::clamp(大副本进度 - 上方保留, 0, 章数 - 1));
+  各章.设数量(章数);
 }
 
 void 主线副本C::选择副本(int 副本ID) {
@@ -129,7 +141,7 @@ void 主线副本C::解锁副本动画展示() {
   初始化大关卡选择();
   滚动到最新副本();
   刷新开区冲关红点();
-  解锁动画(panel("大副本父物体").child(大副本进度), [this] {
+  解锁动画(峰(各章.行(大副本进度)), [this] {
     toast("恭喜通关[{}],新的关卡[{}]可以前往了", 副本名字(大副本进度), 副本名字(大副本进度 + 1));
     判断是否开启特殊剧情();
   });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "campaign/main/campaign_store.h"
+#include "core/ui/lazy_rows.h"
 #include "core/ui/screen.h"
 
 class 主线副本C : public UI基类 {
@@ -48,6 +49,8 @@ class 主线副本C : public UI基类 {
   void 确认增加挑战上限次数();
   void 领取副本宝箱奖励(int 星级);
 
+  按需行列表 各章;  // Of the map, the first chapter first.
+  int 章数 = 0;
   int 当前所在副本ID = 0;
   int 当前挑战关卡 = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <QColor>
 #include <QImage>
@@ -209,6 +210,8 @@ class ScrollItem : public ChangingItem {
 
   QQuickItem* view = nullptr;
   bool horizontal = false;
+  // What the template leaves before and after the content, without what game code reserves.
+  std::optional<std::pair<qreal, qreal>> padding;
 
  Q_SIGNALS:
   void horizontalChanged();

@@ -236,6 +236,7 @@ void LaterItem::build() {
   part_->completeCreate();
   if (!item || !item->isNode()) fail("a Later wraps exactly one named node");
   object.release()->setParent(this);
+  noteBuilt(*item);
 
   auto& part = *item;
   // An overlay leaves for its stage, and the wrapper then takes no room.
@@ -253,9 +254,26 @@ void LaterItem::build() {
   const NodeItem* above = nullptr;
   for (auto* up = parentItem(); up && !above; up = up->parentItem()) above = qobject_cast<NodeItem*>(up);
   const bool living = above && above->living;
-  if (living) bringToLife(part, nullptr, true);
-  for (const auto& callback : std::exchange(onBuilt, {})) callback(part);
+  // The dialogs in it go up to the stage above it, out of the part: they come to life, and are reported, as parts
+  // of their own.
+  std::vector<NodeItem*> overlays, leaving;
+  if (living) {
+    part.visit([&](NodeItem& item) {
+      if (item.overlay && &item != &part) overlays.push_back(&item);
+    });
+    bringToLife(part, nullptr, true);
+  }
+  for (auto* overlay : overlays) {
+    const auto within = [&](const NodeItem* outer) { return outer != overlay && outer->isAncestorOf(overlay); };
+    if (!within(&part) && std::ranges::none_of(overlays, within)) leaving.push_back(overlay);
+  }
+  for (auto* overlay : leaving) Lifecycle::create(*overlay, nullptr);
+  for (const auto& callback : std::exchange(onBuilt, {})) {
+    callback(part);
+    for (auto* overlay : leaving) callback(*overlay);
+  }
   if (living) Lifecycle::update(part);
+  for (auto* overlay : leaving) Lifecycle::update(*overlay);
 }
 
 std::vector<LaterItem*> waitingBelow(const QQuickItem& item, bool deep) {

@@ -128,6 +128,7 @@ Stage::Stage(QQuickWindow& window) : window_(window), canvas_(std::make_unique<N
   connect(&window, &QWindow::screenChanged, this, &Stage::fit);
   // Queued, so that building never runs within the drawing.
   connect(&window, &QQuickWindow::frameSwapped, this, &Stage::buildWantedAhead, Qt::QueuedConnection);
+  connect(&window, &QQuickWindow::frameSwapped, this, &Stage::noteDrawn);
   fit();
 }
 
@@ -154,6 +155,7 @@ Stage& Stage::current() {
 
 void Stage::step(Seconds elapsed) {
   takeTurn([&] {
+    collectWhileStill();
     time::advance(elapsed);
     runPosted();
     Lifecycle::start();
@@ -166,6 +168,20 @@ void Stage::step(Seconds elapsed) {
     for (const auto& item : std::exchange(destroyed_, {})) delete item.data();
     MotionItem::refreshAll();
   });
+}
+
+// The script heap grows with every template built, and Qt collects it when it runs short, which is in the middle of
+// building the next screen: a pause of tens of milliseconds once many screens are kept. Collected instead once
+// nothing has been drawn for a few frames and no input waits, whenever what was built since the last collection is a
+// tenth of what was built before it, it seldom runs short while a screen is built, and the pause moves nothing.
+void Stage::collectWhileStill() {
+  constexpr std::size_t kLeast = 2000;
+  constexpr int kStillSteps = 3;
+  if (++stepsSinceDrawn_ < kStillSteps || !nothingQueued()) return;
+  if (builtSinceCollection_ < std::max(kLeast, builtBeforeCollection_ / 10)) return;
+  qml_.collectGarbage();
+  builtBeforeCollection_ += std::exchange(builtSinceCollection_, 0);
+  ++stillCollections_;
 }
 
 void Stage::fit() {
@@ -248,18 +264,32 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
   return false;
 }
 
+namespace {
+int building = 0;  // templates being built, the one within the other
+}  // namespace
+
+void noteBuilt(QObject& root) {
+  if (building == 0 && currentStage) currentStage->noteBuilt(1 + root.findChildren<QObject*>().size());
+}
+
 NodeItem& build(QQmlComponent& component, QQuickItem& parent) {
   auto* context = component.creationContext() ? component.creationContext() : component.engine()->rootContext();
-  std::unique_ptr<QObject> object(component.isReady() ? component.beginCreate(context) : nullptr);
-  if (!object) fail("{}", component.errorString().trimmed().toStdString());
-
-  auto* item = qobject_cast<NodeItem*>(object.get());
-  if (item) item->setParentItem(&parent);
-  component.completeCreate();
+  std::unique_ptr<QObject> object;
+  NodeItem* item = nullptr;
+  {
+    ++building;
+    const auto built = qScopeGuard([] { --building; });
+    object.reset(component.isReady() ? component.beginCreate(context) : nullptr);
+    if (!object) fail("{}", component.errorString().trimmed().toStdString());
+    item = qobject_cast<NodeItem*>(object.get());
+    if (item) item->setParentItem(&parent);
+    component.completeCreate();
+  }
   if (!item) fail("the root of {} is not a node", component.url().toString().toStdString());
 
   object.release()->setParent(&parent);
   item->origin = &component;
+  noteBuilt(*item);  // with what was built within it
   if (!item->isNode()) item->setProperty("name", component.url().fileName().remove(".qml"));
   return *item;
 }

@@ -32,9 +32,18 @@ class Stage : public QObject {
   // Builds what is wanted ahead. A window does it after each frame that it draws; the harness after each step.
   void buildWantedAhead();
   void bury(NodeItem& item) { destroyed_.emplace_back(&item); }
+  // Templates' objects made since the last collection of the script heap, which they grow. Their frame is yet to come.
+  void noteBuilt(std::size_t objects) {
+    builtSinceCollection_ += objects;
+    stepsSinceDrawn_ = 0;
+  }
+  // How many times the script heap was collected at a still moment.
+  int stillCollections() const { return stillCollections_; }
+  void noteDrawn() { stepsSinceDrawn_ = 0; }
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void collectWhileStill();
 
   struct Ahead {
     std::string path;
@@ -51,10 +60,15 @@ class Stage : public QObject {
   std::vector<Ahead> ahead_;
   Seconds sinceFixedStep_{};
   bool paused_ = false;
+  int stepsSinceDrawn_ = 0;
+  std::size_t builtSinceCollection_ = 0, builtBeforeCollection_ = 0;
+  int stillCollections_ = 0;
 };
 
 // An instance of the component as the last child item of `parent`. Its components are not made yet.
 NodeItem& build(QQmlComponent& component, QQuickItem& parent);
+// Counts what a template built, which grows the script heap; a template built within another is counted with it.
+void noteBuilt(QObject& root);
 
 // Moves a fresh tree's overlays to their stages and creates its components.
 void bringToLife(NodeItem& root, std::shared_ptr<Component> own, bool rootMayLeave = false);

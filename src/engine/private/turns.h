@@ -14,6 +14,9 @@ void whileWaiting(const std::function<void()>& body);
 // Queues input for the next frame. Unlike `post`, it may be called between turns.
 void postInput(std::function<void()> callback);
 
+// Whether neither input nor a posted call waits for the next frame. Within a turn.
+bool nothingQueued();
+
 // Runs what was posted, then the input.
 void runPosted();
 

@@ -67,10 +67,22 @@ void 显示激活(const Node& 行, const 武林意志data& 意志) {
 
 }  // namespace
 
+void 掌握武林C::created() {
+  UI基类::created();
+  各行.准备(panel("掌握列表Content").scrollView(), panel("掌握列表Content").child("意志模板"),
+            [](const Node& 行, int i) {
+              const auto& 意志 = GameConfig::武林意志配置.at(i);
+              行.setName(意志.名字);
+              填充行(行, 意志);
+              显示激活(行, 意志);
+              行.show();
+            });
+}
+
 void 掌握武林C::数据填充() {
   const int 弟子数 = engine::count(新弟子数据C::已抽出弟子列表);
   if (弟子数 != 读取时弟子数 && 向服务器读取武林意志信息()) 读取时弟子数 = 弟子数;
-  if (各行.empty()) 初始化列表();
+  各行.设数量(engine::count(GameConfig::武林意志配置));
   初始化激活情况();
 }
 
@@ -83,17 +95,7 @@ bool 掌握武林C::武林意志信息返回处理(Reply reply) {
   return true;
 }
 
-void 掌握武林C::初始化列表() {
-  for (const auto& 意志 : GameConfig::武林意志配置) {
-    const auto 行 = panel("掌握列表Content").child("意志模板").clone();
-    行.setName(意志.名字);
-    填充行(行, 意志);
-    行.show();
-    各行.push_back(行);
-  }
-}
-
 void 掌握武林C::初始化激活情况() const {
   for (const auto& 栏 : 各总加成) text(栏.文本).set(this->*栏.总加成);
-  for (int i = 0; i < engine::count(各行); ++i) 显示激活(各行.at(i), GameConfig::武林意志配置.at(i));
+  各行.每行([](const Node& 行, int i) { 显示激活(行, GameConfig::武林意志配置.at(i)); });
 }

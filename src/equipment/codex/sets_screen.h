@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "core/net/reply.h"
+#include "core/ui/lazy_rows.h"
 #include "core/ui/screen.h"
 
 class 掌握武林C : public UI基类 {
@@ -12,13 +12,13 @@ class 掌握武林C : public UI基类 {
   void 数据填充() override;
 
  private:
+  void created() override;
   bool 向服务器读取武林意志信息();
   bool 武林意志信息返回处理(Reply reply);
-  void 初始化列表();
   void 初始化激活情况() const;
 
-  std::vector<Node> 各行;  // One for each set of the table.
-  int 读取时弟子数 = -1;   // How many kinds had been obtained when the totals were last read.
+  按需行列表 各行;        // One for each set of the table.
+  int 读取时弟子数 = -1;  // How many kinds had been obtained when the totals were last read.
 
  public:
   // What the achieved sets add up to, as the server counts them.

@@ -66,7 +66,7 @@ void 装备管理C::数据填充() {
 
 void 装备管理C::点击按钮(Button btn) {
   UI基类::点击按钮(btn);
-  panel("操作面板").hide();
+  收起面板("操作面板");  // built the first time a piece is chosen
   for (int 分类 = 0; 分类 < engine::count(各分类); ++分类) {
     if (btn.name() == 各分类.at(分类).按钮) 切换分类(分类);
   }

@@ -42,7 +42,8 @@ void 秘诀兑换C::设置模式(bool 批量) {
   批量兑换 = 批量;
   批量兑换id.clear();
   panel("秘诀列表单选").show(!批量);
-  panel("秘诀列表多选").show(批量);
+  // The list to pick several from is built the first time it is asked for.
+  批量 ? panel("秘诀列表多选").show() : 收起面板("秘诀列表多选");
   button("确认兑换按钮").show(批量);
   text("T切换模式").set(批量 ? "单个分解" : "批量分解");
   当前列表().刷新页面_越界回首页();

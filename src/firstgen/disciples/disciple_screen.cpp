@@ -95,8 +95,11 @@ void 弟子UIBase::初始化() {
   打开btn("1");
 }
 
+// A list that waits to be built is hidden already, and is built as its tab is first chosen.
 void 弟子UIBase::打开btn(const std::string& BtnId) {
-  for (const auto* name : 列表) scrollView(name).hide();
+  for (const auto* name : 列表) {
+    if (已有(name)) scrollView(name).hide();
+  }
   const auto tab = engine::tryParseInt(BtnId);
   for (int i = 1; i <= 7; ++i) {
     if (const auto 页签 = node().findChild(fmt::format("HSCR_弟子按钮列表/页签{}", i)))

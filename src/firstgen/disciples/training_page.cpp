@@ -40,11 +40,9 @@ int 上取整(float value) { return static_cast<int>(std::ceil(value)); }
 
 }  // namespace
 
-void 培养页面::created() {
-  UIBase::created();
-  自动培养obj = node().descendant("自动培养obj");
-  自动培养进行obj = node().descendant("自动培养进行obj");
-  结束自动培养obj = node().descendant("结束自动培养obj");
+// The automatic run's panels may wait to be built until they are first shown: one that is not built is hidden.
+void 培养页面::隐藏(std::string_view name) const {
+  if (const auto 面板 = 已建部分(name)) 面板.hide();
 }
 
 bool 培养页面::培养按钮(std::string_view name) {
@@ -57,7 +55,7 @@ bool 培养页面::培养按钮(std::string_view name) {
   else if (name == "BTN_普通培养一次") 选择倍数(1);
   else if (name == "BTN_普通培养十次") 选择倍数(10);
   else if (name == "BTN_自动培养") OnClickBTN_自动培养();
-  else if (name == "BTN_关闭自动培养") 自动培养obj.hide();
+  else if (name == "BTN_关闭自动培养") 隐藏("自动培养obj");
   else if (name == "BTN_开始培养") OnClickBTN_开始自动培养();
   else if (name == "BTN_停止培养") 停止自动培养();
   else if (name == "BTN_关闭结束自动培养obj") OnClickBTN_关闭结束自动培养obj();
@@ -95,8 +93,8 @@ void 培养页面::提示(double 秒, std::string_view 文字) const {
 void 培养页面::回到空闲() {
   stopRoutines();
   是否开始自动培养 = false;
-  自动培养obj.hide();
-  结束自动培养obj.hide();
+  隐藏("自动培养obj");
+  隐藏("结束自动培养obj");
   设置正式培养字("培养");
   button("BTN_正式培养").show();
   button("BTN_自动培养").show();
@@ -242,7 +240,7 @@ void 培养页面::OnClickBTN_自动培养() {
   培养五次数量 = 5;
   自动培养次数 = 1;
   刷新是否刷新五次();
-  自动培养obj.show();
+  部分("自动培养obj").show();
   刷新培养次数和消耗();
   自动培养弟子页面刷新();
 }
@@ -304,8 +302,8 @@ void 培养页面::刷新自动培养次数显示(int num) {
 }
 
 void 培养页面::结束打开结束显示界面() {
-  自动培养进行obj.hide();
-  结束自动培养obj.show();
+  隐藏("自动培养进行obj");
+  部分("结束自动培养obj").show();
   text("TEXT_自动培养结束").set(自动培养累积次数);
 }
 
@@ -321,7 +319,7 @@ void 培养页面::OnClickBTN_开始自动培养() {
   if (潜力为零退出 && 弟子Model::get弟子潜力值(id) <= 0) return 提示(1, "当前弟子已经没有潜力");
   if (弟子Model::培养属性List.empty()) return 提示(1, "清先选择可接受培养类型");
   是否开始自动培养 = true;
-  自动培养obj.hide();
+  隐藏("自动培养obj");
   设置正式培养字("停止培养");
   start(新开始自动培养(总培养次数));
 }
@@ -370,7 +368,7 @@ engine::Routine 培养页面::新开始自动培养(int 培养次数) {
 
 void 培养页面::OnClickBTN_关闭结束自动培养obj() {
   是否开始自动培养 = false;
-  结束自动培养obj.hide();
+  隐藏("结束自动培养obj");
   设置正式培养字("培养");
   text("TEXT_培养类型").set("");
   text("TEXT_自动培养次数显示").set("");

@@ -43,7 +43,6 @@ class 培养页面 : public UIBase {
  protected:
   explicit 培养页面(外观 look) : look_(look) {}
 
-  void created() override;
   // The training's own buttons; false for any other.
   bool 培养按钮(std::string_view name);
 
@@ -89,7 +88,7 @@ class 培养页面 : public UIBase {
   engine::Routine 新开始自动培养(int 培养次数);
 
   外观 look_;
-  engine::Node 自动培养obj, 自动培养进行obj, 结束自动培养obj;
+  void 隐藏(std::string_view name) const;
   bool 是否接受 = false;
   float 自动培养时间 = 1;
   培养data 随机培养data;

@@ -114,32 +114,46 @@ void Long龙脉Model::探宝当前位置数据更新(int num) {
 void 龙脉UIBase::created() {
   UIBase::created();
   const auto 找 = [this](std::string_view name) { return node().descendant(name); };
-  探宝obj = 找("探宝obj");
   宝藏Obj = 找("宝藏Obj");
-  探宝列表 = 找("探宝列表");
   宝藏Content = 找("宝藏Content");
   宝藏obj = 找("宝藏obj");
-  探宝次数显示Grid = 找("探宝次数显示Grid");
-  今日得宝Content = 找("今日得宝Content");
-  今日得宝 = 找("今日得宝");
-  IMG今日得宝 = 找("IMG今日得宝");
+}
+
+// The board and the day's finds are dialogs that wait to be built until the player first opens one.
+void 龙脉UIBase::建探宝面板() {
+  if (探宝obj) return;
+  探宝obj = 部分("探宝obj");
+  探宝列表 = 探宝obj.descendant("探宝列表");
+  探宝次数显示Grid = 探宝obj.descendant("探宝次数显示Grid");
   // The faces start from the board, so that the cell the player starts on shows its treasure too.
   const auto& 宝藏列表 = Long龙脉Model::instance->返回宝藏列表List();
   for (int i = 0; i < engine::count(宝藏列表) && i < 探宝列表.childCount(); ++i) 绘制格面(i, 宝藏列表.at(i));
 }
 
-void 龙脉UIBase::初始化() {
-  探宝obj.hide();
-  宝藏Obj.hide();
-  今日得宝.hide();
+// The day's finds have as many rows as there were kinds when the screen was opened.
+void 龙脉UIBase::建今日得宝行() {
+  if (!今日得宝) {
+    今日得宝 = 部分("今日得宝");
+    今日得宝Content = 今日得宝.descendant("今日得宝Content");
+    IMG今日得宝 = 今日得宝.descendant("IMG今日得宝");
+  }
+  if (今日得宝行数 < 0) return;
   今日得宝Content.destroyChildren();
-  for (std::size_t i = 0; i < Long龙脉Model::instance->返回今日得宝数据().size(); ++i)
-    IMG今日得宝.clone(今日得宝Content).show();
+  for (int i = 0; i < 今日得宝行数; ++i) IMG今日得宝.clone(今日得宝Content).show();
+  今日得宝行数 = -1;
+}
+
+void 龙脉UIBase::初始化() {
+  if (探宝obj) 探宝obj.hide();
+  宝藏Obj.hide();
+  if (今日得宝) 今日得宝.hide();
+  今日得宝行数 = engine::count(Long龙脉Model::instance->返回今日得宝数据());
 }
 
 void 龙脉UIBase::点击按钮(engine::Button btn) {
   const auto name = btn.name();
   if (name == "BTN_进入探宝") {
+    建探宝面板();
     探宝obj.show();
     绘制宝藏列表();
     显示羊皮纸();
@@ -153,6 +167,7 @@ void 龙脉UIBase::点击按钮(engine::Button btn) {
   } else if (name == "BTN_关闭宝藏") {
     宝藏Obj.hide();
   } else if (name == "BTN_今日得宝") {
+    建今日得宝行();
     今日得宝.show();
     绘制今日得宝();
   } else if (name == "BTN_关闭今日得宝" || name == "BTN_确定今日得宝") {

@@ -77,10 +77,13 @@ class 龙脉UIBase : public UIBase {
   void 探宝();
   engine::Routine 掷骰(int 点数);
   void 结束探宝();
+  void 建探宝面板();
+  void 建今日得宝行();
 
   engine::Node 探宝obj, 宝藏Obj, 探宝列表, 宝藏Content, 宝藏obj, 探宝次数显示Grid, 今日得宝Content, 今日得宝,
       IMG今日得宝;
   // The dig under way, so that hiding the screen can end it as the die would have.
   bool 正在探宝 = false;
   int 本次点数 = 0;
+  int 今日得宝行数 = -1;  // the rows still to be made for this opening, or -1 once made
 };

@@ -30,11 +30,6 @@ void 精炼UIBaseNew::created() {
   T装备name = 找("T装备name").text();
   T品质 = 找("T品质").text();
   T精炼等级 = 找("T精炼等级").text();
-  T装备升级名字 = 找("T装备升级名字").text();
-  T装备升级等级 = 找("T装备升级等级").text();
-  T装备升级介绍 = 找("T装备升级介绍").text();
-  T装备精炼提升 = 找("T装备精炼提升").text();
-  精炼升级obj = 找("精炼升级obj");
   for (const auto& 格 : 找("投入材料").children()) {
     T材料名字_投入材料.push_back(格.child("材料名字").text());
     T材料介绍_投入材料.push_back(格.child("材料介绍").text());
@@ -44,12 +39,12 @@ void 精炼UIBaseNew::created() {
   operation("精炼按钮", [this] { 精炼按钮(); });
   operation("精炼放弃", [this] { 精炼放弃(); });
   operation("关闭精炼升级obj", [this] { 关闭精炼升级obj(); });
-  // The stock lists stand in a panel of their own.
+  // The stock lists stand in a panel of their own, built as it is first opened.
   operation("查看库存", [this] {
-    node().descendant("材料库存obj").show();
+    部分("材料库存obj").show();
     刷新装备列表();
   });
-  operation("关闭材料库存", [this] { node().descendant("材料库存obj").hide(); });
+  operation("关闭材料库存", [this] { 部分("材料库存obj").hide(); });
   operation("使用材料", [this](int 序号) { 使用材料(序号); });
 }
 
@@ -134,11 +129,14 @@ void 精炼UIBaseNew::显示精炼升级() const {
   const auto 加成 = 加成名.at(static_cast<int>(r.加成类型));
   const int 总计 = static_cast<int>(装备管理器::根据唯一ID返回装备加成数值(id当前精炼装备));
   const int 精炼 = static_cast<int>(装备管理器::get装备精炼数值(id当前精炼装备));
+  // Built as it is first shown.
+  if (!精炼升级obj) 精炼升级obj = 部分("精炼升级obj");
   精炼升级obj.show();
-  T装备升级名字.set(r.名字);
-  T装备升级等级.set(r.精炼等级);
-  T装备升级介绍.set(fmt::format("每{}级额外增加{}+{}", r.精炼每几级增加, 加成, r.精炼加成数值 * r.精炼等级));
-  T装备精炼提升.set(fmt::format("总计属性提升{}{}→{}", 加成, 总计 - 精炼, 总计));
+  const auto 文字 = [&](std::string_view name) { return 精炼升级obj.descendant(name).text(); };
+  文字("T装备升级名字").set(r.名字);
+  文字("T装备升级等级").set(r.精炼等级);
+  文字("T装备升级介绍").set(fmt::format("每{}级额外增加{}+{}", r.精炼每几级增加, 加成, r.精炼加成数值 * r.精炼等级));
+  文字("T装备精炼提升").set(fmt::format("总计属性提升{}{}→{}", 加成, 总计 - 精炼, 总计));
 }
 
 void 精炼UIBaseNew::精炼放弃() {
@@ -148,7 +146,7 @@ void 精炼UIBaseNew::精炼放弃() {
 }
 
 void 精炼UIBaseNew::关闭精炼升级obj() {
-  精炼升级obj.hide();
+  if (精炼升级obj) 精炼升级obj.hide();
   是否升级 = false;
 }
 

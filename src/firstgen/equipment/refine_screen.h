@@ -44,8 +44,7 @@ class 精炼UIBaseNew : public UIBase {
   装备运行Data data当前装备{};
   engine::Image 进度条;
   engine::Text T当前进度, T升级需求, T装备name, T品质, T精炼等级;
-  engine::Text T装备升级名字, T装备升级等级, T装备升级介绍, T装备精炼提升;
-  engine::Node 精炼升级obj;
+  mutable engine::Node 精炼升级obj;  // once first shown
   std::vector<engine::Button> BTN_投入材料;
   std::vector<engine::Text> T当前数量_投入材料, T材料名字_投入材料, T材料介绍_投入材料;
   bool 是否升级 = false;

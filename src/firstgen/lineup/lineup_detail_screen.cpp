@@ -43,7 +43,6 @@ void 阵容弟子详情UIBaseNew::created() {
   武功Grid = node().descendant("武功Grid");
   缘分Grid = node().descendant("缘分Grid");
   弟子缘分trans = node().descendant("弟子缘分trans");
-  列表选择obj = node().descendant("列表选择obj");
   缘分obj = node().descendant("缘分obj");
 }
 
@@ -57,7 +56,7 @@ void 阵容弟子详情UIBaseNew::初始化(const std::string& info) {
     BTN武功.at(i).setOnClick([this, i] { 打开武功选择(i); });
   }
   刷新弟子详情();
-  列表选择obj.hide();
+  if (列表选择obj) 列表选择obj.hide();  // one never opened is hidden already
   缘分obj.hide();
   刷新缘分显示();
 }
@@ -127,7 +126,9 @@ void 阵容弟子详情UIBaseNew::填写缘分(const engine::Node& 容器, bool 
   }
 }
 
+// The picker waits to be built until it is first shown.
 void 阵容弟子详情UIBaseNew::显示列表(bool 武功) {
+  if (!列表选择obj) 列表选择obj = 部分("列表选择obj");
   列表选择obj.show();
   scrollView("VSCR_武功选择").show(武功);
   button("BTN_选择武功确定").show(武功);

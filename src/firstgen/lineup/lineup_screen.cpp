@@ -29,11 +29,8 @@ bool 有格子(const engine::Node& 排) {
 
 void 阵容UIBaseNew::created() {
   UIBase::created();
-  阵容选择obj = node().descendant("阵容选择obj");
-  阵容弟子选择 = node().descendant("阵容弟子选择");
   Btn后排 = node().descendant("Btn后排");
   Btn前排 = node().descendant("Btn前排");
-  Btn列表选择 = 前四个按钮(阵容弟子选择);
   Btn后排选择 = 前四个按钮(Btn后排);
   Btn前排选择 = 前四个按钮(Btn前排);
   for (int 格数 = 1; 格数 <= 4; ++格数)
@@ -45,20 +42,28 @@ void 阵容UIBaseNew::初始化() {
   observe(*this, "刷新阵容显示", [this] { 刷新阵容显示(); });
   observe(*this, "选择阵容弟子", [this](int id) { 选择阵容弟子(id); });
   for (int i = 0; i < 4; ++i) {
-    Btn列表选择.at(i).setOnClick([this, i] { 选择弟子列表(i); });
     Btn后排选择.at(i).setOnClick([this, i] { 打开后排弟子列表(i); });
     Btn前排选择.at(i).setOnClick([this, i] { 打开前排弟子列表(i); });
   }
   刷新阵容显示();
   刷新是否解锁();
-  阵容选择obj.hide();
+  if (阵容选择obj) 阵容选择obj.hide();  // one never opened is hidden already
+}
+
+engine::Node 阵容UIBaseNew::选择面板() {
+  if (阵容选择obj) return 阵容选择obj;
+  阵容选择obj = 部分("阵容选择obj");
+  阵容弟子选择 = 阵容选择obj.descendant("阵容弟子选择");
+  Btn列表选择 = 前四个按钮(阵容弟子选择);
+  for (int i = 0; i < 4; ++i) Btn列表选择.at(i).setOnClick([this, i] { 选择弟子列表(i); });
+  return 阵容选择obj;
 }
 
 void 阵容UIBaseNew::点击按钮(engine::Button btn) {
   const auto name = btn.name();
   if (name == "BTN_阵容选择确定") 确定上阵();
   else if (name == "BTN_阵容选择返回") {
-    阵容选择obj.hide();
+    选择面板().hide();
     刷新阵容显示();
   }
   UIBase::点击按钮(btn);
@@ -78,7 +83,7 @@ void 阵容UIBaseNew::打开前排弟子列表(int i) { 打开弟子选择(i, -1
 void 阵容UIBaseNew::打开弟子选择(int 前排, int 后排) {
   前排当前选择index = 前排;
   后排当前选择index = 后排;
-  阵容选择obj.show();
+  选择面板().show();
   index选择列表 = -1;
   UIManager::关闭所有按钮显示({Btn列表选择.begin(), Btn列表选择.end()}, 1);
   当前选择弟子id = -1;
@@ -129,7 +134,7 @@ void 阵容UIBaseNew::确定上阵() {
   弟子Model::set让弟子上阵(id);
   刷新弟子列表(index选择列表);
   刷新阵容显示();
-  阵容选择obj.hide();
+  选择面板().hide();
 }
 
 void 阵容UIBaseNew::刷新阵容显示() {

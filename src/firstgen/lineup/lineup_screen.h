@@ -23,6 +23,7 @@ class 阵容UIBaseNew : public UIBase {
   void 选择阵容弟子(int id);
   void 确定上阵();
   void 刷新阵容显示();
+  engine::Node 选择面板();  // built as it is first opened
   void 生成指定方格弟子(int id, int i, const engine::Node& 排, const std::array<engine::Button, 4>& 格子);
 
   engine::Node 阵容选择obj, 阵容弟子选择;

@@ -23,10 +23,27 @@ std::string 概率(const char* 等级, int 百分比, const char* 尾 = "%）") 
   return fmt::format("{}级弟子（出现概率：{}{}", 等级, 百分比, 尾);
 }
 
-constexpr std::array 奖励面板{"IMG_奖励乙丙父物体", "IMG_奖励甲乙丙父物体", "IMG_奖励甲乙父物体"};
-constexpr std::array 奖励列表{"VSCR_市井丙弟子列表", "VSCR_市井乙弟子列表", "VSCR_林间甲弟子列表",
-                              "VSCR_林间丙弟子列表", "VSCR_林间乙弟子列表", "VSCR_巅峰甲弟子列表",
-                              "VSCR_巅峰乙弟子列表"};
+// A road's page of the disciples it may bring: its lists, its grade tabs (the first selected at first) and its chance.
+struct 奖励页 {
+  const char* 面板;
+  std::vector<const char*> 列表;
+  std::vector<const char*> 标签;
+  const char* 概率文字;
+};
+const std::array<奖励页, 3> 奖励页面{{
+    {"IMG_奖励乙丙父物体",
+     {"VSCR_市井丙弟子列表", "VSCR_市井乙弟子列表"},
+     {"BTN_市井乙弟子", "BTN_市井丙弟子"},
+     "TEXT_市井弟子概率"},
+    {"IMG_奖励甲乙丙父物体",
+     {"VSCR_林间甲弟子列表", "VSCR_林间丙弟子列表", "VSCR_林间乙弟子列表"},
+     {"BTN_林间甲弟子", "BTN_林间乙弟子", "BTN_林间丙弟子"},
+     "TEXT_林间弟子概率"},
+    {"IMG_奖励甲乙父物体",
+     {"VSCR_巅峰甲弟子列表", "VSCR_巅峰乙弟子列表"},
+     {"BTN_巅峰甲弟子", "BTN_巅峰乙弟子"},
+     "TEXT_巅峰弟子概率"},
+}};
 
 // A grade tab: the list it shows, those it hides, the chance text and its value.
 struct 等级页 {
@@ -200,24 +217,27 @@ void 寻访UIBase::点击按钮(engine::Button btn) {
   UIBase::点击按钮(btn);
 }
 
+// A page never opened is hidden as its template has it, and is set like the others as it is first opened.
 void 寻访UIBase::选择奖励页面(const std::string& name) {
-  for (const auto* p : 奖励面板) panel(p).hide();
-  for (const auto* l : 奖励列表) scrollView(l).hide();
-  const auto 打开 = [&](const char* 面板, const char* 列表, const char* 概率文字, std::string 文字) {
-    panel(面板).show();
+  const auto 复位 = [&](const 奖励页& 页) {
+    panel(页.面板).hide();
+    for (const auto* l : 页.列表) scrollView(l).hide();
+    for (const auto* tab : 页.标签) button(tab).setLook("selected", std::string_view(tab) == 页.标签.front());
+  };
+  for (const auto& 页 : 奖励页面) {
+    if (已有(页.面板)) 复位(页);
+  }
+  const auto 打开 = [&](int i, const char* 列表, std::string 文字) {
+    const auto& 页 = 奖励页面.at(i);
+    复位(页);
+    panel(页.面板).show();
     scrollView(列表).show();
     list(列表).Init();
-    text(概率文字).set(文字);
+    text(页.概率文字).set(文字);
   };
-  for (const auto* tab : {"BTN_市井乙弟子", "BTN_林间甲弟子", "BTN_巅峰甲弟子"}) button(tab).setLook("selected", true);
-  for (const auto* tab : {"BTN_市井丙弟子", "BTN_林间乙弟子", "BTN_林间丙弟子", "BTN_巅峰乙弟子"})
-    button(tab).setLook("selected", false);
-  if (name == "BTN_市井寻侠奖励")
-    打开("IMG_奖励乙丙父物体", "VSCR_市井乙弟子列表", "TEXT_市井弟子概率", 概率("乙", M::市井乙概率));
-  else if (name == "BTN_林间寻侠奖励")
-    打开("IMG_奖励甲乙丙父物体", "VSCR_林间甲弟子列表", "TEXT_林间弟子概率", 概率("甲", M::林间甲概率));
-  else if (name == "BTN_巅峰寻侠奖励")
-    打开("IMG_奖励甲乙父物体", "VSCR_巅峰甲弟子列表", "TEXT_巅峰弟子概率", 概率("甲", 100 - M::巅峰乙概率, "）"));
+  if (name == "BTN_市井寻侠奖励") 打开(0, "VSCR_市井乙弟子列表", 概率("乙", M::市井乙概率));
+  else if (name == "BTN_林间寻侠奖励") 打开(1, "VSCR_林间甲弟子列表", 概率("甲", M::林间甲概率));
+  else if (name == "BTN_巅峰寻侠奖励") 打开(2, "VSCR_巅峰甲弟子列表", 概率("甲", 100 - M::巅峰乙概率, "）"));
 }
 
 void 寻访UIBase::切换等级(const std::string& name) {

@@ -9,11 +9,6 @@
 #include "firstgen/travel/travel.h"
 #include "shell/player/resources.h"
 
-void 下山UIBase::created() {
-  UIBase::created();
-  阅历trans = node().descendant("阅历trans");
-}
-
 void 下山UIBase::初始化() { 刷新元宝(); }
 
 void 下山UIBase::刷新元宝() { text("TEXT_下山元宝").set(fmt::format("元宝:{}", 资源管理器::元宝)); }
@@ -44,7 +39,10 @@ void 下山UIBase::游历(int 单位) {
 }
 
 void 下山UIBase::打开获得游历页面() {
-  panel("IMG_获得游历页面").show();
+  // The page waits to be built until it is first shown.
+  const auto 页面 = panel("IMG_获得游历页面");
+  页面.show();
+  if (!阅历trans) 阅历trans = 页面.descendant("阅历trans");
   const auto& 游历弟子 = 下山Model::get获取游历弟子List();
   for (int k = 0; k < engine::count(游历弟子); ++k) {
     const auto& 弟子 = 游历弟子.at(k);

@@ -5,7 +5,6 @@
 
 class 下山UIBase : public UIBase {
  protected:
-  void created() override;
   void 初始化() override;
   void 点击按钮(engine::Button btn) override;
 
@@ -15,5 +14,5 @@ class 下山UIBase : public UIBase {
   void 打开获得游历页面();
   void 关闭获得游历页面();
 
-  engine::Node 阅历trans;  // Slot k: a picture, then a text.
+  engine::Node 阅历trans;  // Slot k: a picture, then a text. Found as the panel is first shown.
 };

@@ -26,8 +26,16 @@ void 基金C::刷新红点方法() {
   button("血战基金").child("红点").show(有红点(基金数据::血战));
 }
 
+void 基金页面::created() {
+  售卖页面::created();
+  各行.准备(panel("基金父物体").scrollView(), node().descendant("基金行"), [this](const Node& 行, int 档位) {
+    填充行(行, 档位);
+    刷新行(行, 档位);
+  });
+}
+
 void 基金页面::数据填充() {
-  while (engine::count(各行) < 基金.档位数()) 添加行(engine::count(各行));
+  各行.设数量(基金.档位数());
   基金.读取基金信息接口();
   初始化页面();
 }
@@ -42,8 +50,7 @@ void 基金页面::点击按钮(Button btn) {
   主页面C::instance->刷新基金红点();
 }
 
-void 基金页面::添加行(int 档位) {
-  const auto 行 = 各行.emplace_back(node().descendant("基金行").clone(panel("基金父物体")));
+void 基金页面::填充行(const Node& 行, int 档位) {
   行.setName(fmt::format("档位{}", 档位));
   行.text("需求等级").set(需求文字(基金.门槛(档位)));
   for (int 栏 = 0; 栏 < 基金.栏数(); ++栏) {
@@ -63,14 +70,13 @@ void 基金页面::点击领取(const Node& 控件, std::function<void()> 领取
 }
 
 void 基金页面::初始化页面() {
-  const bool 赞助开放 = 公告C::根据时间判断赞助开放状态();
-  for (int 档位 = 0; 档位 < 基金.档位数(); ++档位) 刷新行(档位, 赞助开放);
+  赞助开放 = 公告C::根据时间判断赞助开放状态();
+  各行.每行([this](const Node& 行, int 档位) { 刷新行(行, 档位); });
   for (int 栏 = 1; 栏 < 基金.栏数(); ++栏) button(各档.at(栏 - 1).按钮).show(赞助开放 && !基金.已解锁(栏));
   node().setLook("selling", 赞助开放);
 }
 
-void 基金页面::刷新行(int 档位, bool 赞助开放) {
-  const auto& 行 = 各行.at(档位);
+void 基金页面::刷新行(const Node& 行, int 档位) const {
   行.setLook("reached", 基金.已达到(档位));
   行.setLook("finished", 基金.已领完(档位));
   for (int 栏 = 0; 栏 < 基金.栏数(); ++栏) {

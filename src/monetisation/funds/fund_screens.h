@@ -1,6 +1,7 @@
 // The funds' hall, and the page of each fund.
 #pragma once
 
+#include "core/ui/lazy_rows.h"
 #include "monetisation/funds/fund_store.h"
 #include "monetisation/purchase/selling_screen.h"
 
@@ -33,15 +34,17 @@ class 基金页面 : public 售卖页面 {
   virtual std::string 需求文字(int 门槛) const = 0;
 
  private:
+  void created() override;
   void 赞助归来() override { 数据填充(); }
-  void 添加行(int 档位);
+  void 填充行(const Node& 行, int 档位);
   void 初始化页面();
-  void 刷新行(int 档位, bool 赞助开放);
+  void 刷新行(const Node& 行, int 档位) const;
   void 点击领取(const Node& 控件, std::function<void()> 领取);
 
   基金数据& 基金;
   std::vector<发电档> 各档;  // Columns 1 and up.
-  std::vector<Node> 各行;
+  按需行列表 各行;
+  bool 赞助开放 = false;  // As the page was last painted.
 };
 
 class 升级基金C : public 基金页面 {

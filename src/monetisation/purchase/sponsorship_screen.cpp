@@ -31,12 +31,6 @@ void 赞助C::created() {
 }
 
 void 赞助C::数据填充() {
-  if (std::exchange(首次进入读取资源, false)) {
-    初始化特权页面();
-    for (int i = 0; i < engine::count(各分页); ++i) {
-      礼品::陈列(panel(各分页.at(i).面板).descendant("礼品条"), 赞助配置::累赞奖励.at(i).奖励);
-    }
-  }
   切换累赞分页(0);
   数据.向服务器读取资源();
   初始化页面();
@@ -50,7 +44,7 @@ void 赞助C::赞助归来() {
 void 赞助C::点击按钮(Button btn) {
   UI基类::点击按钮(btn);
   const auto name = btn.name();
-  if (name == "查看VIP特权按钮") panel("特权页面").show();
+  if (name == "查看VIP特权按钮") 打开特权页面();
   else if (name == "关闭特权页面") panel("特权页面").hide();
   else if (name == "关闭装备详情页面") panel("装备详情").hide();
   else if (name == "关闭礼包预览按钮") panel("礼包预览页面").hide();
@@ -87,23 +81,36 @@ void 赞助C::显示VIP进度() {
 void 赞助C::赞助奖励页面初始化() {
   panel("赞助奖励面板").show(!数据.首充是否领取过());
   for (int i = 0; i < engine::count(各分页); ++i) {
-    button(各分页.at(i).领取按钮).show(数据.累计充值金额 >= 赞助配置::累赞奖励.at(i).金额);
-    panel(各分页.at(i).面板).setLook("claimed", 数据.是否领取过.at(i));
+    if (已陈列.at(i)) 显示分页奖励(i);
   }
 }
 
-void 赞助C::初始化特权页面() {
-  for (int vip = 1; vip <= 赞助配置::特权级数; ++vip) {
-    const auto 条目 = panel("特权预制体").clone(panel("特权父物体"));
-    条目.child(0).text().set("VIP{}", vip);
-    条目.child(1).text().set(赞助配置::特权文字(vip));
-    条目.show();
-  }
+void 赞助C::显示分页奖励(int 分页) {
+  button(各分页.at(分页).领取按钮).show(数据.累计充值金额 >= 赞助配置::累赞奖励.at(分页).金额);
+  panel(各分页.at(分页).面板).setLook("claimed", 数据.是否领取过.at(分页));
 }
 
+// The page is built and filled the first time it is asked for.
+void 赞助C::打开特权页面() {
+  if (std::exchange(特权页面待填, false)) {
+    for (int vip = 1; vip <= 赞助配置::特权级数; ++vip) {
+      const auto 条目 = panel("特权预制体").clone(panel("特权父物体"));
+      条目.child(0).text().set("VIP{}", vip);
+      条目.child(1).text().set(赞助配置::特权文字(vip));
+      条目.show();
+    }
+  }
+  panel("特权页面").show();
+}
+
+// A tab that the template defers is built, and its gifts laid out, the first time it is shown.
 void 赞助C::切换累赞分页(int 分页) {
+  if (!std::exchange(已陈列.at(分页), true)) {
+    礼品::陈列(panel(各分页.at(分页).面板).descendant("礼品条"), 赞助配置::累赞奖励.at(分页).奖励);
+    显示分页奖励(分页);
+  }
   for (int i = 0; i < engine::count(各分页); ++i) {
-    panel(各分页.at(i).面板).show(i == 分页);
+    if (已陈列.at(i)) panel(各分页.at(i).面板).show(i == 分页);
     button(各分页.at(i).tab).image().set(图集C::按钮开关.at(i == 分页 ? 0 : 1));
   }
 }

@@ -32,10 +32,7 @@ void 千里传音C::created() {
   operation("选择表情", [this] { 固定发言接口(聊天::表情发言); });
 }
 
-void 千里传音C::数据填充() {
-  if (std::exchange(首次进入页面, false)) 初始化发言();
-  刷新冷却();
-}
+void 千里传音C::数据填充() { 刷新冷却(); }
 
 void 千里传音C::初始化发言() {
   const auto 父物体 = panel("发言父物体"), 预制体 = node().descendant("发言预制体");
@@ -48,12 +45,17 @@ void 千里传音C::初始化发言() {
   }
 }
 
+void 千里传音C::打开常用语() {
+  if (std::exchange(常用语未列出, false)) 初始化发言();
+  panel("选择发言面板").show();
+}
+
 void 千里传音C::点击按钮(Button btn) {
   UI基类::点击按钮(btn);
   const auto name = btn.name();
   if (name == "发送按钮") 发言方法();
   else if (name == "发表情按钮") panel("选择表情面板").show();
-  else if (name == "发文字按钮") panel("选择发言面板").show();
+  else if (name == "发文字按钮") 打开常用语();
   else if (name == "关闭选择表情" || name == "关闭选择发言") 关闭选择面板();
 }
 
@@ -71,8 +73,8 @@ void 千里传音C::刷新冷却() {
 }
 
 void 千里传音C::关闭选择面板() {
-  panel("选择表情面板").hide();
-  panel("选择发言面板").hide();
+  收起面板("选择表情面板");
+  收起面板("选择发言面板");
 }
 
 void 千里传音C::固定发言接口(聊天::发言类型 发送表情) {

@@ -16,6 +16,7 @@ class 千里传音C : public UI基类 {
   void 初始化发言();
   void 刷新冷却();
   void 关闭选择面板();
+  void 打开常用语();
 
   // Sends the phrase or emoji whose number is the name of the entry just pressed.
   void 固定发言接口(聊天::发言类型 发送表情);
@@ -25,7 +26,7 @@ class 千里传音C : public UI基类 {
   void 传音返回处理(Reply reply);
   void 发言成功(int 今日次数);
 
-  bool 首次进入页面 = true;
+  bool 常用语未列出 = true;  // until the player first opens them
   int 今日发送传音次数 = 0;
   std::int64_t 上次发送传音时间戳 = 0;
 };

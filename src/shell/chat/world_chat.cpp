@@ -1,11 +1,11 @@
 #include "shell/chat/world_chat.h"
 
 #include <ranges>
+#include <vector>
 
 #include "core/account.h"
 #include "core/net/gateway.h"
 #include "core/ui/ui_manager.h"
-#include "core/util/scene_tools.h"
 #include "engine/save.h"
 #include "shell/bag/bag_store.h"
 #include "shell/chat/chat_lines.h"
@@ -75,25 +75,34 @@ void 世界消息C::添加聊天信息(std::string info) {
 }
 
 // Rows rebuilt under a page or while the main page is hidden would make the window draw what nobody sees, so
-// they wait until the box is in sight again.
+// they wait until the box is in sight again. The rows and their emojis are made once and filled again each time:
+// making them anew after every battle scattered what they hold across the heap.
 void 世界消息C::显示小聊天框() {
   const auto 聊天父物体 = node().descendant("聊天父物体");
   小框待重画 = 聊天父物体.covered();
   if (小框待重画) return;
   const auto 行模板 = node().child("聊天行"), 表情Obj = node().child("表情");
-  UITool::清空子物体(聊天父物体);
+  const auto 已有行 = 聊天父物体.children();
+  std::size_t 第几行 = 0;
   for (const auto& 信息 : 存储的显示列表 | std::views::reverse) {
     const auto [文字, 表情组] = 聊天::文本转换(信息);
-    const auto 行 = 行模板.clone(聊天父物体);
+    const auto 行 = 第几行 < 已有行.size() ? 已有行[第几行] : 行模板.clone(聊天父物体);
+    ++第几行;
     行.show();
     行.text("文字").set(文字);
+    auto 已有图 = 行.children();
+    std::erase_if(已有图, [](const engine::Node& 子) { return 子.name() != "表情"; });
+    std::size_t 第几图 = 0;
     for (const auto& [序号, 位置] : 表情组) {
-      const auto 图 = 表情Obj.clone(行).image();
+      const auto 图 = (第几图 < 已有图.size() ? 已有图[第几图] : 表情Obj.clone(行)).image();
+      ++第几图;
       图.set({fmt::format("pic/表情/{}", 序号)});
       图.setPosition(位置);
       图.show();
     }
+    for (; 第几图 < 已有图.size(); ++第几图) 已有图[第几图].hide();
   }
+  for (; 第几行 < 已有行.size(); ++第几行) 已有行[第几行].hide();
 }
 
 void 世界消息C::显示大聊天框() {

@@ -43,6 +43,14 @@ constexpr std::int64_t 觉醒特惠持续时间 = 12 * 3600;
 // By 资源管理器::天气: clear, snow and rain by day, then by night.
 constexpr std::array 天气名字{"zhouqing", "zhouxue", "zhouyu", "yeqing", "yexue", "yeyu"};
 
+// Only what is built can be shown, so a part that a template defers is left waiting.
+void 隐藏登录背景(const engine::Node& 节点) {
+  for (const auto& 物体 : 节点.childrenBuiltSoFar()) {
+    if (物体.name() == "登录背景" && 物体.active()) 物体.hide();
+    隐藏登录背景(物体);
+  }
+}
+
 bool 正在下雨() { return 资源管理器::天气 == 2 || 资源管理器::天气 == 5; }
 
 engine::Picture 天气图() {
@@ -111,17 +119,15 @@ void 主页面C::绑定操作() {
   operation("打开登录领奖活动", [] { UIManager::instance->OpenUI("登录领奖活动"); });
   operation("开启测试战斗", 开启测试战斗);
   operation("点击", 点击);
+  // The beast's panel is built the first time one is tapped.
+  operation("打开弟子属性面板", [this](int 位) { panel("弟子属性面板").call("打开弟子属性面板", 位); });
   operation("打开cdk页面", [this] { panel("兑换码页面").show(); });
   operation("关闭兑换页面", [this] { panel("兑换码页面").hide(); });
   operation("点击兑换按钮", [this] { 兑换礼包码(input("Input兑换码").get()); });
 }
 
 // Unlike other screens, the page is filled only through 初始化.
-void 主页面C::enabled() {
-  for (const auto& 物体 : engine::scene::root().descendants()) {
-    if (物体.name() == "登录背景" && 物体.active()) 物体.hide();
-  }
-}
+void 主页面C::enabled() { 隐藏登录背景(engine::scene::root()); }
 
 void 主页面C::初始化(int ID) {
   新号 = ID;
@@ -210,9 +216,13 @@ void 主页面C::初始化主页阵容() {
 
 void 主页面C::刷新页面充值开放() { button("邮箱").show(公告C::根据时间判断赞助开放状态()); }
 
-void 主页面C::开启下雨特效() { panel("下雨特效").show(正在下雨() && 当前角色().天气特效开关 == 1); }
+// The rain is built the first time it falls.
+void 主页面C::开启下雨特效() {
+  const bool 下雨 = 正在下雨() && 当前角色().天气特效开关 == 1;
+  下雨 ? panel("下雨特效").show() : 收起面板("下雨特效");
+}
 
-void 主页面C::关闭下雨特效() { panel("下雨特效").hide(); }
+void 主页面C::关闭下雨特效() { 收起面板("下雨特效"); }
 
 void 主页面C::fixedStep() {
   if (读取跑马灯倒计时 > 0s) {

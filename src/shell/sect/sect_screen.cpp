@@ -7,7 +7,7 @@
 
 void 门派C::数据填充() {
   获取武林谱气势加成接口();
-  panel("掌门宝典").hide();
+  收起面板("掌门宝典");  // built the first time it is opened
   text("武林谱气势加成").set("+{}气势", 气势加成);
   button("神器").show(资源管理器::等级 >= Config大功能::模块("神器").显示等级);
 

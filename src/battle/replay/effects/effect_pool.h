@@ -22,7 +22,10 @@ class poolMgr : public engine::Component {
   // Hidden until the borrower has placed and shown it. An id without a look of its own gets the fallback's.
   engine::Node 获取技能特效(int 技能ID);
   void 放回技能队列(const engine::Node& 技能, int 技能ID) { 技能队列字典[技能ID].push(技能); }
-  void 备好技能特效(int 技能ID, int 个数);  // Until the pool holds that many.
+  // As many of each skill's effects as a report strikes at once, by skill: the pool makes what it lacks and lets go
+  // of what it holds beyond that.
+  void 备好技能特效(const std::map<int, int>& 各技能个数);
+  engine::Seconds 特效存活时间() const;  // how long each of them is shown
 
   engine::Node 取闪字();
   void 放回闪字(const engine::Node& 闪字) { 闪字队列.push(闪字); }

@@ -1,7 +1,11 @@
 // The base of the first-generation screens. A folder lists one with `screen<参悟UIBaseNew>("参悟UI", path, layer)`.
 //
-// It knows the controls that carry the tag "uiCompnent" or a name beginning BTN_, TEXT_, IMG_, VSCR_ or HSCR_.
+// It knows the controls that carry the tag "uiCompnent" or a name beginning BTN_, TEXT_, IMG_, VSCR_ or HSCR_. Those
+// of a part that the template defers are known once it is built: a name not known yet builds the parts still waiting,
+// one at a time, until it is.
 #pragma once
+
+#include <vector>
 
 #include "core/ui/older/list_frame.h"
 #include "engine/component.h"
@@ -45,12 +49,23 @@ class UIBase : public engine::Component, public IUIBase {
   engine::Node panel(std::string_view name) const { return lookUp(Dic可操控图片, name); }
   engine::ScrollView scrollView(std::string_view name) const { return lookUp(Dic可操控滚动条, name).scrollView(); }
   Scroll框架& list(std::string_view name) const;
+  // A node below the screen by name. A dialog stands on the screen itself, and is found there without building any
+  // other part that waits.
+  engine::Node 部分(std::string_view name) const;
+  // The same if it is built already, or else an empty handle: a part that waits stays so.
+  engine::Node 已建部分(std::string_view name) const;
+  // Whether a control of that name is known, without building a part that waits for it.
+  bool 已有(std::string_view name) const;
 
  private:
   using Controls = std::map<std::string, engine::Node, std::less<>>;
 
+  void 绑定下方(const engine::Node& parent);
   void 绑定UI可操控元素(const engine::Node& control);
   engine::Node lookUp(const Controls& controls, std::string_view name) const;
+  bool 建好一个待建部分() const;  // whether any was waiting
+
+  std::vector<engine::Node> 有待建部分的节点;
 
   Controls Dic可操控按钮, Dic可操控文字, Dic可操控滚动条, Dic可操控横向滚动条, Dic可操控纵向滚动条;
   Controls Dic可操控图片;  // Panels too, which these screens name like images.

@@ -1,0 +1,61 @@
+#include "core/ui/ui_manager.h"
+#include "firstgen/equipment/equipment_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+// The dialogs that the older screens keep unbuilt until a player first opens one.
+struct Deferred {
+  const char* screen;
+  const char* info;
+  std::vector<std::string> parts;
+};
+
+void PrintTo(const Deferred& deferred, std::ostream* out) { *out << deferred.screen; }
+
+class DeferredParts : public GameTest, public testing::WithParamInterface<Deferred> {
+ protected:
+  DeferredParts() { 装备管理器::清空(); }
+  ~DeferredParts() override { 装备管理器::清空(); }
+
+  static bool built(const engine::Node& below, const std::string& name) {
+    for (const auto& child : below.childrenBuiltSoFar()) {
+      if (child.name() == name || built(child, name)) return true;
+    }
+    return false;
+  }
+};
+
+TEST_P(DeferredParts, AreNotBuiltByOpeningTheScreenNorByOpeningItAgain) {
+  const auto& [screen, info, parts] = GetParam();
+  装备管理器::add装备(1020000);
+  for (int opening = 0; opening < 2; ++opening) {
+    if (*info) UIManager::instance->OpenUI(screen, info);
+    else UIManager::instance->OpenUI(screen);
+    finger.settle();
+    const auto root = UIManager::instance->UI已打开字典.at(screen);
+    EXPECT_TRUE(root.shown());
+    EXPECT_TRUE(root.partsWaiting());
+    for (const auto& part : parts) EXPECT_FALSE(built(root, part)) << part;
+    root.hide();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DeferredParts,
+    testing::Values(Deferred{"寻访UI",
+                             "",
+                             {"IMG_奖励乙丙父物体", "IMG_奖励甲乙丙父物体", "IMG_奖励甲乙父物体", "IMG_寻侠魂魄弹出框",
+                              "IMG_活动魂魄详情父物体", "IMG_活动天赋武功父物体"}},
+                    Deferred{
+                        "弟子UI",
+                        "",
+                        {"IMG_弟子详情父物体", "IMG_弟子魂魄详情父物体", "IMG_招募魂魄弹出框", "IMG_弟子天赋武功父物体",
+                         "IMG_培养父物体", "自动培养obj", "自动培养进行obj", "结束自动培养obj", "VSCR_修炼",
+                         "VSCR_突破", "VSCR_易筋", "VSCR_岚誉", "VSCR_招募", "VSCR_共修"}},
+                    Deferred{"培养UI", "2002", {"自动培养obj", "结束自动培养obj"}},
+                    Deferred{"阵容UI", "", {"阵容选择obj"}}, Deferred{"精炼UI", "1", {"材料库存obj", "精炼升级obj"}},
+                    Deferred{"龙脉UI", "", {"探宝obj", "今日得宝"}}, Deferred{"下山UI", "", {"IMG_获得游历页面"}}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace
