@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 import "../阵容"
 
@@ -74,5 +75,5 @@ Page {
 
     SlotPanels { canTakeOffEquipment: false }
     DetailPanels {}
-    MeridianPage {}
+    Later { MeridianPage {} }
 }

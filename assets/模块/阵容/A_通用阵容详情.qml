@@ -112,51 +112,65 @@ Page {
         }
     }
 
-    Stack {
-        name: "阳七星面板"; shown: false
-        Dipper {
-            id: sky
-            Icon { x: 690; y: 690; size: 260; icon: "sun"; tint: Theme.hairline }
-            star: Seal { name: "阳品质图" + index; x: sky.points[index].x - 80; y: sky.points[index].y - 80; size: 160; details: false }
+    Later {
+        // In the column, as wide as the column.
+        width: parent.width
+        Stack {
+            name: "阳七星面板"; shown: false
+            Dipper {
+                id: sky
+                Icon { x: 690; y: 690; size: 260; icon: "sun"; tint: Theme.hairline }
+                star: Seal { name: "阳品质图" + index; x: sky.points[index].x - 80; y: sky.points[index].y - 80; size: 160; details: false }
+            }
+            YangTotals {}
+            Actions { Button { name: "退出阳七星"; label: "返回出战"; plain: true } }
         }
-        YangTotals {}
-        Actions { Button { name: "退出阳七星"; label: "返回出战"; plain: true } }
     }
-    Stack {
-        name: "阴七星面板"; shown: false
-        YinDipper {}
-        Card { Caption { width: parent.width; centred: true; text: "阴七星上的灵兽不出战，但能激活羁绊" } }
+    Later {
+        // In the column, as wide as the column.
+        width: parent.width
+        Stack {
+            name: "阴七星面板"; shown: false
+            YinDipper {}
+            Card { Caption { width: parent.width; centred: true; text: "阴七星上的灵兽不出战，但能激活羁绊" } }
+        }
     }
 
-    Dialog {
-        name: "真气页面"; title: "真气"; closeName: "关闭真气页面"
-        Cells {
-            Repeater {
-                model: 8
-                Box {
-                    width: 190; height: width; radius: width / 2
-                    color: Theme.ink
-                    border { width: Theme.edge; color: Theme.gold }
-                    Label { name: "真气槽位" + (index + 1); anchors { fill: parent; margins: 14 } centred: true }
+    Later {
+        Dialog {
+            name: "真气页面"; title: "真气"; closeName: "关闭真气页面"
+            Cells {
+                Repeater {
+                    model: 8
+                    Box {
+                        width: 190; height: width; radius: width / 2
+                        color: Theme.ink
+                        border { width: Theme.edge; color: Theme.gold }
+                        Label { name: "真气槽位" + (index + 1); anchors { fill: parent; margins: 14 } centred: true }
+                    }
                 }
             }
         }
     }
-    Dialog {
-        name: "装备详情"; titleName: "装备详情名字"; closeName: "关闭装备详情按钮"; cardWidth: 760
-        Actions {
-            spacing: 48
-            Seal { name: "装备详情图"; size: 200; details: false }
-            Column {
-                spacing: 16
-                Row { spacing: 12; Caption { text: "品质"; height: 56 } Picture { name: "装备详情品质白字图"; size: 56 } }
-                Stat { label: "等级"; name: "装备详情等级" }
-                Row { spacing: 16; Picture { name: "攻防血内白字图"; size: 56 } Label { name: "装备详情主数值"; height: 56 } }
+    Later {
+        Dialog {
+            name: "装备详情"; titleName: "装备详情名字"; closeName: "关闭装备详情按钮"; cardWidth: 760
+            Actions {
+                spacing: 48
+                Seal { name: "装备详情图"; size: 200; details: false }
+                Column {
+                    spacing: 16
+                    Row { spacing: 12; Caption { text: "品质"; height: 56 } Picture { name: "装备详情品质白字图"; size: 56 } }
+                    Stat { label: "等级"; name: "装备详情等级" }
+                    Row { spacing: 16; Picture { name: "攻防血内白字图"; size: 56 } Label { name: "装备详情主数值"; height: 56 } }
+                }
             }
         }
     }
-    Dialog {
-        name: "缘分详情"; titleName: "缘分标题"; closeName: "关闭缘分详情"
-        Repeater { model: 7; Paragraph { name: "缘分描述" + (index + 1); visible: text !== ""; size: Theme.captionText } }
+    Later {
+        Dialog {
+            name: "缘分详情"; titleName: "缘分标题"; closeName: "关闭缘分详情"
+            Repeater { model: 7; Paragraph { name: "缘分描述" + (index + 1); visible: text !== ""; size: Theme.captionText } }
+        }
     }
 }

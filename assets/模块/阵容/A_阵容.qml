@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The tutorial's arrows point at fixed places: the six slots, the weapon, the accessory and the choosers' buttons.
@@ -67,10 +68,10 @@ Page {
         }
     }
 
-    DiscipleChooser {}
     SlotPanels {}
-    ArrangementPage {}
     YangPages {}
-    YinPage {}
-    MeridianPage {}
+    Later { DiscipleChooser {} }
+    Later { ArrangementPage {} }
+    Later { YinPage {} }
+    Later { MeridianPage {} }
 }

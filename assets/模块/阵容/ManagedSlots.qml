@@ -1,13 +1,16 @@
 import QtQuick
+import Engine
 import "../../kit"
 
-// The manager's seven slots. The buttons of each mode lie over them as a group.
-Item {
+// The manager's seven slots, hidden while a seven-star tab is shown. The buttons of each mode lie over them as a group.
+Node {
     id: slots
 
     function slotX(index) { return 344 * (index % 3) }
     function slotY(index) { return 410 * Math.floor(index / 3) }
 
+    name: "出战面板"
+    tag: "UI面板"
     width: parent.width
     height: 1214
 

@@ -127,7 +127,7 @@ void 新阵容C::变动结束(变动 内容, bool 成功) {
   if (!成功) return 内容 == 变动::卸下装备 ? toast("网络波动,卸下装备未成功,请稍后重试!") : void(网络波动());
   if (内容 == 变动::穿真气 || 内容 == 变动::卸下真气) return enabled();
 
-  for (const auto* 面板 : {"装备详情", "装备选择", "武功列表"}) panel(面板).hide();
+  for (const auto* 面板 : {"装备详情", "装备选择", "武功列表"}) 收起面板(面板);
   if (const auto 武功详情 = UIManager::instance->已创建页面("通用武功详情")) 武功详情.hide();
   显示弟子详情(弟子所在位置);
   if (内容 != 变动::穿装备) return;

@@ -83,20 +83,20 @@ void 阵容位页面::显示装备详情() {
 // Two of these screens may be open at once, and only the one whose chooser is shown is meant.
 void 阵容位页面::装备给弟子(int 行) {
   const auto 装备 = 列表中的装备(当前装备品种, 行);
-  if (!装备 || !panel("装备选择").shown()) return;
+  if (!装备 || !面板显示中("装备选择")) return;
   if (装备->装备的阵容位置 == 弟子所在位置) return toast("该灵兽已装有此装备!");
   变动结束(变动::穿装备, 向服务器发送穿装备(弟子所在位置, 当前装备品种, *装备));
 }
 
 void 阵容位页面::装备武功给弟子(int 行) {
   const auto 武功 = 武功数据C::根据序号获得一个武功data(行);
-  if (!武功 || !panel("武功列表").shown()) return;
+  if (!武功 || !面板显示中("武功列表")) return;
   if (判断其它槽位是否有相同武功(弟子所在位置, 武功->Id, 查看武功槽位)) return toast("{}", 重复武功提示());
   变动结束(变动::穿武功, 向服务器发送穿武功(弟子所在位置, 查看武功槽位, *武功));
 }
 
 void 阵容位页面::装备真气(int 行) {
-  if (!panel("真气装备列表").shown()) return;
+  if (!面板显示中("真气装备列表")) return;
   const auto 真气 = 真气数据::根据序号获取筛选真气(行);
   if (真气->装备的阵容位置 != 真气运行Data::未装备) return toast("请先卸下真气");
   变动结束(变动::穿真气, 向服务器发送穿真气(弟子所在位置, 当前点击槽位, *真气));

@@ -15,6 +15,10 @@ class 阵容位页面 : public UI基类 {
   void 卸下武功方法();
 
  protected:
+  // The choosers, dialogs and pages that lie over the slot wait until they are first shown: none of their controls
+  // is named after a property of the disciple that the screen fills.
+  bool 待建部分有填充控件() const override { return false; }
+
   enum class 变动 { 穿装备, 卸下装备, 穿武功, 卸下武功, 穿真气, 卸下真气 };
 
   void created() override;

@@ -136,8 +136,11 @@ void 阵容管理C::填充阵容位(int 位置) const {
 void 阵容管理C::切换分页(阵列 分页) {
   for (int i = 0; const auto* tab : {"出战tab", "阳七星tab", "阴七星tab"})
     button(tab).image().set(图集C::获取tab页选中图(i++ == static_cast<int>(分页) ? 1 : 0));
-  panel("阳七星面板").show(分页 == 阵列::阳七星);
-  panel("阴七星面板").show(分页 == 阵列::阴七星);
+  panel("出战面板").show(分页 == 阵列::出战);
+  for (const auto& [页, 名字] : {std::pair{阵列::阳七星, "阳七星面板"}, {阵列::阴七星, "阴七星面板"}}) {
+    if (分页 == 页) panel(名字).show();
+    else 收起面板(名字);
+  }
   if (分页 == 阵列::阳七星) 阳七星页面初始化();
   if (分页 == 阵列::阴七星) 阴七星页面初始化();
 }

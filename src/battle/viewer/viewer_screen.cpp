@@ -64,8 +64,10 @@ void 通用阵容详情C::页面初始化() {
 void 通用阵容详情C::切换分页(const std::string& tab) const {
   for (const auto* 名字 : {"出战tab", "阳七星tab", "阴七星tab"}) button(名字).setLook("selected", tab == 名字);
   panel("出战面板").show(tab == "出战tab");
-  panel("阳七星面板").show(tab == "阳七星tab");
-  panel("阴七星面板").show(tab == "阴七星tab");
+  for (const auto& [页, 名字] : {std::pair{"阳七星tab", "阳七星面板"}, {"阴七星tab", "阴七星面板"}}) {
+    if (tab == 页) panel(名字).show();
+    else 收起面板(名字);
+  }
   if (tab == "阳七星tab") 阳七星页面初始化();
   if (tab == "阴七星tab") 阴七星页面初始化();
 }

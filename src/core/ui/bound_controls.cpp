@@ -92,7 +92,7 @@ void BoundControls::按属性填充(const engine::Record& data) {
     const bool 是面板 = 填充面板() && 面板容器.contains(name);
     if (!是文本 && !是图 && !是品质图 && !是面板) {
       // It may lie in a part that waits.
-      if (建好待建部分()) return 按属性填充(data);
+      if (待建部分有填充控件() && 建好待建部分()) return 按属性填充(data);
       continue;
     }
 

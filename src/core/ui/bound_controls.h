@@ -42,6 +42,9 @@ class BoundControls : public engine::Component {
   virtual void 填充文本(const engine::Text& 文本, const engine::Value& value) = 0;
   virtual void 填充图(const engine::Image& 图, const engine::Value& value);
   virtual bool 填充面板() const { return false; }
+  // Whether a property with no control filed may be meant for a control in a part that waits, which is then built. A
+  // screen whose deferred parts hold no control named after a property of the records that it fills says no.
+  virtual bool 待建部分有填充控件() const { return true; }
 
   template <class Control>
   using 容器 = tsl::ordered_map<std::string, Control>;
