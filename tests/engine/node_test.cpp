@@ -141,6 +141,32 @@ TEST_F(Nodes, ADeferredOverlayLeavesItsPlaceEmpty) {
   EXPECT_THAT(root.child("after").worldPosition(), At(before.x, before.y));
 }
 
+TEST_F(Nodes, ADeferredOverlayShownFromTheStartLeavesNoGapEither) {
+  const auto root = show(R"(Group {
+    name: "outer"
+    stage: true
+    Column {
+      Later { Group { name: "part"; overlay: true; width: 300; height: 40 } }
+      Group { name: "after"; width: 10; height: 10 }
+    }
+  })");
+  const auto before = root.child("after").worldPosition();
+  EXPECT_EQ(root.child("part").parent(), root);
+  EXPECT_THAT(root.child("after").worldPosition(), At(before.x, before.y));
+}
+
+TEST_F(Nodes, ADeferredPartThatCannotBeBuiltSaysWhyEachTimeItIsReached) {
+  const auto root = show(R"(Group { name: "outer"; Later { Item {} } })");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      root.findChild("part");
+      ADD_FAILURE() << "built a part that names no node";
+    } catch (const std::exception& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr("a Later wraps exactly one named node"));
+    }
+  }
+}
+
 TEST_F(Nodes, ABoundCallSurvivesCloningAndTheRemovalOfListeners) {
   const auto recorder = std::make_shared<Recorder>();
   const auto root = show(R"(FullScreen {

@@ -227,15 +227,22 @@ void PrototypeItem::componentComplete() {
 
 void LaterItem::build() {
   if (!waiting()) return;
+  // Built once; a part that fails is tried again at the next lookup, and fails again with its own error.
   built_ = true;
-  auto* context = part_->creationContext() ? part_->creationContext() : part_->engine()->rootContext();
-  std::unique_ptr<QObject> object(part_->isReady() ? part_->beginCreate(context) : nullptr);
-  if (!object) fail("{}", part_->errorString().trimmed().toStdString());
-  auto* item = qobject_cast<NodeItem*>(object.get());
-  if (item) item->setParentItem(this);
-  part_->completeCreate();
-  if (!item || !item->isNode()) fail("a Later wraps exactly one named node");
-  object.release()->setParent(this);
+  NodeItem* item = nullptr;
+  try {
+    auto* context = part_->creationContext() ? part_->creationContext() : part_->engine()->rootContext();
+    std::unique_ptr<QObject> object(part_->isReady() ? part_->beginCreate(context) : nullptr);
+    if (!object) fail("{}", part_->errorString().trimmed().toStdString());
+    item = qobject_cast<NodeItem*>(object.get());
+    if (item) item->setParentItem(this);
+    part_->completeCreate();
+    if (!item || !item->isNode()) fail("a Later wraps exactly one named node");
+    object.release()->setParent(this);
+  } catch (...) {
+    built_ = false;
+    throw;
+  }
   noteBuilt(*item);
 
   auto& part = *item;
@@ -248,6 +255,7 @@ void LaterItem::build() {
   connect(&part, &NodeItem::shownChanged, this, follow);
   connect(&part, &QQuickItem::widthChanged, this, follow);
   connect(&part, &QQuickItem::heightChanged, this, follow);
+  connect(&part, &QQuickItem::parentChanged, this, follow);
   follow();
 
   // While its template is still being built, the template brings it to life with the rest.
@@ -282,6 +290,7 @@ std::vector<LaterItem*> waitingBelow(const QQuickItem& item, bool deep) {
     for (auto* child : at.childItems()) {
       if (auto* later = qobject_cast<LaterItem*>(child); later && later->waiting()) found.push_back(later);
       auto* node = qobject_cast<NodeItem*>(child);
+      if (node && !node->alive()) continue;  // buried
       if (deep || !node || !node->isNode()) search(*child);
     }
   };
