@@ -4,7 +4,11 @@
 #include <malloc.h>
 #endif
 
+#include "engine/private/stage.h"
+
 namespace engine {
+
+void collectScriptHeapWhenStill() { Stage::current().collectWhenStill(); }
 
 void giveBackFreedMemory() {
 #if defined(__GLIBC__)

@@ -7,4 +7,8 @@ namespace engine {
 // process that builds and drops as much as a battle does would seem to grow with every battle. A millisecond or two.
 void giveBackFreedMemory();
 
+// Collects the script heap at the next moment when nothing moves: what a burst of work left there would otherwise
+// stay until the heap runs short, which may be long after.
+void collectScriptHeapWhenStill();
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "core/ui/older/countdown_timer.h"
+#include "engine/memory.h"
 #include "engine/private/turns.h"
 #include "support/game_test.h"
 
@@ -229,6 +230,14 @@ TEST_F(Window, TheScriptHeapIsCollectedOnlyAtAStillMomentAndOnlyOnceEnoughWasBui
   EXPECT_EQ(harness.stillCollections(), settled + 1);
   harness.wait(0.1s);
   EXPECT_EQ(harness.stillCollections(), settled + 1);  // nothing more was built
+
+  // As after a battle, which builds little but leaves much to collect.
+  harness.stepDrawing();
+  collectScriptHeapWhenStill();
+  harness.step();
+  EXPECT_EQ(harness.stillCollections(), settled + 1);  // something was just drawn
+  harness.wait(0.1s);
+  EXPECT_EQ(harness.stillCollections(), settled + 2);
 }
 
 }  // namespace

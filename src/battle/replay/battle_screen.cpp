@@ -93,6 +93,7 @@ void 战斗UICnew::disabled() {
   engine::save::store(速度存档键, 当前速度);
   // A battle frees what its replay and effects built; by then the frame has let go of its drawings too.
   after(0.5s, engine::giveBackFreedMemory);
+  engine::collectScriptHeapWhenStill();
 }
 
 // However the replay stops, at its end or at a flaw in the report, the player is not left waiting.

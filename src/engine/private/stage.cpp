@@ -178,7 +178,8 @@ void Stage::collectWhileStill() {
   constexpr std::size_t kLeast = 2000;
   constexpr int kStillSteps = 3;
   if (++stepsSinceDrawn_ < kStillSteps || !nothingQueued()) return;
-  if (builtSinceCollection_ < std::max(kLeast, builtBeforeCollection_ / 10)) return;
+  if (!collectionWanted_ && builtSinceCollection_ < std::max(kLeast, builtBeforeCollection_ / 10)) return;
+  collectionWanted_ = false;
   qml_.collectGarbage();
   builtBeforeCollection_ += std::exchange(builtSinceCollection_, 0);
   ++stillCollections_;

@@ -40,6 +40,8 @@ class Stage : public QObject {
   // How many times the script heap was collected at a still moment.
   int stillCollections() const { return stillCollections_; }
   void noteDrawn() { stepsSinceDrawn_ = 0; }
+  // At the next still moment, however little was built.
+  void collectWhenStill() { collectionWanted_ = true; }
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +65,7 @@ class Stage : public QObject {
   int stepsSinceDrawn_ = 0;
   std::size_t builtSinceCollection_ = 0, builtBeforeCollection_ = 0;
   int stillCollections_ = 0;
+  bool collectionWanted_ = false;
 };
 
 // An instance of the component as the last child item of `parent`. Its components are not made yet.
