@@ -1,11 +1,13 @@
-# compile_templates(NAME BASE folder FILES file...)
+# compile_templates(NAME BASE folder THEME Theme.qml FILES file...)
 # Compiles each template to bytecode at build time, into the object library NAME, which tells the QML engine to take
 # a template at ":/<path below BASE>" from there rather than parse and compile it when it is first built. The source
-# stays in the resources: the engine still reads it for its messages.
+# stays in the resources: the engine still reads it for its messages. What is compiled has the theme's values written
+# in for their names (bake_theme.cmake), line for line.
+set(bake_theme ${CMAKE_CURRENT_LIST_DIR}/bake_theme.cmake)
 find_program(qmlcachegen qmlcachegen PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS} /usr/lib/qt6/libexec REQUIRED)
 
 function(compile_templates name)
-  cmake_parse_arguments(ARG "" "BASE" "FILES" ${ARGN})
+  cmake_parse_arguments(ARG "" "BASE;THEME" "FILES" ${ARGN})
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/compiled/${name})
   set(outputs "")
   set(paths "")
@@ -14,10 +16,12 @@ function(compile_templates name)
     string(REPLACE "${ARG_BASE}/" "/" path "${file}")
     # Numbered, for a template's own name may be any text.
     set(output ${folder}/${index}.cpp)
+    set(baked ${folder}/${index}.qml)
     add_custom_command(
       OUTPUT ${output}
-      COMMAND ${qmlcachegen} --bare --only-bytecode --resource-path ${path} -o ${output} ${file}
-      DEPENDS ${file} ${qmlcachegen}
+      COMMAND ${CMAKE_COMMAND} -DTHEME=${ARG_THEME} -DIN=${file} -DOUT=${baked} -P ${bake_theme}
+      COMMAND ${qmlcachegen} --bare --only-bytecode --resource-path ${path} -o ${output} ${baked}
+      DEPENDS ${file} ${ARG_THEME} ${bake_theme} ${qmlcachegen}
       COMMENT "Compiling ${path}"
       VERBATIM)
     list(APPEND outputs ${output})

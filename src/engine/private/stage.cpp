@@ -198,14 +198,10 @@ void Stage::fit() {
 
 qreal Stage::pixelsPerUnit() const { return canvas_->scale() * window_.effectiveDevicePixelRatio(); }
 
-QQmlComponent& Stage::templateAt(const std::string& path) {
-  auto& component = templates_[path];
-  if (!component) {
-    const auto file = QString::fromStdString(path) + ".qml";
-    component =
-        std::make_unique<QQmlComponent>(&qml_, file.startsWith('/') ? QUrl::fromLocalFile(file) : QUrl("qrc:/" + file));
-  }
-  return *component;
+NodeItem& Stage::buildTemplate(const std::string& path, QQuickItem& parent) {
+  const auto file = QString::fromStdString(path) + ".qml";
+  QQmlComponent component(&qml_, file.startsWith('/') ? QUrl::fromLocalFile(file) : QUrl("qrc:/" + file));
+  return build(component, parent);
 }
 
 void Stage::buildAhead(const std::string& path, QQuickItem& parent) {
@@ -244,7 +240,7 @@ void Stage::buildWantedAhead() {
   for (auto& ahead : ahead_) {
     if (std::exchange(ahead.tried, true) || !ahead.parent) continue;
     guarded("building ahead", [&] {
-      auto& item = build(templateAt(ahead.path), *ahead.parent);
+      auto& item = buildTemplate(ahead.path, *ahead.parent);
       item.setShown(false);
       ahead.built = &item;
       drawPicturesAhead(item, pixelsPerUnit());
@@ -362,7 +358,7 @@ Node scene::instantiate(const std::string& path, const Node& parent, std::shared
   auto& holder = *parent.item().childHolder();
   auto* item = stage.takeBuiltAhead(path, holder);
   if (!item) {
-    item = &build(stage.templateAt(path), holder);
+    item = &stage.buildTemplate(path, holder);
     item->setShown(false);
   }
   bringToLife(*item, std::move(own));

@@ -23,7 +23,9 @@ class Stage : public QObject {
   QQuickWindow& window() { return window_; }
   qreal pixelsPerUnit() const;
 
-  QQmlComponent& templateAt(const std::string& path);
+  // Builds the template's items under the parent, through a component made for this alone: one kept would keep what
+  // it needed to build them, as large as all that it built, for as long as it lived.
+  NodeItem& buildTemplate(const std::string& path, QQuickItem& parent);
   // Builds the template's items under the parent once the next frame is drawn, outside the game's turn, so that game
   // code on a worker goes on meanwhile. Its components wait for `takeBuiltAhead`.
   void buildAhead(const std::string& path, QQuickItem& parent);
@@ -56,7 +58,6 @@ class Stage : public QObject {
 
   QQuickWindow& window_;
   QQmlEngine qml_;
-  std::map<std::string, std::unique_ptr<QQmlComponent>> templates_;
   std::unique_ptr<NodeItem> canvas_;
   std::vector<QPointer<NodeItem>> destroyed_;
   std::vector<Ahead> ahead_;
