@@ -5,6 +5,7 @@
 #include <QQmlContext>
 
 #include "engine/log.h"
+#include "engine/memory.h"
 #include "engine/private/box_item.h"
 #include "engine/private/clock.h"
 #include "engine/private/control_items.h"
@@ -174,6 +175,8 @@ void Stage::step(Seconds elapsed) {
 // building the next screen: a pause of tens of milliseconds once many screens are kept. Collected instead once
 // nothing has been drawn for a few frames and no input waits, whenever what was built since the last collection is a
 // tenth of what was built before it, it seldom runs short while a screen is built, and the pause moves nothing.
+// What the building freed on the heap, and what the collection freed, then goes back to the system: the allocator
+// would keep it for a burst of work to come.
 void Stage::collectWhileStill() {
   constexpr std::size_t kLeast = 2000;
   constexpr int kStillSteps = 3;
@@ -181,6 +184,7 @@ void Stage::collectWhileStill() {
   if (!collectionWanted_ && builtSinceCollection_ < std::max(kLeast, builtBeforeCollection_ / 10)) return;
   collectionWanted_ = false;
   qml_.collectGarbage();
+  giveBackFreedMemory();
   builtBeforeCollection_ += std::exchange(builtSinceCollection_, 0);
   ++stillCollections_;
 }
