@@ -6,6 +6,7 @@
 
 #include "core/ui/older/countdown_timer.h"
 #include "engine/memory.h"
+#include "engine/private/drawn_images.h"
 #include "engine/private/turns.h"
 #include "support/game_test.h"
 
@@ -192,6 +193,29 @@ TEST_F(Window, ABoxFadesAsATwoStopGradientDoes) {
   const auto gradient = shot.copy(50, 50, 150, 150), faded = shot.copy(250, 50, 150, 150);
   EXPECT_NE(gradient.pixel(75, 10), gradient.pixel(75, 140));  // it fades
   EXPECT_EQ(gradient, faded);
+}
+
+TEST_F(Window, TheBoxesOfManyScreensLeaveTheLatestPicturesDrawn) {
+  int drawn = 0;
+  const auto picture = [&] {
+    ++drawn;
+    return blankImage({400, 400});
+  };
+  sharedImage("a picture", picture);
+  for (int box = 0; box < 100; ++box) {
+    sharedImage(
+        QString("box %1").arg(box),
+        [] {
+          return blankImage({500, 700});
+        },
+        Drawn::box);
+  }
+  sharedImage("a picture", picture);
+  EXPECT_EQ(drawn, 1);
+  for (int other = 0; other < 100; ++other)
+    sharedImage(QString("picture %1").arg(other), [] { return blankImage({400, 400}); });
+  sharedImage("a picture", picture);
+  EXPECT_EQ(drawn, 2);  // pictures are not kept for ever
 }
 
 TEST_F(Window, AButtonSinksWhilePressedAndRisesAfter) {

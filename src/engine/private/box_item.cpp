@@ -168,7 +168,8 @@ QSGNode* BoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                   .edgeColour = edged ? border_->color : QColor(),
                   .stops = stops,
                   .horizontal = gradient_ && gradient_->property("orientation").toInt() == Qt::Horizontal};
-  const auto image = sharedImage(look.key(), [&] { return look.paint(); });
+  const auto image = sharedImage(
+      look.key(), [&] { return look.paint(); }, Drawn::box);
   auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
   if (std::exchange(shownImage_, image.cacheKey()) != image.cacheKey() || !old) {
     node->setOwnsTexture(true);

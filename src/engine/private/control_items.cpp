@@ -2,7 +2,6 @@
 
 #include <unordered_set>
 
-#include <QCache>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSGImageNode>
@@ -27,13 +26,6 @@ QImage withOutline(const QImage& image) {
   return result;
 }
 
-// What is shown keeps its own images through its textures; the cache keeps what was shown lately, about a dozen
-// screens' worth at the window's size, so that going back to them draws nothing again.
-QCache<QString, QImage>& imageCache() {
-  static QCache<QString, QImage> cache(24 << 20);
-  return cache;
-}
-
 QString pictureKey(const QString& path, QSize pixels, const QColor& tint, bool outlined) {
   return QString("%1x%2 %3 %4 ").arg(pixels.width()).arg(pixels.height()).arg(tint.rgba()).arg(outlined) + path;
 }
@@ -55,19 +47,6 @@ void layOutBelow(QQuickItem& item) {
 }
 
 }  // namespace
-
-QImage sharedImage(const QString& key, const std::function<QImage()>& make) {
-  if (const auto* found = imageCache().object(key)) return *found;
-  const auto image = make();
-  imageCache().insert(key, new QImage(image), image.sizeInBytes());
-  return image;
-}
-
-QImage blankImage(QSize pixels) {
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  return image;
-}
 
 QImage multiplied(QImage image, const QColor& tint) {
   const int a = tint.alpha(), r = tint.red() * a, g = tint.green() * a, b = tint.blue() * a;
@@ -174,8 +153,8 @@ void ImageItem::drawAhead(qreal pixelsPerUnit) const {
   const auto& [path, area] = *placing;
   const auto pixels = (area.size() * pixelsPerUnit).toSize().expandedTo({1, 1});
   // What showing it would find drawn already needs no drawing: one drawn ahead all the same would never be taken.
-  if (imageCache().contains(pictureKey(path, pixels, tint, outlined_))) return;
-  if (!imageCache().contains(pictureKey(path, pixels, Qt::white, false))) pictures::drawAhead(path, pixels);
+  if (isDrawn(pictureKey(path, pixels, tint, outlined_))) return;
+  if (!isDrawn(pictureKey(path, pixels, Qt::white, false))) pictures::drawAhead(path, pixels);
 }
 
 void ChangingItem::report() {

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 
+#include "engine/private/drawn_images.h"
 #include "engine/private/node_item.h"
 
 namespace engine {
@@ -19,9 +20,6 @@ inline QColor toQt(Color color) {
 
 inline Color fromQt(const QColor& color) { return {color.redF(), color.greenF(), color.blueF(), color.alphaF()}; }
 
-QImage blankImage(QSize pixels);
-// What `make` draws, kept under that key while there is room, for every item that asks for the same.
-QImage sharedImage(const QString& key, const std::function<QImage()>& make);
 QImage multiplied(QImage image, const QColor& tint);
 
 // An item that draws one image, made for the pixels that it has on the screen. One that lies wholly outside what an

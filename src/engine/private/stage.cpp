@@ -194,6 +194,7 @@ void Stage::fit() {
   canvas_->setScale(scale);
   canvas_->setX(std::round((window_.width() - kCanvas.x * scale) / 2));
   canvas_->setY(std::round((window_.height() - kCanvas.y * scale) / 2));
+  fitImageCaches(window_.size() * window_.effectiveDevicePixelRatio());
   // Pictures are drawn anew for the pixels that they now have.
   canvas_->visit([](NodeItem& item) {
     if (item.flags() & QQuickItem::ItemHasContents) item.update();
