@@ -82,8 +82,8 @@ void 名山C::刷新页面内容() {
 
 void 名山C::显示守卫() const {
   显示对手(所选配置().名字 + "守卫", {"pic/名山/守卫"}, "");
-  panel("boss信息").hide();
-  panel("战斗次数").hide();
+  收起面板("boss信息");
+  收起面板("战斗次数");
   for (const auto* name : {"10Challenge", "增加次数按钮", "首通宝箱按钮"}) button(name).hide();
 }
 
