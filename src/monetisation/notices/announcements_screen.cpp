@@ -39,12 +39,16 @@ void 公告C::created() {
   operation("前往活动页面方法", [this](int 活动序号) { 前往活动页面方法(活动序号); });
 }
 
+// The pages of the last opening are filled again rather than made anew: a page is a template's worth of objects,
+// and the announcements are opened at every login.
 void 公告C::数据填充() {
-  panel("活动父物体").destroyChildren();
+  已填页数 = 0;
   初始化灵兽秘境活动公告();
   初始化皇宫活动公告();
   初始化礼包活动公告();
   初始化仙法盒子活动公告();
+  const auto 页 = panel("活动父物体").children();
+  for (int 多余 = 已填页数; 多余 < engine::count(页); ++多余) 页.at(多余).destroy();
   node().descendant("活动列表").scrollView().setOffset(0);
 }
 
@@ -77,7 +81,9 @@ void 公告C::初始化仙法盒子活动公告() {
 }
 
 void 公告C::添加活动页(const 活动页& 活动) {
-  const auto 页 = panel("活动预制体").clone(panel("活动父物体"));
+  const auto 已有 = panel("活动父物体").children();
+  const auto 页 = 已填页数 < engine::count(已有) ? 已有.at(已填页数) : panel("活动预制体").clone(panel("活动父物体"));
+  ++已填页数;
   页.image("活动徽记").set(engine::Picture{"pic/公告/" + 活动.徽记});
   页.text("活动标题").set(活动.标题);
   页.text("活动时间").set(活动时间(活动.天数, 活动.第几天));

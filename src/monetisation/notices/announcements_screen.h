@@ -48,4 +48,5 @@ class 公告C : public UI基类 {
   void 前往(const 去处& 目标);
 
   int 上次读取活动公告日 = 0;
+  int 已填页数 = 0;  // of the pages under 活动父物体, those that this opening has filled
 };
