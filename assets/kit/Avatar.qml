@@ -20,21 +20,24 @@ Group {
     implicitHeight: size
 
     Box { anchors.fill: parent; radius: Theme.smallRadius; color: Qt.darker(Theme.paper, 1.15) }
+    // Only the body of the sex shown is built.
     Repeater {
         model: ["男", "女"]
-        Picture {
-            id: body
-            readonly property string sex: modelData
-            name: sex + "身体"; size: avatar.size; source: "pic/脸/" + name; shown: index === 0
-            Repeater {
-                model: Object.keys(avatar.variants)
-                Group {
-                    id: group
-                    readonly property string part: modelData
-                    name: body.sex + part + "组"
-                    Repeater {
-                        model: avatar.variants[group.part]
-                        Picture { name: "样式" + index; size: avatar.size; source: avatar.picture(body.sex, group.part, index); shown: index === 0 }
+        Later {
+            Picture {
+                id: body
+                readonly property string sex: modelData
+                name: sex + "身体"; size: avatar.size; source: "pic/脸/" + name; shown: index === 0
+                Repeater {
+                    model: Object.keys(avatar.variants)
+                    Group {
+                        id: group
+                        readonly property string part: modelData
+                        name: body.sex + part + "组"
+                        Repeater {
+                            model: avatar.variants[group.part]
+                            Picture { name: "样式" + index; size: avatar.size; source: avatar.picture(body.sex, group.part, index); shown: index === 0 }
+                        }
                     }
                 }
             }
