@@ -24,6 +24,7 @@ Group {
     Repeater {
         model: ["男", "女"]
         Later {
+            holds: modelData + "身体"
             Picture {
                 id: body
                 readonly property string sex: modelData

@@ -24,35 +24,7 @@ Page {
     }
     // The packs' tab, and the dialog, are built when they are first opened.
     Later {
-        width: parent.width
-        PagedList {
-            name: "礼包列表"
-            source: 9906
-            shown: false
-            emptyText: "暂时没有礼包出售"
-            row: Ware {
-                leftName: "T今日剩余次数"; priceName: "T售价"; action: "操作0"
-
-                Label { id: vip; name: "VIP要求"; opacity: 0 }
-                Badge { visible: Number(vip.text) > 1; x: 99 - width / 2; y: 184; text: "VIP" + vip.text; textColor: Theme.brightGold }
-                Label { name: "T剩余时间"; x: 198; y: 184; size: Theme.smallText; color: Theme.brightGold }
-                Stat { id: listPrice; name: "原价"; label: "原价"; x: 894 - width / 2; y: 20; size: Theme.smallText; color: Theme.muted }
-                Rectangle { anchors.centerIn: listPrice; width: listPrice.width + 12; height: 2; color: Theme.cinnabar }
-            }
-        }
-    }
-
-    footer: Group {
-        name: "礼包活动"
-        components: "礼包C"
-        shown: false
-        width: parent.width
-        height: 30
-
-        Actions { Badge { name: "T剩余时间"; edged: false; text: "购得的礼包请到背包中打开" } }
-    }
-
-    Later {
+        holds: "购买数量面板"
         Dialog {
             name: "购买数量面板"
             titleName: "购买物品名称"
@@ -89,6 +61,33 @@ Page {
             Caption { width: parent.width; centred: true; text: "优先消耗蓝灵石，不足时消耗紫灵石" }
             Actions { Button { name: "确定购买按钮"; label: "确定购买"; width: 340 } }
         }
+    }    Later {
+        width: parent.width
+        holds: "礼包列表"
+        PagedList {
+            name: "礼包列表"
+            source: 9906
+            shown: false
+            emptyText: "暂时没有礼包出售"
+            row: Ware {
+                leftName: "T今日剩余次数"; priceName: "T售价"; action: "操作0"
+
+                Label { id: vip; name: "VIP要求"; opacity: 0 }
+                Badge { visible: Number(vip.text) > 1; x: 99 - width / 2; y: 184; text: "VIP" + vip.text; textColor: Theme.brightGold }
+                Label { name: "T剩余时间"; x: 198; y: 184; size: Theme.smallText; color: Theme.brightGold }
+                Stat { id: listPrice; name: "原价"; label: "原价"; x: 894 - width / 2; y: 20; size: Theme.smallText; color: Theme.muted }
+                Rectangle { anchors.centerIn: listPrice; width: listPrice.width + 12; height: 2; color: Theme.cinnabar }
+            }
+        }
     }
 
+    footer: Group {
+        name: "礼包活动"
+        components: "礼包C"
+        shown: false
+        width: parent.width
+        height: 30
+
+        Actions { Badge { name: "T剩余时间"; edged: false; text: "购得的礼包请到背包中打开" } }
+    }
 }

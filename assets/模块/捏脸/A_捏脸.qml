@@ -29,15 +29,16 @@ FullScreen {
                 model: ["男", "女"]
                 Later {
                     width: parent?.width ?? 0
+                    holds: modelData + "选择表"
                     Group {
                         id: table
                         readonly property string sex: modelData
                         name: sex + "选择表"; width: parent?.width ?? 0
-                        // A table is built once those before it are: the hair, shown first, comes first.
                         Repeater {
-                            model: ["头发", "脸型", "眼睛", "眉毛", "鼻子", "嘴巴", "胡子"]
+                            model: Object.keys(avatar.variants)
                             Later {
                                 width: parent?.width ?? 0
+                                holds: table.sex + modelData + "选择表"
                                 Cells {
                                     id: options
                                     readonly property string part: modelData

@@ -54,6 +54,7 @@ Page {
 
     // Built when a drink is first told, or a preview first opened.
     Later {
+        holds: "抽卡提示版"
         Dialog {
             name: "抽卡提示版"; title: "把酒相逢"; closeName: ""
 
@@ -85,7 +86,7 @@ Page {
             }
         }
     }
-    Later { Guests { word: "小酌"; grades: ["乙", "丙"] } }
-    Later { Guests { word: "豪饮痛饮"; grades: ["甲", "乙"]; firstOdds: "T甲弟子概率"; secondOdds: "T乙弟子概率" } }
+    Later { holds: "小酌奖励提示"; Guests { word: "小酌"; grades: ["乙", "丙"] } }
+    Later { holds: "豪饮痛饮奖励提示"; Guests { word: "豪饮痛饮"; grades: ["甲", "乙"]; firstOdds: "T甲弟子概率"; secondOdds: "T乙弟子概率" } }
 
 }
