@@ -123,9 +123,15 @@ Node Node::findChild(std::string_view path) const {
       return next == all.end() ? nullptr : *next;
     };
     auto* next = among();
-    // A deferred part is built only when what is asked for is not found without it.
-    for (auto waiting = waitingBelow(*found, false); !next && !waiting.empty(); waiting = waitingBelow(*found, false)) {
-      waiting.front()->build();
+    // A deferred part is built only when what is asked for is not found without it, and one that says that it holds
+    // another name is not built for it.
+    const auto mayHoldIt = [&] {
+      auto waiting = waitingBelow(*found, false);
+      const auto part = std::ranges::find_if(waiting, [&](const LaterItem* later) { return later->mayHold(name); });
+      return part == waiting.end() ? nullptr : *part;
+    };
+    for (auto* part = mayHoldIt(); !next && part; part = mayHoldIt()) {
+      part->build();
       next = among();
     }
     if (!next) return {};

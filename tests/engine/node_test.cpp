@@ -100,6 +100,24 @@ TEST_F(Nodes, ADeferredPartComesToLifeWhenGameCodeFirstLooksBelowIt) {
   EXPECT_THAT(root.child("after").worldPosition(), At(before.x, before.y - 40));
 }
 
+TEST_F(Nodes, APartThatSaysWhatItHoldsIsBuiltOnlyWhenThatIsAskedFor) {
+  const auto root = show(R"(Group {
+    name: "outer"
+    Later { holds: "first"; Group { name: "first" } }
+    Later { holds: "second"; Group { name: "second"; Group { name: "inner" } } }
+    Later { Group { name: "third" } }
+  })");
+  EXPECT_TRUE(root.findChild("second/inner"));
+  EXPECT_THAT(names(root.childrenBuiltSoFar()), ElementsAre("second"));
+  EXPECT_TRUE(root.findChild("third"));  // one that says nothing may hold anything
+  EXPECT_FALSE(root.findChild("nothing"));
+  EXPECT_THAT(names(root.childrenBuiltSoFar()), ElementsAre("second", "third"));
+
+  const auto wrong = show(R"(Group { name: "wrong"; Later { holds: "this"; Group { name: "that" } } })");
+  EXPECT_ANY_THROW(wrong.findChild("this"));
+  EXPECT_ANY_THROW(wrong.buildWaitingParts());
+}
+
 TEST_F(Nodes, ADialogInADeferredPartGoesUpToTheStageAndComesToLifeThere) {
   registerComponent("Recorder", [] { return std::make_shared<Recorder>(); });
   const auto root = show(R"(Group {

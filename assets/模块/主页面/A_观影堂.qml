@@ -116,60 +116,68 @@ Page {
             }
         }
 
-        // While the videos rest, each offer's button waits under its countdown; the redraw says it beneath.
-        Panel {
-            name: "观影遮罩"
-            shown: false
+        // While the videos rest, each offer's button waits under its countdown; the redraw says it beneath. Built
+        // when they first rest.
+        Later {
             anchors.fill: parent
+            Panel {
+                name: "观影遮罩"
+                shown: false
+                anchors.fill: parent
 
-            Node {
-                blocks: true
-                x: offers.x
-                y: offers.y
-                width: offers.width
-                height: offers.height
+                Node {
+                    blocks: true
+                    x: offers.x
+                    y: offers.y
+                    width: offers.width
+                    height: offers.height
 
-                Grid {
-                    columns: 3
-                    spacing: 30
+                    Grid {
+                        columns: 3
+                        spacing: 30
 
-                    Repeater {
-                        model: 6
+                        Repeater {
+                            model: 6
 
-                        Item {
-                            width: 316
-                            height: 400
+                            Item {
+                                width: 316
+                                height: 400
 
-                            Box {
-                                x: 28
-                                y: 288
-                                width: 260
-                                height: 96
-                                radius: Theme.smallRadius
-                                color: Theme.lacquerDeep
-                                border { width: 2; color: Theme.hairline }
+                                Box {
+                                    x: 28
+                                    y: 288
+                                    width: 260
+                                    height: 96
+                                    radius: Theme.smallRadius
+                                    color: Theme.lacquerDeep
+                                    border { width: 2; color: Theme.hairline }
 
-                                Label { name: "T观影倒计时" + index; anchors.centerIn: parent; size: Theme.captionText; color: Theme.muted }
+                                    Label { name: "T观影倒计时" + index; anchors.centerIn: parent; size: Theme.captionText; color: Theme.muted }
+                                }
                             }
                         }
                     }
                 }
+                Label {
+                    name: "T观影倒计时6"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: redraw.y + 130
+                    size: Theme.captionText
+                    color: Theme.muted
+                }
             }
-            Label {
-                name: "T观影倒计时6"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: redraw.y + 130
-                size: Theme.captionText
-                color: Theme.muted
-            }
+        }
+
+    }
+
+    Later {
+        Dialog {
+            name: "特殊预览页面"; title: "龙蛋可孵化的灵兽"; closeName: "关闭特殊预览按钮"
+
+            Cells { name: "特殊预览父物体"; columns: 4; spacing: 24 }
+            Caption { width: parent.width; centred: true; text: "龙蛋孵化时，将从以上灵兽中得到一只" }
         }
     }
 
-    Dialog {
-        name: "特殊预览页面"; title: "龙蛋可孵化的灵兽"; closeName: "关闭特殊预览按钮"
-
-        Cells { name: "特殊预览父物体"; columns: 4; spacing: 24 }
-        Caption { width: parent.width; centred: true; text: "龙蛋孵化时，将从以上灵兽中得到一只" }
-    }
     Prototype { Seal { name: "特殊预览品质图"; shown: false; size: 170 } }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 import "../门派起名"
 
@@ -57,44 +58,51 @@ FullScreen {
         }
         Button { name: "继续按钮"; call: "打开问题1"; label: "有劳仙子"; x: (parent.width - width) / 2; y: 1360; width: 380; height: 104; size: Theme.largeText }
     }
-    Question {
-        name: "问题1"
-        text: "小友踏入澜墟，所求为何？"
-        answers: ["登临绝顶，问鼎天梯", "遍访山海，结识万灵", "开宗立派，桃李满门"]
-        operation: "打开问题2"
+    Later {
+        Question {
+            name: "问题1"
+            text: "小友踏入澜墟，所求为何？"
+            answers: ["登临绝顶，问鼎天梯", "遍访山海，结识万灵", "开宗立派，桃李满门"]
+            operation: "打开问题2"
+        }
     }
-    Question {
-        name: "问题2"
-        text: "山道上遇见一只受伤的幼兽，你会？"
-        answers: ["采药疗伤，悉心照料", "守在一旁，等它的亲族寻来", "循着爪印，去会会伤它的凶兽"]
-        operation: "弹出初始怪兽面板"
+    Later {
+        Question {
+            name: "问题2"
+            text: "山道上遇见一只受伤的幼兽，你会？"
+            answers: ["采药疗伤，悉心照料", "守在一旁，等它的亲族寻来", "循着爪印，去会会伤它的凶兽"]
+            operation: "弹出初始怪兽面板"
+        }
     }
-    Plate {
-        name: "初始弟子选择界面"
-        shown: false
-        x: 70; y: 1330; width: parent.width - 2 * x; height: 520
+    Later {
+        width: parent.width
+        Plate {
+            name: "初始弟子选择界面"
+            shown: false
+            x: 70; y: 1330; width: parent.width - 2 * x; height: 520
 
-        Label { y: 24; width: parent.width; centred: true; size: Theme.largeText; color: Theme.brightGold; text: "哪一只与你有缘？" }
-        Panel {
-            name: "初始弟子图"
-            y: 96; width: parent.width; height: 400
-            Actions {
-                Repeater {
-                    model: [["水麒麟", "驭水仁兽"], ["蟠龙", "蛰地潜龙"], ["祸斗", "吞火灵犬"]]
-                    Column {
-                        spacing: 14
-                        Picture {
-                            x: 20; size: 220; source: "图集/抽卡品质框图/1"; variant: "round"
-                            Picture { anchors.centerIn: parent; size: 152; source: "pic/怪物/怪物_抠图/紫色怪/" + modelData[0] }
+            Label { y: 24; width: parent.width; centred: true; size: Theme.largeText; color: Theme.brightGold; text: "哪一只与你有缘？" }
+            Panel {
+                name: "初始弟子图"
+                y: 96; width: parent.width; height: 400
+                Actions {
+                    Repeater {
+                        model: [["水麒麟", "驭水仁兽"], ["蟠龙", "蛰地潜龙"], ["祸斗", "吞火灵犬"]]
+                        Column {
+                            spacing: 14
+                            Picture {
+                                x: 20; size: 220; source: "图集/抽卡品质框图/1"; variant: "round"
+                                Picture { anchors.centerIn: parent; size: 152; source: "pic/怪物/怪物_抠图/紫色怪/" + modelData[0] }
+                            }
+                            Caption { width: 260; centred: true; text: modelData[1] }
+                            Button { name: "灵兽" + (index + 1); call: "打开门派起名"; argument: index + 1; label: modelData[0]; width: 260 }
                         }
-                        Caption { width: 260; centred: true; text: modelData[1] }
-                        Button { name: "灵兽" + (index + 1); call: "打开门派起名"; argument: index + 1; label: modelData[0]; width: 260 }
                     }
                 }
             }
+            Picture { name: "出现特效"; anchors.centerIn: parent; anchors.verticalCenterOffset: 30; size: 420; source: "story/glow" }
         }
-        Picture { name: "出现特效"; anchors.centerIn: parent; anchors.verticalCenterOffset: 30; size: 420; source: "story/glow" }
     }
 
-    NamingPages { name: "门派起名面板"; shown: false; components: "门派起名C" }
+    Later { NamingPages { name: "门派起名面板"; shown: false; components: "门派起名C" } }
 }

@@ -24,30 +24,39 @@ FullScreen {
         }
         Item {
             width: parent.width; height: 440
+            // Each sex's tables, and each table, are built when they are first shown.
             Repeater {
                 model: ["男", "女"]
-                Group {
-                    id: table
-                    readonly property string sex: modelData
-                    name: sex + "选择表"; width: parent?.width ?? 0
-                    Repeater {
-                        model: Object.keys(avatar.variants)
-                        Cells {
-                            id: options
-                            readonly property string part: modelData
-                            property int chosen
-                            name: table.sex + part + "选择表"; tag: "UI不检查"
-                            Repeater {
-                                model: avatar.variants[options.part]
-                                Pressable {
-                                    name: "选项" + index; call: options.part + "组选择"; argument: index
-                                    width: 210; height: 210
-                                    Box {
-                                        anchors.fill: parent; radius: Theme.smallRadius; color: Theme.muted
-                                        border { width: options.chosen === index ? 10 : 0; color: Theme.cinnabar }
+                Later {
+                    width: parent?.width ?? 0
+                    holds: modelData + "选择表"
+                    Group {
+                        id: table
+                        readonly property string sex: modelData
+                        name: sex + "选择表"; width: parent?.width ?? 0
+                        Repeater {
+                            model: Object.keys(avatar.variants)
+                            Later {
+                                width: parent?.width ?? 0
+                                holds: table.sex + modelData + "选择表"
+                                Cells {
+                                    id: options
+                                    readonly property string part: modelData
+                                    property int chosen
+                                    name: table.sex + part + "选择表"; tag: "UI不检查"
+                                    Repeater {
+                                        model: avatar.variants[options.part]
+                                        Pressable {
+                                            name: "选项" + index; call: options.part + "组选择"; argument: index
+                                            width: 210; height: 210
+                                            Box {
+                                                anchors.fill: parent; radius: Theme.smallRadius; color: Theme.muted
+                                                border { width: options.chosen === index ? 10 : 0; color: Theme.cinnabar }
+                                            }
+                                            Picture { size: 210; source: "pic/脸/脸型/0"; visible: options.part !== "脸型" }
+                                            Picture { size: 210; source: avatar.picture(table.sex, options.part, index) }
+                                        }
                                     }
-                                    Picture { size: 210; source: "pic/脸/脸型/0"; visible: options.part !== "脸型" }
-                                    Picture { size: 210; source: avatar.picture(table.sex, options.part, index) }
                                 }
                             }
                         }

@@ -10,10 +10,11 @@ Page {
         Tab { name: "材料道具tab"; label: "材料"; width: 212 }
     ]
 
+    // The other tabs are built as they are first chosen.
     ItemList { name: "普通道具列表"; source: 9902; emptyText: "还没有道具" }
-    ItemList { name: "盒子道具列表"; source: 9903; emptyText: "还没有宝箱"; shown: false }
-    ItemList { name: "令牌道具列表"; source: 9904; emptyText: "还没有令牌"; shown: false }
-    ItemList { name: "材料道具列表"; source: 9905; emptyText: "还没有材料"; shown: false }
+    Later { width: parent.width; holds: "盒子道具列表"; ItemList { name: "盒子道具列表"; source: 9903; emptyText: "还没有宝箱"; shown: false } }
+    Later { width: parent.width; holds: "令牌道具列表"; ItemList { name: "令牌道具列表"; source: 9904; emptyText: "还没有令牌"; shown: false } }
+    Later { width: parent.width; holds: "材料道具列表"; ItemList { name: "材料道具列表"; source: 9905; emptyText: "还没有材料"; shown: false } }
 
     Later {
         Dialog {

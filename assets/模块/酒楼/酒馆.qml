@@ -51,37 +51,42 @@ Page {
             Label { name: "名字"; anchors { fill: parent; margins: 6 } centred: true }
         }
     }
-    Guests { word: "小酌"; grades: ["乙", "丙"] }
-    Guests { word: "豪饮痛饮"; grades: ["甲", "乙"]; firstOdds: "T甲弟子概率"; secondOdds: "T乙弟子概率" }
 
-    Dialog {
-        name: "抽卡提示版"; title: "把酒相逢"; closeName: ""
+    // Built when a drink is first told, or a preview first opened.
+    Later {
+        holds: "抽卡提示版"
+        Dialog {
+            name: "抽卡提示版"; title: "把酒相逢"; closeName: ""
 
-        Paragraph { name: "T抽卡结果信息"; height: 96; centred: true }
-        Item {
-            width: parent.width
-            height: 340
+            Paragraph { name: "T抽卡结果信息"; height: 96; centred: true }
+            Item {
+                width: parent.width
+                height: 340
 
-            Group {
-                name: "来客"
-                anchors.centerIn: parent
+                Group {
+                    name: "来客"
+                    anchors.centerIn: parent
 
-                Rays { anchors.centerIn: parent; size: 460; tint: Theme.brightGold }
-                Seal { name: "来客图"; anchors.centerIn: parent; size: 240; details: false }
+                    Rays { anchors.centerIn: parent; size: 460; tint: Theme.brightGold }
+                    Seal { name: "来客图"; anchors.centerIn: parent; size: 240; details: false }
+                }
+            }
+            Label { name: "T抽到的英雄name"; width: parent.width; height: 60; centred: true; size: Theme.titleText }
+            Stack {
+                name: "活动提示板"; shown: false; spacing: 8
+
+                Heading { text: "活动加赠"; size: Theme.text }
+                Label { name: "T活动抽卡结果"; width: parent.width; height: 48; centred: true }
+            }
+            Actions {
+                height: Theme.touch
+
+                Button { name: "万能按钮"; label: "转为万能魂魄"; quiet: true; call: "点击转化为万能魂魄按钮" }
+                Button { name: "关闭按钮"; label: "收下"; call: "点击奖励关闭按钮" }
             }
         }
-        Label { name: "T抽到的英雄name"; width: parent.width; height: 60; centred: true; size: Theme.titleText }
-        Stack {
-            name: "活动提示板"; shown: false; spacing: 8
-
-            Heading { text: "活动加赠"; size: Theme.text }
-            Label { name: "T活动抽卡结果"; width: parent.width; height: 48; centred: true }
-        }
-        Actions {
-            height: Theme.touch
-
-            Button { name: "万能按钮"; label: "转为万能魂魄"; quiet: true; call: "点击转化为万能魂魄按钮" }
-            Button { name: "关闭按钮"; label: "收下"; call: "点击奖励关闭按钮" }
-        }
     }
+    Later { holds: "小酌奖励提示"; Guests { word: "小酌"; grades: ["乙", "丙"] } }
+    Later { holds: "豪饮痛饮奖励提示"; Guests { word: "豪饮痛饮"; grades: ["甲", "乙"]; firstOdds: "T甲弟子概率"; secondOdds: "T乙弟子概率" } }
+
 }

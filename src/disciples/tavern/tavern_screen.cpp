@@ -50,8 +50,9 @@ void 酒楼C::created() {
   operation("奖励预览痛饮点击", [this] { 奖励预览(4); });
   operation("奖励预览豪饮点击", [this] { 奖励预览(10); });
   operation("关闭预览", [this] {
-    控件("小酌奖励提示").hide();
-    控件("豪饮痛饮奖励提示").hide();
+    for (const auto* 面板 : {"小酌奖励提示", "豪饮痛饮奖励提示"}) {
+      if (已建(面板)) 部分(面板).hide();
+    }
   });
   operation("查看预览弟子详情", [] { 查看弟子详情(engine::Button::lastPressed().name()); });
   operation("查看痛饮活动弟子详情", [this] { 查看弟子详情(std::to_string(痛饮活动ID)); });
@@ -64,12 +65,17 @@ void 酒楼C::created() {
 
 void 酒楼C::enabled() {
   const int 今日 = QRTM::数学工具::获取当前DateTime().day();
-  if (std::exchange(上次读取资源日, 今日) != 今日 && 向服务器读取资源信息()) 生成预览页面();
+  if (std::exchange(上次读取资源日, 今日) != 今日 && 向服务器读取资源信息()) 资源已读到 = true;
   点击奖励关闭按钮();  // A result may have been left while it was being told.
   刷新令牌数量();
   刷新小酌痛饮豪饮次数();
   刷新活动信息();
   应用跳过动画(跳过动画());
+}
+
+bool 酒楼C::已建(std::string_view name) const {
+  return std::ranges::any_of(node().childrenBuiltSoFar(),
+                             [&](const engine::Node& 部分) { return 部分.name() == name; });
 }
 
 void 酒楼C::keyPressed(std::string_view key) {
@@ -130,6 +136,7 @@ void 酒楼C::跳过动画方法() const {
 
 void 酒楼C::生成预览页面() {
   if (std::exchange(预览页面已生成, true)) return;
+  for (const auto* 面板 : {"小酌奖励提示", "豪饮痛饮奖励提示"}) 部分(面板);
   const auto 添加 = [this, 预制体 = 控件("预览预制体")](std::string_view 父物体, int id) {
     const auto 项 = GameTools::AddChild(控件(父物体), 预制体);
     项.child(0).text().set(GameConfig::获取弟子元数据_名字带颜色_深色(id));
@@ -145,13 +152,15 @@ void 酒楼C::生成预览页面() {
   }
 }
 
-void 酒楼C::奖励预览(const std::string& 面板) const {
-  控件(面板).show();
+// The previews are filled when one is first opened, once a read has told what the drinks can bring.
+void 酒楼C::奖励预览(const std::string& 面板) {
+  if (资源已读到) 生成预览页面();
+  部分(面板).show();
   控件(面板 + "content").scrollView().setOffset(0);
 }
 
-void 酒楼C::奖励预览(int 甲级概率) const {
+void 酒楼C::奖励预览(int 甲级概率) {
+  奖励预览("豪饮痛饮奖励提示");
   text("T甲弟子概率").set("获得甲级弟子的概率{}%", 甲级概率);
   text("T乙弟子概率").set("获得乙级弟子的概率{}%", 100 - 甲级概率);
-  奖励预览("豪饮痛饮奖励提示");
 }

@@ -14,6 +14,9 @@ class 酒楼C : public engine::Component {
 
   engine::Node 控件(std::string_view name) const { return node().descendant(name); }
   engine::Text text(std::string_view name) const { return node().text(name); }
+  // The result and the previews are built when first reached; these leave the others waiting.
+  engine::Node 部分(std::string_view name) const { return node().child(name); }
+  bool 已建(std::string_view name) const;
 
   void 刷新令牌数量() const;
   void 刷新小酌痛饮豪饮次数() const;
@@ -22,8 +25,8 @@ class 酒楼C : public engine::Component {
   void 跳过动画方法() const;
 
   void 生成预览页面();
-  void 奖励预览(const std::string& 面板) const;
-  void 奖励预览(int 甲级概率) const;
+  void 奖励预览(const std::string& 面板);
+  void 奖励预览(int 甲级概率);
 
   // In tavern_result.cpp.
   void 饮酒点击(酒楼数据::酒& 酒);
@@ -34,6 +37,7 @@ class 酒楼C : public engine::Component {
   void 加快动画速度() { 间隔 = 抽卡格::加快间隔; }
 
   int 上次读取资源日 = 0;  // Of the month; 0 before the first read.
+  bool 资源已读到 = false;
   bool 预览页面已生成 = false;
   bool 是否有活动 = false;
   int 痛饮活动ID = 0, 豪饮活动ID = 0;

@@ -238,6 +238,7 @@ void LaterItem::build() {
     if (item) item->setParentItem(this);
     part_->completeCreate();
     if (!item || !item->isNode()) fail("a Later wraps exactly one named node");
+    if (!mayHold(item->name)) fail("a Later that holds {} wraps {}", holds_.toStdString(), item->name.toStdString());
     object.release()->setParent(this);
   } catch (...) {
     built_ = false;

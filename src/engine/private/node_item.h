@@ -178,12 +178,17 @@ class PrototypeItem : public QQuickItem {
 class LaterItem : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QQmlComponent* part MEMBER part_)
+  // The name of the node that it holds, where one of its neighbours may be asked for first: a lookup by another name
+  // then leaves it waiting.
+  Q_PROPERTY(QString holds MEMBER holds_)
   Q_CLASSINFO("DefaultProperty", "part")
 
  public:
   LaterItem() { setVisible(false); }
 
   bool waiting() const { return part_ && !built_; }
+  // Whether it may hold a node of that name.
+  bool mayHold(const QString& name) const { return holds_.isEmpty() || holds_ == name; }
   void build();
 
   // Each is called once the node is built, before its components are enabled.
@@ -191,6 +196,7 @@ class LaterItem : public QQuickItem {
 
  private:
   QQmlComponent* part_ = nullptr;
+  QString holds_;
   bool built_ = false;
 };
 

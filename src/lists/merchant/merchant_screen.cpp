@@ -55,7 +55,7 @@ void 商贾C::frame() {
   const auto 剩余 = 活动剩余();
   if (std::exchange(已显示剩余秒, 剩余.totalSeconds()) == 剩余.totalSeconds()) return;
   if (剩余.over()) GameMainData::礼包初始化数据();
-  list("礼包列表").刷新页面_越界回首页();
+  礼包列表().刷新页面_越界回首页();
 }
 
 void 商贾C::点击按钮(Button btn) {
@@ -72,11 +72,19 @@ void 商贾C::点击按钮(Button btn) {
 void 商贾C::显示分页(分页 页) {
   上次筛选页面 = 页;
   // What the panel offers belongs to the tab that opened it.
-  panel("购买数量面板").hide();
+  收起面板("购买数量面板");
   button("商贾tab").image().set(图集C::获取tab页选中图(页 == 商品页 ? 1 : 0));
   button("礼包tab").image().set(图集C::获取tab页选中图(页 == 礼包页 ? 1 : 0));
   list("商贾列表").node().show(页 == 商品页);
-  list("礼包列表").node().show(页 == 礼包页);
+  // The packs' list is built when its tab is first chosen.
+  if (页 == 礼包页 || 礼包列表已建()) 礼包列表().node().show(页 == 礼包页);
+  node().descendant("礼包活动").show(页 == 礼包页);
+}
+
+翻页型列表基类& 商贾C::礼包列表() const { return node().child("礼包列表").get<翻页型列表基类>(); }
+
+bool 商贾C::礼包列表已建() const {
+  return std::ranges::any_of(node().childrenBuiltSoFar(), [](const Node& 列表) { return 列表.name() == "礼包列表"; });
 }
 
 void 商贾C::打开商品() {
@@ -86,7 +94,7 @@ void 商贾C::打开商品() {
 
 void 商贾C::打开礼包() {
   显示分页(礼包页);
-  list("礼包列表").刷新页面_刷新翻页();
+  礼包列表().刷新页面_刷新翻页();
 }
 
 void 商贾C::购买(int 序号) {
@@ -128,7 +136,7 @@ void 商贾C::确定购买() {
   if (!资源管理器::判断金叶子与元宝是否满足(购买价格())) return toast("灵石不足");
   if (!发送购买()) return;
   panel("购买数量面板").hide();
-  list(上次筛选页面 == 商品页 ? "商贾列表" : "礼包列表").刷新页面_越界回首页();
+  (上次筛选页面 == 商品页 ? list("商贾列表") : 礼包列表()).刷新页面_越界回首页();
 }
 
 bool 商贾C::发送购买() const {

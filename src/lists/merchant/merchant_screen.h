@@ -29,6 +29,8 @@ class 商贾C : public UI基类 {
   void frame() override;
 
   void 显示分页(分页 页);
+  翻页型列表基类& 礼包列表() const;
+  bool 礼包列表已建() const;
   void 打开商品();
   void 打开礼包();
 

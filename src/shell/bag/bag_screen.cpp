@@ -102,7 +102,7 @@ void 背包C::created() {
 
 void 背包C::数据填充() {
   切换页面(普通页);
-  list("普通道具列表").刷新页面_刷新翻页();
+  分页列表(普通页).刷新页面_刷新翻页();
   引导打开礼包();
 }
 
@@ -125,13 +125,25 @@ void 背包C::点击按钮(Button btn) {
 
 void 背包C::切换页面(int 页) {
   当前页面 = 页;
+  // A tab's list is built when it is first chosen; one that was never built needs no hiding.
   for (int i = 普通页; i <= 材料页; ++i) {
     button(各分页.at(i).按钮).image().set(图集C::获取tab页选中图(i == 页 ? 1 : 0));
-    list(各分页.at(i).列表).node().show(i == 页);
+    if (i != 页 && 已建列表(i)) 分页列表(i).node().hide();
   }
+  分页列表(页).node().show();
 }
 
-void 背包C::重绘列表(int 页) const { list(各分页.at(页).列表).刷新页面_越界回首页(); }
+bool 背包C::已建列表(int 页) const {
+  return std::ranges::any_of(node().childrenBuiltSoFar(),
+                             [&](const Node& 列表) { return 列表.name() == 各分页.at(页).列表; });
+}
+
+翻页型列表基类& 背包C::分页列表(int 页) const { return node().child(各分页.at(页).列表).get<翻页型列表基类>(); }
+
+void 背包C::重绘列表(int 页) const {
+  // One never built is filled as it is first shown.
+  if (页 == 当前页面 || 已建列表(页)) 分页列表(页).刷新页面_越界回首页();
+}
 
 void 背包C::使用道具(int 序号) {
   if (当前页面 == 普通页) 使用普通道具(背包config::根据序号获取背包普通道具(序号).ID);

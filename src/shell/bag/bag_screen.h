@@ -22,6 +22,8 @@ class 背包C : public UI基类, private 道具使用 {
   void created() override;
   void 切换页面(int 页);
   void 重绘列表(int 页) const;
+  翻页型列表基类& 分页列表(int 页) const;
+  bool 已建列表(int 页) const;
 
   void 使用道具(int 序号);
   void 使用普通道具(int id);

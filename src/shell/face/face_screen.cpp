@@ -39,8 +39,8 @@ void 捏脸C::切换性别方法(int 性别) {
   当前性别 = 性别;
   button("选择男按钮").setLook("selected", 性别 == 男);
   button("选择女按钮").setLook("selected", 性别 != 男);
-  node().descendant("男选择表").show(性别 == 男);
-  node().descendant("女选择表").show(性别 != 男);
+  收起(玩家头像C::性别名(性别 == 男 ? 女 : 男) + "选择表");
+  建出(玩家头像C::性别名(性别) + "选择表").show();
   text("T胡子").set(性别 == 男 ? "胡子" : "配饰");
   选择部位切换方法(头发);
   if (性别 == 男) 初始化固定捏脸();
@@ -50,9 +50,12 @@ void 捏脸C::切换性别方法(int 性别) {
 void 捏脸C::选择部位切换方法(int 部位) {
   当前捏脸部位 = 部位;
   for (int i = 0; i < 部位数; ++i) {
-    选择表(当前性别, i).show(i == 当前捏脸部位);
-    button(部位按钮(i)).setLook("selected", i == 当前捏脸部位);
+    if (i != 部位) 收起(选择表名(当前性别, i));
+    button(部位按钮(i)).setLook("selected", i == 部位);
   }
+  const auto 表 = 建出(选择表名(当前性别, 部位));
+  表.setLook("chosen", 样式序号.at(部位));
+  表.show();
 }
 
 void 捏脸C::选择样式(int 部位, int 序号) {
@@ -80,11 +83,24 @@ void 捏脸C::显示脸() const {
   玩家头像C::头像数据 数据{当前性别};
   std::ranges::copy(样式序号, 数据.begin() + 1);
   头像().设置头像数据(数据);
-  for (int 部位 = 0; 部位 < 部位数; ++部位) 选择表(当前性别, 部位).setLook("chosen", 样式序号.at(部位));
+  for (int 部位 = 0; 部位 < 部位数; ++部位) {
+    const auto 名字 = 选择表名(当前性别, 部位);
+    if (已建表.contains(名字)) node().child(名字).setLook("chosen", 样式序号.at(部位));
+  }
 }
 
 const 玩家头像C& 捏脸C::头像() const { return node().descendant("玩家头像").get<玩家头像C>(); }
 
-Node 捏脸C::选择表(int 性别, int 部位) const {
-  return node().descendant(fmt::format("{}{}选择表", 玩家头像C::性别名(性别), 玩家头像C::部位名.at(部位)));
+std::string 捏脸C::选择表名(int 性别, int 部位) {
+  const auto 性别名 = 玩家头像C::性别名(性别);
+  return fmt::format("{0}选择表/{0}{1}选择表", 性别名, 玩家头像C::部位名.at(部位));
+}
+
+Node 捏脸C::建出(const std::string& 表名) {
+  已建表.insert(表名);
+  return node().child(表名);
+}
+
+void 捏脸C::收起(const std::string& 表名) const {
+  if (已建表.contains(表名)) node().child(表名).hide();
 }

@@ -1,6 +1,9 @@
 // Lets the player put a face together, sends it to the server and goes on to naming the sect.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "core/ui/screen.h"
 #include "shell/face/avatar.h"
 
@@ -23,9 +26,13 @@ class 捏脸C : public UI基类 {
 
   void 显示脸() const;
   const 玩家头像C& 头像() const;
-  Node 选择表(int 性别, int 部位) const;
+  // The tables are built as they are first shown; one never built needs no hiding.
+  static std::string 选择表名(int 性别, int 部位);
+  Node 建出(const std::string& 表名);
+  void 收起(const std::string& 表名) const;
 
   int 当前性别 = -1;
   int 当前捏脸部位 = 头发;
   std::array<int, 7> 样式序号{};  // By part.
+  std::set<std::string> 已建表;
 };

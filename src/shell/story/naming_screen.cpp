@@ -124,7 +124,7 @@ void 门派起名C::初始选择返回处理(Reply reply) {
   if (!回复成功(reply, "选择失败!")) return;
   const auto 奖励 = 解析返回字节工具::读取奖励(reply);
 
-  panel("初始弟子选择页面").hide();
+  收起面板("初始弟子选择页面");
   panel("引导开关页面").show();
   UIManager::instance->通用奖励弹出({奖励});
   UIManager::instance->OpenUI_不关闭其他UI("主页面", "1");

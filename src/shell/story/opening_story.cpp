@@ -32,8 +32,8 @@ void 开场剧情::created() {
   operation("弹出初始怪兽面板", [this](int 答案) { 弹出初始怪兽面板(答案); });
   operation("打开门派起名", [this](int 答案) { 打开门派起名(答案); });
 
-  // These grow in when their moment comes.
-  for (const auto* 名字 : {"引导对话面板", "初始弟子图", "门派起名面板"}) 物体(名字).setScale(0);
+  // These grow in when their moment comes; the later ones are built then.
+  物体("引导对话面板").setScale(0);
 }
 
 void 开场剧情::started() {
@@ -69,7 +69,7 @@ engine::Tween 开场剧情::说(int 对话序号, engine::Seconds 时间) {
 
 void 开场剧情::提问(std::string_view 问题) {
   音乐音效管理器::播放音效(7);
-  物体(问题).show();
+  node().child(问题).show();
 }
 
 void 开场剧情::打开引导对话面板() {
@@ -87,7 +87,7 @@ engine::Routine 开场剧情::打开问题1() {
 
 engine::Routine 开场剧情::打开问题2(int 选项) {
   问题1选择项 = 选项;
-  物体("问题1").hide();
+  node().child("问题1").hide();
   co_await 0.5s;
   提问("问题2");
 }
@@ -95,17 +95,21 @@ engine::Routine 开场剧情::打开问题2(int 选项) {
 void 开场剧情::弹出初始怪兽面板(int 问题2答案) {
   问题2选择项 = 问题2答案;
   toast("新手礼包已放入系统背包!");
-  物体("问题2").hide();
+  node().child("问题2").hide();
   说(2, 0.5s).delay(0.2s);
-  物体("初始弟子选择界面").show();
-  物体("初始弟子图").scaleTo(1, 0.1s).delay(1s);
-  物体("出现特效").fadeTo(0, 0.2s).delay(1s);
+  const auto 界面 = node().child("初始弟子选择界面");
+  界面.child("初始弟子图").setScale(0);
+  界面.show();
+  界面.child("初始弟子图").scaleTo(1, 0.1s).delay(1s);
+  界面.child("出现特效").fadeTo(0, 0.2s).delay(1s);
 }
 
 void 开场剧情::打开门派起名(int 问题3答案) {
   问题3选择项 = 问题3答案;
   物体("引导对话面板").hide();
-  物体("初始弟子选择界面").hide();
-  物体("门派起名面板").show();
-  物体("门派起名面板").scaleTo(1, 0.2s).delay(0.1s);
+  node().child("初始弟子选择界面").hide();
+  const auto 起名 = node().child("门派起名面板");
+  起名.setScale(0);
+  起名.show();
+  起名.scaleTo(1, 0.2s).delay(0.1s);
 }
