@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -43,6 +44,12 @@ Page {
         Button { name: "武林意志"; tag: "UI大功能按钮"; label: "武林意志"; quiet: true; width: 240 }
     }
     Shelf { word: "弟子"; source: 6601 }
-    Shelf { word: "装备"; source: 6602; shown: false }
-    Shelf { word: "武功"; source: 6603; shown: false }
+    Later {
+        width: parent.width
+        Shelf { word: "装备"; source: 6602; shown: false }
+    }
+    Later {
+        width: parent.width
+        Shelf { word: "武功"; source: 6603; shown: false }
+    }
 }
