@@ -185,6 +185,18 @@ TEST_F(Replay, ASkillsEffectIsMadeAsItsReportArrivesAndLaterBattlesMakeNoMore) {
   }
   EXPECT_THAT(effects, ElementsAre(2, 2, 2, 1, 2));
   EXPECT_THAT(nodes, ElementsAre(nodes.at(0), nodes.at(0), nodes.at(0), nodes.at(0) - 1, nodes.at(0)));
+
+  // A battle without skill 7 lets its effects go, and keeps only those of its own skill, 9.
+  const auto other = report(std::string("04 0b 64 00 09 eb030000 e5030000 ") + kLongWait);
+  Reply reply(engine::fromHex("01" + kSettlement + other));
+  解析返回字节工具::通用战斗结果返回处理(reply);
+  解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
+  const auto all = UIManager::instance->已创建页面("战斗").descendants();
+  EXPECT_EQ(std::ranges::count_if(all, [](const auto& node) { return node.name() == "技能特效"; }), 1);
+  EXPECT_EQ(
+      std::ranges::count_if(
+          all, [](const auto& node) { return node.name() == "技能特效" && node.template get<技能特效>().技能ID == 9; }),
+      1);
 }
 
 // Effects outlive a short wait: strikes of one skill a fifth of a second apart are shown together, and so are made

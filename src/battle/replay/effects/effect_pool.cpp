@@ -63,16 +63,20 @@ Node poolMgr::获取技能特效(int 技能ID) {
 }
 
 // The first of a skill's effects reads its motion's template, which takes a few frames' worth of time: they are made
-// while the battle loads. The pool keeps them for later battles, as it keeps every effect given back, but only as
-// many as the latest battle of that skill struck at once: keeping the most that any battle ever struck would grow
-// the pool, slowly and for good, each time a battle outdid all before it.
+// while the battle loads. The pool keeps them for later battles, as it keeps every effect given back, but only those
+// of the latest battle, as many as it struck at once: keeping the most that any battle ever struck, or the skills of
+// every battle ever fought, would grow the pool, slowly and for good, each time a battle outdid all before it.
 void poolMgr::备好技能特效(const std::map<int, int>& 各技能个数) {
   std::map<int, int> 各样子个数;  // Skills without a look of their own share the fallback's effects.
   for (const auto& [技能ID, 个数] : 各技能个数) 各样子个数[有样子的技能(技能ID)] += 个数;
+  for (auto& [技能ID, 队列] : 技能队列字典) {
+    const auto 要 = 各样子个数.find(技能ID);
+    const int 个数 = 要 == 各样子个数.end() ? 0 : 要->second;
+    while (engine::count(队列) > 个数) 取出(队列).destroy();
+  }
   for (const auto& [技能ID, 个数] : 各样子个数) {
     auto& 队列 = 技能队列字典[技能ID];
     while (engine::count(队列) < 个数) 队列.push(新技能特效(技能ID));
-    while (engine::count(队列) > 个数) 取出(队列).destroy();
   }
 }
 
