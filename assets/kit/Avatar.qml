@@ -19,26 +19,27 @@ Group {
     implicitWidth: size
     implicitHeight: size
 
-    Box { anchors.fill: parent; radius: Theme.smallRadius; color: Qt.darker(Theme.paper, 1.15) }
-    Repeater {
-        model: ["男", "女"]
-        Picture {
-            id: body
-            readonly property string sex: modelData
-            name: sex + "身体"; size: avatar.size; source: "pic/脸/" + name; shown: index === 0
-            Repeater {
-                model: Object.keys(avatar.variants)
-                Group {
-                    id: group
-                    readonly property string part: modelData
-                    name: body.sex + part + "组"
-                    Repeater {
-                        model: avatar.variants[group.part]
-                        Picture { name: "样式" + index; size: avatar.size; source: avatar.picture(body.sex, group.part, index); shown: index === 0 }
-                    }
+    // One body for each sex, with every variant of every part; the female one is built when a face first needs it.
+    component Body: Picture {
+        id: body
+        property string sex
+        name: sex + "身体"; size: avatar.size; source: "pic/脸/" + name
+        Repeater {
+            model: Object.keys(avatar.variants)
+            Group {
+                id: group
+                readonly property string part: modelData
+                name: body.sex + part + "组"
+                Repeater {
+                    model: avatar.variants[group.part]
+                    Picture { name: "样式" + index; size: avatar.size; source: avatar.picture(body.sex, group.part, index); shown: index === 0 }
                 }
             }
         }
     }
+
+    Box { anchors.fill: parent; radius: Theme.smallRadius; color: Qt.darker(Theme.paper, 1.15) }
+    Body { sex: "男" }
+    Later { Body { sex: "女"; shown: false } }
     Box { anchors.fill: parent; radius: Theme.smallRadius; color: "transparent"; border { width: Theme.edge; color: Theme.gold } }
 }

@@ -5,5 +5,6 @@ Button {
     property bool selected: false
 
     plain: !selected
-    implicitWidth: Math.max(180, label.length * size + 56)
+    narrowest: 180
+    margin: 56
 }

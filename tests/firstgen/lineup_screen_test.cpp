@@ -195,6 +195,14 @@ TEST_F(LineupScreen, TheDetailScreenShowsTheDiscipleAndRedrawsTheGridWhenLeft) {
   EXPECT_EQ(finger.find("缘分1").text, "苦情身世");
   EXPECT_TRUE(finger.find("缘分7").node.shown());
   EXPECT_TRUE(finger.findAll("缘分8").empty());
+  // The panel of fates is built as it is first opened, and tells each one.
+  EXPECT_TRUE(finger.findAll("缘分详情1").empty());
+  finger.tap("BTN_缘分");
+  EXPECT_TRUE(finger.find("缘分详情1").text.starts_with("苦情身世:")) << finger.find("缘分详情1").text;
+  EXPECT_TRUE(finger.find("缘分详情7").node.shown());
+  EXPECT_TRUE(finger.findAll("缘分详情8").empty());
+  finger.tap("BTN_关闭缘分obj1");
+  EXPECT_TRUE(finger.findAll("缘分详情1").empty());
 
   finger.tap("BTN_武器");
   finger.tap("BTN_选择装备确定");

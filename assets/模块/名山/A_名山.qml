@@ -3,8 +3,12 @@ import Engine
 import "../../kit"
 
 Page {
+    id: page
+    // Set by the screen as it switches between the normal and the elite mode.
+    property bool elite: false
+
     title: "云境"
-    time: elite.shown ? "night" : "day"
+    time: elite ? "night" : "day"
     header: [
         Button { name: "普通云镜按钮"; label: "普通"; width: 160 },
         Button { name: "精英云镜按钮"; label: "精英"; width: 160 }
@@ -21,30 +25,33 @@ Page {
             y: 620
             height: 190
 
-            Caption { visible: !drops.shown; anchors.centerIn: parent; text: "依次击败四位守卫,山主方会现身" }
-            Panel {
+            Caption { visible: !drops.visible; anchors.centerIn: parent; text: "依次击败四位守卫,山主方会现身" }
+            Later {
                 id: drops
-
-                name: "boss信息"
                 y: 35
                 width: parent.width
-                height: 120
-
-                BossDrops { name: "普通掉落"; shown: !elite.shown }
-                Group {
-                    name: "精英掉落"
-                    shown: elite.shown
+                Panel {
+                    name: "boss信息"
+                    shown: false
                     width: parent.width
+                    height: 120
 
-                    Actions {
-                        Drop { pressable: false; tag: ""; details: true; sealName: "掉落灵珠图"; textName: "T掉落灵珠"; noteName: "T灵珠掉落概率" }
-                        Item {
-                            width: 340
-                            height: 120
+                    BossDrops { name: "普通掉落"; shown: !page.elite }
+                    Group {
+                        name: "精英掉落"
+                        shown: page.elite
+                        width: parent.width
 
-                            Picture { x: 12; y: 12; source: "pic/道具图/164" }
-                            Label { name: "T掉落声望贴"; x: 136; y: 12 }
-                            Caption { x: 136; y: 66; size: Theme.smallText; text: "每战必得" }
+                        Actions {
+                            Drop { pressable: false; tag: ""; details: true; sealName: "掉落灵珠图"; textName: "T掉落灵珠"; noteName: "T灵珠掉落概率" }
+                            Item {
+                                width: 340
+                                height: 120
+
+                                Picture { x: 12; y: 12; source: "pic/道具图/164" }
+                                Label { name: "T掉落声望贴"; x: 136; y: 12 }
+                                Caption { x: 136; y: 66; size: Theme.smallText; text: "每战必得" }
+                            }
                         }
                     }
                 }
@@ -58,30 +65,35 @@ Page {
             GuardianTrail { y: 830 }
             ChallengeButtons { y: 1190 }
         }
-        Panel {
-            id: elite
-
-            name: "精英难度面板"
-            shown: false
-            anchors.fill: parent
-
-            EliteChests { y: 830 }
-            Actions {
-                y: 1190
-
-                Button { name: "重置精英次数上限"; label: "重置次数"; width: 290; height: 108; quiet: true }
-                Button { name: "十连精英按钮"; label: "十连挑战"; width: 290; height: 108; quiet: true }
-                Button { name: "精英难度战按钮"; label: "挑战"; width: 340; height: 108; size: Theme.titleText }
-            }
-        }
-        Panel {
-            name: "战斗次数"
+        Later {
             y: 1108
             width: parent.width
-            height: 64
+            Panel {
+                name: "战斗次数"
+                shown: false
+                width: parent.width
+                height: 64
 
-            Attempts { name: "普通次数"; shown: !elite.shown; usedName: "T今日已经挑战次数"; limitName: "T今日挑战上限次数"; cost: "(每战1点体力)" }
-            Attempts { name: "精英次数"; shown: elite.shown; usedName: "T今日精英已经挑战次数"; limit: "10"; cost: "(每战1点精力)" }
+                Attempts { name: "普通次数"; shown: !page.elite; usedName: "T今日已经挑战次数"; limitName: "T今日挑战上限次数"; cost: "(每战1点体力)" }
+                Attempts { name: "精英次数"; shown: page.elite; usedName: "T今日精英已经挑战次数"; limit: "10"; cost: "(每战1点精力)" }
+            }
+        }
+        Later {
+            anchors.fill: parent
+            Panel {
+                name: "精英难度面板"
+                shown: false
+                anchors.fill: parent
+
+                EliteChests { y: 830 }
+                Actions {
+                    y: 1190
+
+                    Button { name: "重置精英次数上限"; label: "重置次数"; width: 290; height: 108; quiet: true }
+                    Button { name: "十连精英按钮"; label: "十连挑战"; width: 290; height: 108; quiet: true }
+                    Button { name: "精英难度战按钮"; label: "挑战"; width: 340; height: 108; size: Theme.titleText }
+                }
+            }
         }
     }
 

@@ -24,20 +24,24 @@ Page {
             Cells { name: "九宫格父物体"; y: 35; columns: 3; Repeater { model: 9; GridCell { name: "格" + index; argument: index } } }
         }
     }
-    Stack {
-        name: "普通难度面板"
-        shown: false
-        spacing: 40
+    Later {
+        width: parent.width
+        Stack {
+            name: "普通难度面板"
+            width: parent.width
+            shown: false
+            spacing: 40
 
-        Summit { FirstClear {} }
-        Card {
-            name: "boss信息"
+            Summit { FirstClear {} }
+            Card {
+                name: "boss信息"
 
-            Heading { text: "藏宝者的宝物" }
-            BossDrops {}
+                Heading { text: "藏宝者的宝物" }
+                BossDrops {}
+            }
+            Attempts { name: "战斗次数"; tag: "UI面板"; usedName: "T今日已经挑战次数"; limitName: "T今日挑战上限次数"; cost: "(每战1点体力)" }
+            ChallengeButtons {}
         }
-        Attempts { name: "战斗次数"; tag: "UI面板"; usedName: "T今日已经挑战次数"; limitName: "T今日挑战上限次数"; cost: "(每战1点体力)" }
-        ChallengeButtons {}
     }
 
     Later { DefeatDialog {} }

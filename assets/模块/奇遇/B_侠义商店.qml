@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The star shops: goods of the month for 灵鳞 and for 灵羽, the scales and feathers that captured beasts shed.
@@ -54,20 +55,24 @@ Page {
         }
     }
 
-    Dialog {
-        name: "兑换面板"; title: "兑换数量"; closeName: ""; cardWidth: 800
-        Stepper { prefix: "兑换" }
-        Actions {
-            Button { name: "取消兑换按钮"; label: "取消"; plain: true }
-            Button { name: "确定兑换按钮"; label: "兑换" }
+    Later {
+        Dialog {
+            name: "兑换面板"; title: "兑换数量"; closeName: ""; cardWidth: 800
+            Stepper { prefix: "兑换" }
+            Actions {
+                Button { name: "取消兑换按钮"; label: "取消"; plain: true }
+                Button { name: "确定兑换按钮"; label: "兑换" }
+            }
         }
     }
-    Dialog {
-        name: "侠义商店规则说明"; title: "商店规则"; closeName: "关闭侠义商店详情按钮"
-        HelpText {
-            text: "星辉商店以灵鳞兑换商品，星尘商店以灵羽兑换商品；灵鳞与灵羽均可在捕捉灵兽时获得。\n\n"
-            + "标有本月剩余数量的商品每月限量兑换，次月初重新上架。\n\n"
-            + "兑换时可选择数量，所需灵鳞或灵羽按单价乘以数量计算。"
+    Later {
+        Dialog {
+            name: "侠义商店规则说明"; title: "商店规则"; closeName: "关闭侠义商店详情按钮"
+            HelpText {
+                text: "星辉商店以灵鳞兑换商品，星尘商店以灵羽兑换商品；灵鳞与灵羽均可在捕捉灵兽时获得。\n\n"
+                + "标有本月剩余数量的商品每月限量兑换，次月初重新上架。\n\n"
+                + "兑换时可选择数量，所需灵鳞或灵羽按单价乘以数量计算。"
+            }
         }
     }
 }

@@ -54,38 +54,41 @@ Page {
         }
     }
 
-    Panel {
-        name: "排名奖励页面"
-        shown: false
+    Later {
         width: parent.width
-        height: page.bodyHeight - 420
-
-        Column {
+        Panel {
+            name: "排名奖励页面"
+            shown: false
             width: parent.width
-            spacing: 20
+            height: page.bodyHeight - 420
 
-            Repeater {
-                model: [["第一名", "crown"], ["第二名", "laurel-crown"], ["第三名", "ribbon-medal"]]
+            Column {
+                width: parent.width
+                spacing: 20
 
-                Pressable {
-                    required property var modelData
-                    required property int index
+                Repeater {
+                    model: [["第一名", "crown"], ["第二名", "laurel-crown"], ["第三名", "ribbon-medal"]]
 
-                    name: "排名" + index
-                    call: "查看门派阵容方法"
-                    argument: index
-                    width: page.width - 2 * Theme.margin
-                    height: 200
+                    Pressable {
+                        required property var modelData
+                        required property int index
 
-                    Lacquer { anchors.fill: parent }
-                    Icon { x: 30; y: 40; size: 120; icon: modelData[1] }
-                    Caption { x: 180; y: 26; text: modelData[0] }
-                    Label { name: "T排名名字" + index; x: 180; y: 80; width: 420; size: Theme.largeText }
-                    Label { name: "T排名等级" + index; x: 620; y: 26; width: 300 }
-                    Label { name: "T排名山" + index; x: 620; y: 90; width: 300; color: Theme.brightGold }
+                        name: "排名" + index
+                        call: "查看门派阵容方法"
+                        argument: index
+                        width: page.width - 2 * Theme.margin
+                        height: 200
+
+                        Lacquer { anchors.fill: parent }
+                        Icon { x: 30; y: 40; size: 120; icon: modelData[1] }
+                        Caption { x: 180; y: 26; text: modelData[0] }
+                        Label { name: "T排名名字" + index; x: 180; y: 80; width: 420; size: Theme.largeText }
+                        Label { name: "T排名等级" + index; x: 620; y: 26; width: 300 }
+                        Label { name: "T排名山" + index; x: 620; y: 90; width: 300; color: Theme.brightGold }
+                    }
                 }
+                Card { Caption { width: parent.width; align: Text.AlignHCenter; text: "点击门派可查看其阵容，活动结束后排名奖励通过传书发放" } }
             }
-            Card { Caption { width: parent.width; align: Text.AlignHCenter; text: "点击门派可查看其阵容，活动结束后排名奖励通过传书发放" } }
         }
     }
 }

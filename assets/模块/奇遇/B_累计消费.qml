@@ -63,11 +63,13 @@ HubPage {
         }
     }
 
-    Dialog {
-        name: "礼包预览"; title: "礼包内容"; closeName: "关闭礼包预览"
+    Later {
+        Dialog {
+            name: "礼包预览"; title: "礼包内容"; closeName: "关闭礼包预览"
 
-        Cells { name: "预览父物体"; columns: 4; spacing: 24 }
-        Caption { width: parent.width; centred: true; text: "点击装备或仙法可查看详情" }
+            Cells { name: "预览父物体"; columns: 4; spacing: 24 }
+            Caption { width: parent.width; centred: true; text: "点击装备或仙法可查看详情" }
+        }
     }
     Prototype {
         Group {

@@ -96,11 +96,13 @@ HubPage {
         }
     }
 
-    Dialog {
-        name: "练功结果页面"
-        title: "练功所得"
-        closeName: "关闭练功结果页面"
+    Later {
+        Dialog {
+            name: "练功结果页面"
+            title: "练功所得"
+            closeName: "关闭练功结果页面"
 
-        Paragraph { centred: true; text: "功力已收入囊中，可在阵容的经脉中为灵兽打通经脉。" }
+            Paragraph { centred: true; text: "功力已收入囊中，可在阵容的经脉中为灵兽打通经脉。" }
+        }
     }
 }

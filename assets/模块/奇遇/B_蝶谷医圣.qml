@@ -76,80 +76,86 @@ HubPage {
         }
     }
 
-    Dialog {
-        name: "抛掷结果"; title: "本次捕获"; closeName: ""; cardWidth: 1000
+    Later {
+        Dialog {
+            name: "抛掷结果"; title: "本次捕获"; closeName: ""; cardWidth: 1000
 
-        Heading { name: "T结果名字" }
-        Cells {
-            columns: 3
-            spacing: 16
-            Repeater {
-                model: 6
-                Well {
-                    required property int index
-                    width: 290
-                    height: 200
+            Heading { name: "T结果名字" }
+            Cells {
+                columns: 3
+                spacing: 16
+                Repeater {
+                    model: 6
+                    Well {
+                        required property int index
+                        width: 290
+                        height: 200
 
-                    Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 14; size: 110; icon: "butterfly"; tint: Theme.paper }
-                    Label { name: "T蝶" + parent.index; anchors.horizontalCenter: parent.horizontalCenter; y: 134; size: Theme.largeText }
-                    Panel {
-                        name: "天外蝶" + parent.index
-                        shown: false
-                        anchors.fill: parent
-                        Shine {}
-                        Badge { x: parent.width - width - 10; y: 10; color: Theme.violet; text: "天外" }
+                        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 14; size: 110; icon: "butterfly"; tint: Theme.paper }
+                        Label { name: "T蝶" + parent.index; anchors.horizontalCenter: parent.horizontalCenter; y: 134; size: Theme.largeText }
+                        Panel {
+                            name: "天外蝶" + parent.index
+                            shown: false
+                            anchors.fill: parent
+                            Shine {}
+                            Badge { x: parent.width - width - 10; y: 10; color: Theme.violet; text: "天外" }
+                        }
                     }
                 }
             }
-        }
-        Label { name: "T增加指点经验"; width: parent.width; centred: true; color: Theme.good }
-        Label { name: "T增加善恶值"; width: parent.width; centred: true; color: Theme.brightGold }
-        Panel {
-            name: "元宝改运"
-            shown: false
-            width: parent.width
-            height: 60
-            Row {
-                anchors.centerIn: parent
-                spacing: 10
-                Caption { text: "织网一次需"; size: Theme.text }
-                Label { name: "T元宝改运所需"; color: Theme.brightGold }
-                Caption { text: "灵石"; size: Theme.text }
+            Label { name: "T增加指点经验"; width: parent.width; centred: true; color: Theme.good }
+            Label { name: "T增加善恶值"; width: parent.width; centred: true; color: Theme.brightGold }
+            Panel {
+                name: "元宝改运"
+                shown: false
+                width: parent.width
+                height: 60
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 10
+                    Caption { text: "织网一次需"; size: Theme.text }
+                    Label { name: "T元宝改运所需"; color: Theme.brightGold }
+                    Caption { text: "灵石"; size: Theme.text }
+                }
             }
-        }
-        Actions {
-            Button { name: "查看改运规则"; label: "规则"; plain: true; width: 160 }
-            Button { name: "改运按钮"; labelName: "T改运文字"; label: "粗麻布网"; quiet: true; width: 280 }
-            Button { name: "确定结果按钮"; label: "收网"; width: 280 }
-        }
-    }
-
-    Dialog {
-        name: "商店页面"; title: "蝶谷商店"; closeName: "关闭商城"; cardWidth: 1000
-
-        Label { name: "T善恶值2"; width: parent.width; centred: true; color: Theme.brightGold }
-        PagedList {
-            name: "商城列表"
-            source: 4410
-            rows: 4
-            emptyText: "商店暂未上架"
-            row: ListRow {
-                Label { name: "兑换物名字"; x: 28; y: 20; width: 640 }
-                Caption { name: "T简介"; x: 28; y: 70; width: 660; height: 80; wrap: true; size: Theme.smallText }
-                Label { name: "T兑换积分"; x: 28; y: 160; size: Theme.captionText; color: Theme.brightGold }
-                Caption { name: "T剩余兑换数量"; x: 400; y: 160 }
-                Button { name: "操作1"; label: "兑换"; x: 716; y: 66; width: 170 }
+            Actions {
+                Button { name: "查看改运规则"; label: "规则"; plain: true; width: 160 }
+                Button { name: "改运按钮"; labelName: "T改运文字"; label: "粗麻布网"; quiet: true; width: 280 }
+                Button { name: "确定结果按钮"; label: "收网"; width: 280 }
             }
         }
     }
-    Dialog {
-        name: "兑换面板"; title: "兑换数量"; closeName: ""; cardWidth: 800
 
-        Label { name: "T所选商品"; width: parent.width; centred: true }
-        Stepper { prefix: "兑换" }
-        Actions {
-            Button { name: "取消兑换按钮"; label: "取消"; plain: true }
-            Button { name: "确定兑换按钮"; label: "兑换" }
+    Later {
+        Dialog {
+            name: "商店页面"; title: "蝶谷商店"; closeName: "关闭商城"; cardWidth: 1000
+
+            Label { name: "T善恶值2"; width: parent.width; centred: true; color: Theme.brightGold }
+            PagedList {
+                name: "商城列表"
+                source: 4410
+                rows: 4
+                emptyText: "商店暂未上架"
+                row: ListRow {
+                    Label { name: "兑换物名字"; x: 28; y: 20; width: 640 }
+                    Caption { name: "T简介"; x: 28; y: 70; width: 660; height: 80; wrap: true; size: Theme.smallText }
+                    Label { name: "T兑换积分"; x: 28; y: 160; size: Theme.captionText; color: Theme.brightGold }
+                    Caption { name: "T剩余兑换数量"; x: 400; y: 160 }
+                    Button { name: "操作1"; label: "兑换"; x: 716; y: 66; width: 170 }
+                }
+            }
+        }
+    }
+    Later {
+        Dialog {
+            name: "兑换面板"; title: "兑换数量"; closeName: ""; cardWidth: 800
+
+            Label { name: "T所选商品"; width: parent.width; centred: true }
+            Stepper { prefix: "兑换" }
+            Actions {
+                Button { name: "取消兑换按钮"; label: "取消"; plain: true }
+                Button { name: "确定兑换按钮"; label: "兑换" }
+            }
         }
     }
 

@@ -88,16 +88,20 @@ HubPage {
         }
     }
 
-    Dialog {
-        name: "迎财神结果页面"; title: "财神赐福"; closeName: ""
+    Later {
+        Dialog {
+            name: "迎财神结果页面"; title: "财神赐福"; closeName: ""
 
-        Label { name: "T迎财神结果"; width: parent.width; centred: true; wrap: true }
-        Actions { Button { name: "确认结果按钮"; label: "收下" } }
+            Label { name: "T迎财神结果"; width: parent.width; centred: true; wrap: true }
+            Actions { Button { name: "确认结果按钮"; label: "收下" } }
+        }
     }
-    Dialog {
-        name: "迎财神重置页面"; title: "新一轮"; closeName: ""
+    Later {
+        Dialog {
+            name: "迎财神重置页面"; title: "新一轮"; closeName: ""
 
-        Paragraph { width: parent.width; align: Text.AlignHCenter; text: "财神又来了，本轮的五次机会已经备好。" }
-        Actions { Button { name: "确认重置按钮"; label: "知道了" } }
+            Paragraph { width: parent.width; align: Text.AlignHCenter; text: "财神又来了，本轮的五次机会已经备好。" }
+            Actions { Button { name: "确认重置按钮"; label: "知道了" } }
+        }
     }
 }

@@ -23,7 +23,7 @@ HubPage {
             }
         }
     }
-    Climb { faces: false }
+    Later { width: parent.width; Climb { width: parent.width; faces: false } }
 
     Later {
         Dialog {

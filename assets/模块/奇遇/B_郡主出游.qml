@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The princess outing: the red packet that her absence fills, and the day's extra reward.
@@ -39,12 +40,14 @@ HubPage {
         Actions { Button { name: "领红包按钮"; label: "领取红包"; shown: false; size: Theme.largeText; width: 400; height: 110 } }
     }
 
-    Dialog {
-        name: "说明详情"; title: "活动说明"; closeName: "关闭说明详情按钮"
+    Later {
+        Dialog {
+            name: "说明详情"; title: "活动说明"; closeName: "关闭说明详情按钮"
 
-        Paragraph {
-            width: parent.width
-            text: "一、仙子出游期间，掌门消耗的紫灵石将按比例存入红包。\n\n二、单日消耗满5000紫灵石，额外奖励一并存入红包。\n\n三、仙子归来后即可领取红包，每位掌门限领一次，请及时领取。"
+            Paragraph {
+                width: parent.width
+                text: "一、仙子出游期间，掌门消耗的紫灵石将按比例存入红包。\n\n二、单日消耗满5000紫灵石，额外奖励一并存入红包。\n\n三、仙子归来后即可领取红包，每位掌门限领一次，请及时领取。"
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 HubPage {
@@ -50,69 +51,74 @@ HubPage {
             }
         }
     }
-    Panel {
-        name: "已购买钱票页面"
-        shown: false
+    Later {
         width: parent.width
-        height: page.bodyHeight
+        Panel {
+            name: "已购买钱票页面"
+            shown: false
+            width: parent.width
+            height: page.bodyHeight
 
-        Plate {
-            height: parent.height
+            Plate {
+                height: parent.height
 
-            Row {
-                x: Theme.padding
-                y: 24
-                spacing: 12
+                Row {
+                    x: Theme.padding
+                    y: 24
+                    spacing: 12
 
-                Caption { text: "已购"; size: Theme.text }
-                Label { name: "T钱票类型"; size: Theme.largeText; color: Theme.brightGold }
-                Caption { text: "，等级每到一阶可领一次返利"; size: Theme.text }
-            }
-            Panel {
-                name: "钱票父物体"
-                x: Theme.padding
-                y: 100
-                width: parent.width - 2 * Theme.padding
+                    Caption { text: "已购"; size: Theme.text }
+                    Label { name: "T钱票类型"; size: Theme.largeText; color: Theme.brightGold }
+                    Caption { text: "，等级每到一阶可领一次返利"; size: Theme.text }
+                }
+                Panel {
+                    name: "钱票父物体"
+                    x: Theme.padding
+                    y: 100
+                    width: parent.width - 2 * Theme.padding
 
-                Repeater {
-                    model: [10, 15, 20, 25, 30, 35, 40, 45]
+                    Repeater {
+                        model: [10, 15, 20, 25, 30, 35, 40, 45]
 
-                    Group {
-                        name: "返利" + index
-                        tag: ""
-                        y: index * 132
-                        width: 952
-                        height: 120
+                        Group {
+                            name: "返利" + index
+                            tag: ""
+                            y: index * 132
+                            width: 952
+                            height: 120
 
-                        Well { anchors.fill: parent }
-                        Picture { x: 16; y: 16; size: 88; source: "pic/钱庄/灵玉" }
-                        Label { x: 124; y: 16; text: "训练师等级达到" + modelData + "级" }
-                        Row {
-                            x: 124
-                            y: 66
-                            spacing: 10
+                            Well { anchors.fill: parent }
+                            Picture { x: 16; y: 16; size: 88; source: "pic/钱庄/灵玉" }
+                            Label { x: 124; y: 16; text: "训练师等级达到" + modelData + "级" }
+                            Row {
+                                x: 124
+                                y: 66
+                                spacing: 10
 
-                            Caption { text: "返还灵玉" }
-                            Label { name: "T返利金额" + index; size: Theme.captionText; color: Theme.brightGold }
+                                Caption { text: "返还灵玉" }
+                                Label { name: "T返利金额" + index; size: Theme.captionText; color: Theme.brightGold }
+                            }
+                            Button { name: "领取返利"; tag: ""; label: "领取"; shown: false; call: "领取返利方法"; argument: index; x: parent.width - width - 16; y: 16; width: 180; height: 88 }
+                            Label { name: "已领取返利"; tag: ""; text: "已领取"; shown: false; x: parent.width - 196; width: 180; y: 38; centred: true; color: Theme.muted }
                         }
-                        Button { name: "领取返利"; tag: ""; label: "领取"; shown: false; call: "领取返利方法"; argument: index; x: parent.width - width - 16; y: 16; width: 180; height: 88 }
-                        Label { name: "已领取返利"; tag: ""; text: "已领取"; shown: false; x: parent.width - 196; width: 180; y: 38; centred: true; color: Theme.muted }
                     }
                 }
             }
         }
     }
 
-    Dialog {
-        name: "钱庄详情页面"
-        title: "钱庄规则"
-        closeName: "关闭钱庄详情按钮"
+    Later {
+        Dialog {
+            name: "钱庄详情页面"
+            title: "钱庄规则"
+            closeName: "关闭钱庄详情按钮"
 
-        HelpText {
-            text: "1. 钱庄开张七日，每位训练师限购一张钱票：铜票1000灵石，银票5000灵石，金票10000灵石，只可用紫灵石购买。\n"
-                + "2. 购得钱票后，训练师等级达到10、15、20、25、30、35、40、45级时，可各领取一次灵玉返利。\n"
-                + "3. 铜票共返灵玉3888，银票共返19888，金票共返39888。\n"
-                + "4. 钱庄打烊之后，已购钱票的返利仍可领取。"
+            HelpText {
+                text: "1. 钱庄开张七日，每位训练师限购一张钱票：铜票1000灵石，银票5000灵石，金票10000灵石，只可用紫灵石购买。\n"
+                    + "2. 购得钱票后，训练师等级达到10、15、20、25、30、35、40、45级时，可各领取一次灵玉返利。\n"
+                    + "3. 铜票共返灵玉3888，银票共返19888，金票共返39888。\n"
+                    + "4. 钱庄打烊之后，已购钱票的返利仍可领取。"
+            }
         }
     }
 }

@@ -67,13 +67,15 @@ HubPage {
             }
         }
     }
-    Dialog {
-        name: "破关页面"
-        title: "破关"
-        closeName: "退出破关页面"
+    Later {
+        Dialog {
+            name: "破关页面"
+            title: "破关"
+            closeName: "退出破关页面"
 
-        Paragraph { name: "T破关"; centred: true }
-        Actions { Button { name: "确认破关"; label: "破关"; components: "不连点按钮" } }
+            Paragraph { name: "T破关"; centred: true }
+            Actions { Button { name: "确认破关"; label: "破关"; components: "不连点按钮" } }
+        }
     }
     Later {
         Dialog {
@@ -90,13 +92,15 @@ HubPage {
             Caption { name: "T武功解锁成"; width: parent.width; centred: true; color: Theme.brightGold }
         }
     }
-    Dialog {
-        name: "闭关说明详情"
-        title: "闭关说明"
-        closeName: "关闭闭关说明详情按钮"
+    Later {
+        Dialog {
+            name: "闭关说明详情"
+            title: "闭关说明"
+            closeName: "关闭闭关说明详情按钮"
 
-        HelpText {
-            text: "一、每次只能有一只灵兽闭关，闭关需时二十二个时辰，并消耗闭关卷轴，闭关重数越高所需卷轴越多。\n二、闭关期间可花费灵石破关，立即出关；剩余时间越长，所需灵石越多。\n三、每次出关，灵兽的闭关重数提升一重，并随机提升一项二级属性：暴击、闪避、格挡每重加80，防暴、命中、破招每重加65。\n四、闭关重数越高，灵兽第三格仙法的效果越强：一重二成，二重五成，三重七成，四重及以上十成。"
+            HelpText {
+                text: "一、每次只能有一只灵兽闭关，闭关需时二十二个时辰，并消耗闭关卷轴，闭关重数越高所需卷轴越多。\n二、闭关期间可花费灵石破关，立即出关；剩余时间越长，所需灵石越多。\n三、每次出关，灵兽的闭关重数提升一重，并随机提升一项二级属性：暴击、闪避、格挡每重加80，防暴、命中、破招每重加65。\n四、闭关重数越高，灵兽第三格仙法的效果越强：一重二成，二重五成，三重七成，四重及以上十成。"
+            }
         }
     }
 }

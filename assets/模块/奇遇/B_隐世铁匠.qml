@@ -36,67 +36,73 @@ HubPage {
     }
 
     // The chosen recipe: two pieces and the iron go in, one piece comes out.
-    Dialog {
-        name: "打造页面"
-        title: "打造装备"
-        closeName: "关闭打造按钮"
+    Later {
+        Dialog {
+            name: "打造页面"
+            title: "打造装备"
+            closeName: "关闭打造按钮"
 
-        Actions {
-            spacing: 24
+            Actions {
+                spacing: 24
 
-            Column {
-                spacing: 8
-                Seal { name: "所需装备图1"; details: false }
-                Label { name: "打造所需装备1"; width: 200; centred: true; wrap: true }
+                Column {
+                    spacing: 8
+                    Seal { name: "所需装备图1"; details: false }
+                    Label { name: "打造所需装备1"; width: 200; centred: true; wrap: true }
+                }
+                Label { text: "+"; height: 150; size: Theme.hugeText; color: Theme.gold }
+                Column {
+                    spacing: 8
+                    Seal { name: "所需装备图2"; details: false }
+                    Label { name: "打造所需装备2"; width: 200; centred: true; wrap: true }
+                }
             }
-            Label { text: "+"; height: 150; size: Theme.hugeText; color: Theme.gold }
-            Column {
-                spacing: 8
-                Seal { name: "所需装备图2"; details: false }
-                Label { name: "打造所需装备2"; width: 200; centred: true; wrap: true }
-            }
-        }
-        Actions {
-            spacing: 12
+            Actions {
+                spacing: 12
 
-            Picture { size: 72; source: "pic/道具图/65" }
-            Label { text: "天外陨铁"; height: 72; color: Theme.brightGold }
-            Label { name: "T需要陨铁"; height: 72 }
-        }
-        Actions {
-            Label { text: "↓"; size: Theme.hugeText; color: Theme.gold }
-        }
-        Actions {
-            Column {
-                spacing: 8
-                Seal { name: "打造装备图"; details: false }
-                Label { name: "当前打造装备"; width: 240; centred: true; wrap: true; size: Theme.largeText }
+                Picture { size: 72; source: "pic/道具图/65" }
+                Label { text: "天外陨铁"; height: 72; color: Theme.brightGold }
+                Label { name: "T需要陨铁"; height: 72 }
             }
-        }
-        Actions { Button { name: "合成按钮"; label: "合成"; width: 320 } }
-    }
-    Dialog {
-        name: "确认打造面板"
-        title: "确认打造"
-        closeName: ""
-        cardWidth: 820
-
-        Paragraph { name: "T确认打造文字"; width: parent.width }
-        Actions {
-            Button { name: "取消打造按钮"; label: "取消"; plain: true }
-            Button { name: "确定打造按钮"; label: "打造" }
+            Actions {
+                Label { text: "↓"; size: Theme.hugeText; color: Theme.gold }
+            }
+            Actions {
+                Column {
+                    spacing: 8
+                    Seal { name: "打造装备图"; details: false }
+                    Label { name: "当前打造装备"; width: 240; centred: true; wrap: true; size: Theme.largeText }
+                }
+            }
+            Actions { Button { name: "合成按钮"; label: "合成"; width: 320 } }
         }
     }
-    Dialog {
-        name: "隐世铁匠说明详情"
-        title: "打造说明"
-        closeName: "关闭隐世铁匠说明详情按钮"
+    Later {
+        Dialog {
+            name: "确认打造面板"
+            title: "确认打造"
+            closeName: ""
+            cardWidth: 820
 
-        HelpText {
-            text: "1. 每件神兵需两件指定装备与100个天外陨铁合成。\n\n"
-                + "2. 作为材料的装备须未被灵兽穿戴，且未曾强化（等级为1）。\n\n"
-                + "3. 合成后材料装备与天外陨铁将被消耗，新装备随即归入装备之中。\n\n"
-                + "4. 天外陨铁可在各类活动中获得。"
+            Paragraph { name: "T确认打造文字"; width: parent.width }
+            Actions {
+                Button { name: "取消打造按钮"; label: "取消"; plain: true }
+                Button { name: "确定打造按钮"; label: "打造" }
+            }
+        }
+    }
+    Later {
+        Dialog {
+            name: "隐世铁匠说明详情"
+            title: "打造说明"
+            closeName: "关闭隐世铁匠说明详情按钮"
+
+            HelpText {
+                text: "1. 每件神兵需两件指定装备与100个天外陨铁合成。\n\n"
+                    + "2. 作为材料的装备须未被灵兽穿戴，且未曾强化（等级为1）。\n\n"
+                    + "3. 合成后材料装备与天外陨铁将被消耗，新装备随即归入装备之中。\n\n"
+                    + "4. 天外陨铁可在各类活动中获得。"
+            }
         }
     }
 }

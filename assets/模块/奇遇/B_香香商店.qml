@@ -72,118 +72,126 @@ Page {
             }
         }
     }
-    Dialog {
-        name: "积分转盘面板"
-        title: "天元转盘"
-        closeName: "关闭积分转盘按钮"
+    Later {
+        Dialog {
+            name: "积分转盘面板"
+            title: "天元转盘"
+            closeName: "关闭积分转盘按钮"
 
-        Actions {
-            Tab { name: "切换培养丹转盘按钮"; label: "培养丹"; width: 260 }
-            Tab { name: "切换功力转盘按钮"; label: "功力"; width: 260 }
-        }
-        Item {
-            width: parent.width
-            height: 700
-
-            Wheel { name: "培养丹转盘面板"; kind: "培养丹"; amounts: [3, 6, 3, 4, 2, 4, 1, 5]; picture: "pic/道具图/3" }
-            Wheel { name: "功力转盘面板"; kind: "功力"; amounts: [2, 3, 6, 2, 1, 3, 5, 4]; picture: "pic/奖励/8"; shown: false }
-            Button { name: "转转盘按钮"; label: "转"; size: Theme.hugeText; width: 200; height: 200; anchors.centerIn: parent }
-        }
-        Actions {
-            spacing: 40
-
-            Stat { name: "T转盘今日次数"; label: "今日已转" }
-            Row {
-                spacing: 12
-
-                Caption { text: "本次消耗"; anchors.verticalCenter: parent.verticalCenter }
-                Chip { name: "T本次消耗元宝"; source: "pic/yuanbao"; width: 160; height: 48 }
+            Actions {
+                Tab { name: "切换培养丹转盘按钮"; label: "培养丹"; width: 260 }
+                Tab { name: "切换功力转盘按钮"; label: "功力"; width: 260 }
             }
-        }
-        Actions {
-            Chip { name: "T剩余元宝"; source: "pic/yuanbao"; width: 240 }
-            Chip { name: "T剩余金叶"; source: "pic/jinyezi"; width: 240 }
-            Button {
-                name: "一键五次按钮"; label: "   连转五次"; quiet: true; width: 300
+            Item {
+                width: parent.width
+                height: 700
 
-                Box {
-                    x: 30; width: 40; height: 40; radius: 8; anchors.verticalCenter: parent.verticalCenter
-                    color: Theme.well
-                    border { width: 2; color: Theme.gold }
+                Wheel { name: "培养丹转盘面板"; kind: "培养丹"; amounts: [3, 6, 3, 4, 2, 4, 1, 5]; picture: "pic/道具图/3" }
+                Wheel { name: "功力转盘面板"; kind: "功力"; amounts: [2, 3, 6, 2, 1, 3, 5, 4]; picture: "pic/奖励/8"; shown: false }
+                Button { name: "转转盘按钮"; label: "转"; size: Theme.hugeText; width: 200; height: 200; anchors.centerIn: parent }
+            }
+            Actions {
+                spacing: 40
+
+                Stat { name: "T转盘今日次数"; label: "今日已转" }
+                Row {
+                    spacing: 12
+
+                    Caption { text: "本次消耗"; anchors.verticalCenter: parent.verticalCenter }
+                    Chip { name: "T本次消耗元宝"; source: "pic/yuanbao"; width: 160; height: 48 }
                 }
-                Label { name: "勾选"; tag: ""; x: 32; width: 40; centred: true; anchors.verticalCenter: parent.verticalCenter; color: Theme.brightGold; text: "✓" }
+            }
+            Actions {
+                Chip { name: "T剩余元宝"; source: "pic/yuanbao"; width: 240 }
+                Chip { name: "T剩余金叶"; source: "pic/jinyezi"; width: 240 }
+                Button {
+                    name: "一键五次按钮"; label: "   连转五次"; quiet: true; width: 300
+
+                    Box {
+                        x: 30; width: 40; height: 40; radius: 8; anchors.verticalCenter: parent.verticalCenter
+                        color: Theme.well
+                        border { width: 2; color: Theme.gold }
+                    }
+                    Label { name: "勾选"; tag: ""; x: 32; width: 40; centred: true; anchors.verticalCenter: parent.verticalCenter; color: Theme.brightGold; text: "✓" }
+                }
             }
         }
     }
-    Dialog {
-        name: "转盘结果页面"
-        title: "转盘所得"
-        closeName: "关闭转盘结果页面"
-        cardWidth: 700
+    Later {
+        Dialog {
+            name: "转盘结果页面"
+            title: "转盘所得"
+            closeName: "关闭转盘结果页面"
+            cardWidth: 700
 
-        Label { name: "T转盘所得"; width: parent.width; centred: true; wrap: true; size: Theme.largeText; color: Theme.brightGold }
+            Label { name: "T转盘所得"; width: parent.width; centred: true; wrap: true; size: Theme.largeText; color: Theme.brightGold }
+        }
     }
 
     // The points shop. Each good's line reports its index when pressed.
-    Dialog {
-        name: "积分商店面板"
-        title: "天元商店"
-        closeName: "关闭积分商店按钮"
-        cardWidth: 1000
+    Later {
+        Dialog {
+            name: "积分商店面板"
+            title: "天元商店"
+            closeName: "关闭积分商店按钮"
+            cardWidth: 1000
 
-        Actions {
-            Picture { size: 56; source: "pic/天元" }
-            Label { name: "T剩余香囊"; color: Theme.brightGold }
-        }
-        Panel {
-            name: "商品父物体"
-            width: parent.width
-            height: goods.height
+            Actions {
+                Picture { size: 56; source: "pic/天元" }
+                Label { name: "T剩余香囊"; color: Theme.brightGold }
+            }
+            Panel {
+                name: "商品父物体"
+                width: parent.width
+                height: goods.height
 
-            Grid {
-            id: goods
-            anchors.horizontalCenter: parent.horizontalCenter
-            columns: 2
-            spacing: 14
+                Grid {
+                id: goods
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: 2
+                spacing: 14
 
-            Repeater {
-                model: ["pic/道具图/2", "pic/道具图/51", "pic/道具图/66", "pic/道具图/3", "pic/道具图/41",
-                        "pic/道具图/52", "pic/道具图/3", "pic/道具图/53", "pic/道具图/70", "pic/奖励/19"]
-                Pressable {
-                    name: "商品" + index
-                    call: "点击兑换道具"
-                    argument: index
-                    width: 440
-                    height: 160
-                    scale: pressed ? 0.97 : 1
+                Repeater {
+                    model: ["pic/道具图/2", "pic/道具图/51", "pic/道具图/66", "pic/道具图/3", "pic/道具图/41",
+                            "pic/道具图/52", "pic/道具图/3", "pic/道具图/53", "pic/道具图/70", "pic/奖励/19"]
+                    Pressable {
+                        name: "商品" + index
+                        call: "点击兑换道具"
+                        argument: index
+                        width: 440
+                        height: 160
+                        scale: pressed ? 0.97 : 1
 
-                    Lacquer { anchors.fill: parent }
-                    Picture { name: "图"; tag: ""; x: 16; y: 22; size: 116; source: modelData }
-                    Label { name: "限制"; tag: ""; x: 148; y: 110; width: 280; size: Theme.smallText; color: Theme.good }
-                    Label { name: "名字"; tag: ""; x: 148; y: 16; width: 280 }
-                    Row {
-                        x: 148; y: 62
-                        spacing: 6
+                        Lacquer { anchors.fill: parent }
+                        Picture { name: "图"; tag: ""; x: 16; y: 22; size: 116; source: modelData }
+                        Label { name: "限制"; tag: ""; x: 148; y: 110; width: 280; size: Theme.smallText; color: Theme.good }
+                        Label { name: "名字"; tag: ""; x: 148; y: 16; width: 280 }
+                        Row {
+                            x: 148; y: 62
+                            spacing: 6
 
-                        Picture { size: 40; source: "pic/天元" }
-                        Label { name: "价格"; tag: ""; size: Theme.captionText; color: Theme.brightGold }
+                            Picture { size: 40; source: "pic/天元" }
+                            Label { name: "价格"; tag: ""; size: Theme.captionText; color: Theme.brightGold }
+                        }
                     }
                 }
-            }
+                }
             }
         }
     }
-    Dialog {
-        name: "道具信息页面"
-        titleName: "T道具详情name"
-        closeName: "关闭道具信息按钮"
-        cardWidth: 800
+    Later {
+        Dialog {
+            name: "道具信息页面"
+            titleName: "T道具详情name"
+            closeName: "关闭道具信息按钮"
+            cardWidth: 800
 
-        Paragraph { name: "T道具简介"; width: parent.width }
-        Actions {
-            Picture { size: 56; source: "pic/天元" }
-            Label { name: "T售价"; size: Theme.largeText; color: Theme.brightGold }
+            Paragraph { name: "T道具简介"; width: parent.width }
+            Actions {
+                Picture { size: 56; source: "pic/天元" }
+                Label { name: "T售价"; size: Theme.largeText; color: Theme.brightGold }
+            }
+            Actions { Button { name: "购买道具按钮"; label: "兑换"; width: 300 } }
         }
-        Actions { Button { name: "购买道具按钮"; label: "兑换"; width: 300 } }
     }
 }

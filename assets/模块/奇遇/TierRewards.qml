@@ -4,11 +4,13 @@ import "../../kit"
 
 // What one sponsorship tier pays, a cell for each reward; equipment and arts show their details when pressed.
 Item {
-    Dialog {
-        name: "展示奖励页面"; title: "档位奖励"; closeName: "关闭奖励预览按钮"
+    Later {
+        Dialog {
+            name: "展示奖励页面"; title: "档位奖励"; closeName: "关闭奖励预览按钮"
 
-        Cells { name: "道具奖励父物体"; columns: 4; spacing: 24 }
-        Caption { width: parent.width; centred: true; text: "点击装备或仙法可查看详情" }
+            Cells { name: "道具奖励父物体"; columns: 4; spacing: 24 }
+            Caption { width: parent.width; centred: true; text: "点击装备或仙法可查看详情" }
+        }
     }
     Prototype {
         Group {

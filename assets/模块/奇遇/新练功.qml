@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -56,43 +57,46 @@ Page {
             }
         }
     }
-    Panel {
-        name: "已开启练功页面"
-        shown: false
+    Later {
         width: parent.width
-        height: openCard.height
+        Panel {
+            name: "已开启练功页面"
+            shown: false
+            width: parent.width
+            height: openCard.height
 
-        Card {
-            id: openCard
-            Item {
-                width: parent.width
-                height: 92
+            Card {
+                id: openCard
+                Item {
+                    width: parent.width
+                    height: 92
 
-                Bar { name: "进度条"; y: 8; width: parent.width; height: 38 }
-                Label { name: "T进度"; y: 10; width: parent.width; centred: true; size: Theme.captionText }
-                Label { name: "T进度百分比"; y: 54; size: Theme.captionText; color: Theme.muted }
-                Row {
-                    anchors.right: parent.right
-                    y: 54
-                    spacing: 8
-                    Caption { text: "本重吐纳"; size: Theme.captionText }
-                    Label { name: "T吐纳次数"; size: Theme.captionText }
+                    Bar { name: "进度条"; y: 8; width: parent.width; height: 38 }
+                    Label { name: "T进度"; y: 10; width: parent.width; centred: true; size: Theme.captionText }
+                    Label { name: "T进度百分比"; y: 54; size: Theme.captionText; color: Theme.muted }
+                    Row {
+                        anchors.right: parent.right
+                        y: 54
+                        spacing: 8
+                        Caption { text: "本重吐纳"; size: Theme.captionText }
+                        Label { name: "T吐纳次数"; size: Theme.captionText }
+                    }
                 }
-            }
-            Divider {}
-            Grid {
-                id: bonuses
-                columns: 2
-                rowSpacing: 6
+                Divider {}
+                Grid {
+                    id: bonuses
+                    columns: 2
+                    rowSpacing: 6
 
-                Repeater {
-                    model: [["血量", "T血量加成"], ["攻击", "T攻击加成"], ["防御", "T防御加成"], ["内力", "T内力加成"],
-                        ["暴击", "T暴击加成"], ["防暴", "T防暴加成"], ["命中", "T命中加成"], ["闪避", "T闪避加成"],
-                        ["格挡", "T格挡加成"], ["破招", "T破招加成"]]
-                    Item {
-                        width: openCard.width / 2 - 44
-                        height: 44
-                        Stat { x: 40; label: modelData[0] + "加成"; name: modelData[1]; size: Theme.captionText }
+                    Repeater {
+                        model: [["血量", "T血量加成"], ["攻击", "T攻击加成"], ["防御", "T防御加成"], ["内力", "T内力加成"],
+                            ["暴击", "T暴击加成"], ["防暴", "T防暴加成"], ["命中", "T命中加成"], ["闪避", "T闪避加成"],
+                            ["格挡", "T格挡加成"], ["破招", "T破招加成"]]
+                        Item {
+                            width: openCard.width / 2 - 44
+                            height: 44
+                            Stat { x: 40; label: modelData[0] + "加成"; name: modelData[1]; size: Theme.captionText }
+                        }
                     }
                 }
             }

@@ -46,90 +46,97 @@ Page {
         }
     }
 
-    Panel {
-        name: "血战战斗页obj"
-        shown: false
+    Later {
         width: parent.width
-        height: battle.height
-
-        Column {
-            id: battle
+        Panel {
+            name: "血战战斗页obj"
+            shown: false
             width: parent.width
-            spacing: Theme.gap
+            height: battle.height
 
-            Card {
+            Column {
+                id: battle
                 width: parent.width
-                Heading { name: "T当前关卡"; size: Theme.hugeText; anchors.horizontalCenter: parent.horizontalCenter }
-                Actions { Chip { name: "T血战得星"; width: 300; source: "icon/round-star" } }
-            }
-            Item {
-                width: parent.width
-                height: 620
+                spacing: Theme.gap
 
-                Row {
-                    spacing: 18
-                    Repeater {
-                        model: 3
-                        Plate {
-                            id: team
-                            readonly property int stars: 3 - index
-                            width: 324
-                            height: 620
+                Card {
+                    width: parent.width
+                    Heading { name: "T当前关卡"; size: Theme.hugeText; anchors.horizontalCenter: parent.horizontalCenter }
+                    Actions { Chip { name: "T血战得星"; width: 300; source: "icon/round-star" } }
+                }
+                Item {
+                    width: parent.width
+                    height: 620
 
-                            Column {
-                                y: Theme.padding
-                                width: parent.width
-                                spacing: 16
-                                Label { width: parent.width; centred: true; size: Theme.largeText; color: Theme.brightGold; text: ["三星", "二星", "一星"][index] }
-                                Stars { anchors.horizontalCenter: parent.horizontalCenter; count: 3; lit: team.stars }
-                                Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 150; icon: "daemon-skull"; tint: [Theme.alarm, Theme.gold, Theme.muted][index] }
-                                Stack {
-                                    name: "敌人Grid" + index
+                    Row {
+                        spacing: 18
+                        Repeater {
+                            model: 3
+                            Plate {
+                                id: team
+                                readonly property int stars: 3 - index
+                                width: 324
+                                height: 620
+
+                                Column {
+                                    y: Theme.padding
                                     width: parent.width
-                                    spacing: 6
-                                    Repeater {
-                                        model: 3
-                                        Label { name: "名字"; tag: ""; width: parent.width; centred: true }
+                                    spacing: 16
+                                    Label { width: parent.width; centred: true; size: Theme.largeText; color: Theme.brightGold; text: ["三星", "二星", "一星"][index] }
+                                    Stars { anchors.horizontalCenter: parent.horizontalCenter; count: 3; lit: team.stars }
+                                    Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 150; icon: "daemon-skull"; tint: [Theme.alarm, Theme.gold, Theme.muted][index] }
+                                    Stack {
+                                        name: "敌人Grid" + index
+                                        width: parent.width
+                                        spacing: 6
+                                        Repeater {
+                                            model: 3
+                                            Label { name: "名字"; tag: ""; width: parent.width; centred: true }
+                                        }
                                     }
                                 }
+                                Button { name: "BTN战斗" + index; label: "挑战"; quiet: index > 0; x: 32; y: 510; width: 260 }
                             }
-                            Button { name: "BTN战斗" + index; label: "挑战"; quiet: index > 0; x: 32; y: 510; width: 260 }
                         }
                     }
-                }
 
-                // Over the three groups, so that none is chosen while a stage's result is shown.
-                Plate {
-                    name: "关卡胜利obj"
-                    shown: false
-                    anchors.fill: parent
-                    blocks: true
+                    // Over the three groups, so that none is chosen while a stage's result is shown.
+                    Plate {
+                        name: "关卡胜利obj"
+                        shown: false
+                        anchors.fill: parent
+                        blocks: true
 
-                    Column {
-                        anchors.centerIn: parent
-                        width: parent.width - 2 * Theme.padding
-                        spacing: Theme.gap
-                        Actions { Icon { size: 220; icon: "laurel-crown"; tint: Theme.brightGold } }
-                        Heading { text: "胜利"; anchors.horizontalCenter: parent.horizontalCenter }
-                        Label { name: "T得星"; width: parent.width; centred: true; size: Theme.largeText; color: Theme.brightGold }
-                        Label { name: "T胜利关卡提示"; width: parent.width; centred: true; color: Theme.good }
-                        Actions { Button { name: "BTN_关闭胜利obj"; label: "继续" } }
+                        Column {
+                            anchors.centerIn: parent
+                            width: parent.width - 2 * Theme.padding
+                            spacing: Theme.gap
+                            Actions { Icon { size: 220; icon: "laurel-crown"; tint: Theme.brightGold } }
+                            Heading { text: "胜利"; anchors.horizontalCenter: parent.horizontalCenter }
+                            Label { name: "T得星"; width: parent.width; centred: true; size: Theme.largeText; color: Theme.brightGold }
+                            Label { name: "T胜利关卡提示"; width: parent.width; centred: true; color: Theme.good }
+                            Actions { Button { name: "BTN_关闭胜利obj"; label: "继续" } }
+                        }
                     }
                 }
             }
         }
     }
 
-    Dialog {
-        name: "通关obj"; title: "登顶"; closeName: ""
-        Actions { Icon { size: 260; icon: "pagoda"; tint: Theme.brightGold } }
-        Label { name: "T通关显示"; width: parent.width; centred: true; size: Theme.largeText }
-        Actions { Button { name: "BTN_通关按钮"; label: "确定" } }
+    Later {
+        Dialog {
+            name: "通关obj"; title: "登顶"; closeName: ""
+            Actions { Icon { size: 260; icon: "pagoda"; tint: Theme.brightGold } }
+            Label { name: "T通关显示"; width: parent.width; centred: true; size: Theme.largeText }
+            Actions { Button { name: "BTN_通关按钮"; label: "确定" } }
+        }
     }
-    Dialog {
-        name: "失败obj"; title: "败北"; closeName: ""
-        Actions { Icon { size: 260; icon: "broken-shield"; tint: Theme.muted } }
-        Label { name: "T失败显示"; width: parent.width; centred: true; size: Theme.largeText }
-        Actions { Button { name: "BTN_失败按钮"; label: "确定" } }
+    Later {
+        Dialog {
+            name: "失败obj"; title: "败北"; closeName: ""
+            Actions { Icon { size: 260; icon: "broken-shield"; tint: Theme.muted } }
+            Label { name: "T失败显示"; width: parent.width; centred: true; size: Theme.largeText }
+            Actions { Button { name: "BTN_失败按钮"; label: "确定" } }
+        }
     }
 }

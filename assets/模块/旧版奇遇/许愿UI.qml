@@ -56,10 +56,12 @@ Page {
 
     Actions { Button { name: "BTN_许愿"; label: "许愿"; size: Theme.titleText; width: 420; height: 108 } }
 
-    Dialog {
-        name: "获得obj"; title: "许愿所得"; closeName: "BTN_关闭获得obj"
-        Actions { Icon { size: 220; icon: "sparkles"; tint: Theme.brightGold } }
-        Label { name: "T许愿获得"; width: parent.width; centred: true; size: Theme.largeText }
-        Actions { Button { name: "BTN_确定获得obj"; label: "确定" } }
+    Later {
+        Dialog {
+            name: "获得obj"; title: "许愿所得"; closeName: "BTN_关闭获得obj"
+            Actions { Icon { size: 220; icon: "sparkles"; tint: Theme.brightGold } }
+            Label { name: "T许愿获得"; width: parent.width; centred: true; size: Theme.largeText }
+            Actions { Button { name: "BTN_确定获得obj"; label: "确定" } }
+        }
     }
 }

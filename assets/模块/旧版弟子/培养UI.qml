@@ -139,24 +139,26 @@ Page {
             Actions { Button { name: "BTN_开始培养"; label: "开始培养"; width: 300 } }
         }
     }
-    Dialog {
-        name: "自动培养进行obj"
-        title: "自动培养中"
-        closeName: ""
-        Grid {
-            columns: 2
-            columnSpacing: 60
-            rowSpacing: 10
-            Repeater {
-                model: ["Hp", "Atk", "Def", "Neil"]
-                Row {
-                    spacing: 10
-                    Picture { name: "IMG_" + modelData + "Icon自动"; size: 40 }
-                    Label { name: "TEXT_" + modelData + "T自动" }
+    Later {
+        Dialog {
+            name: "自动培养进行obj"
+            title: "自动培养中"
+            closeName: ""
+            Grid {
+                columns: 2
+                columnSpacing: 60
+                rowSpacing: 10
+                Repeater {
+                    model: ["Hp", "Atk", "Def", "Neil"]
+                    Row {
+                        spacing: 10
+                        Picture { name: "IMG_" + modelData + "Icon自动"; size: 40; source: "pic/背景" }
+                        Label { name: "TEXT_" + modelData + "T自动" }
+                    }
                 }
             }
+            Actions { Button { name: "BTN_停止培养"; label: "停止培养"; width: 300 } }
         }
-        Actions { Button { name: "BTN_停止培养"; label: "停止培养"; width: 300 } }
     }
     Later {
         Dialog {

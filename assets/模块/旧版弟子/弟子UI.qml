@@ -442,7 +442,7 @@ Page {
                     model: ["Hp", "Atk", "Def", "Neil"]
                     Row {
                         spacing: 10
-                        Picture { name: "IMG_" + modelData + "Icon自动"; size: 40 }
+                        Picture { name: "IMG_" + modelData + "Icon自动"; size: 40; source: "pic/背景" }
                         Label { name: "TEXT_" + modelData + "T自动" }
                     }
                 }

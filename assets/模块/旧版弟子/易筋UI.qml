@@ -89,71 +89,75 @@ Page {
         }
     }
 
-    Dialog {
-        name: "招式修炼obj"
-        title: "招式修炼"
-        closeName: "BTN_招式修炼返回"
+    Later {
+        Dialog {
+            name: "招式修炼obj"
+            title: "招式修炼"
+            closeName: "BTN_招式修炼返回"
 
-        Label { name: "TEXT_易筋招式"; size: Theme.largeText; color: Theme.brightGold }
-        Label { name: "TEXT_易筋招式条件" }
-        Label { name: "TEXT_易筋招式层次" }
-        Caption { text: "当前进度" }
-        Bar { name: "IMG_修炼进度"; width: parent.width }
-        Caption { text: "放入道具之后" }
-        Bar {
-            name: "IMG_添加修炼进度"
-            width: parent.width
-            color: Theme.azure
-            Label { name: "TEXT_修炼进度"; anchors.centerIn: parent; size: Theme.captionText }
-        }
-        Stack {
-            name: "content"
-            spacing: 10
-            Prototype {
-                Plate {
-                    name: "修炼Item"
-                    shown: false
-                    components: "道具ItemC"
-                    property var textNum: count
-                    width: 832; height: 110
-                    Column {
-                        x: 24; anchors.verticalCenter: parent.verticalCenter
-                        Label { name: "名字"; tag: ""; color: Theme.brightGold }
-                        Caption { name: "经验"; tag: "" }
-                    }
-                    Row {
-                        anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
-                        spacing: 16
-                        Button { name: "减"; tag: ""; label: "-1"; plain: true; width: 100 }
-                        Label { id: count; name: "数量"; tag: ""; width: 80; anchors.verticalCenter: parent.verticalCenter }
-                        Button { name: "加"; tag: ""; label: "+1"; quiet: true; width: 100 }
+            Label { name: "TEXT_易筋招式"; size: Theme.largeText; color: Theme.brightGold }
+            Label { name: "TEXT_易筋招式条件" }
+            Label { name: "TEXT_易筋招式层次" }
+            Caption { text: "当前进度" }
+            Bar { name: "IMG_修炼进度"; width: parent.width }
+            Caption { text: "放入道具之后" }
+            Bar {
+                name: "IMG_添加修炼进度"
+                width: parent.width
+                color: Theme.azure
+                Label { name: "TEXT_修炼进度"; anchors.centerIn: parent; size: Theme.captionText }
+            }
+            Stack {
+                name: "content"
+                spacing: 10
+                Prototype {
+                    Plate {
+                        name: "修炼Item"
+                        shown: false
+                        components: "道具ItemC"
+                        property var textNum: count
+                        width: 832; height: 110
+                        Column {
+                            x: 24; anchors.verticalCenter: parent.verticalCenter
+                            Label { name: "名字"; tag: ""; color: Theme.brightGold }
+                            Caption { name: "经验"; tag: "" }
+                        }
+                        Row {
+                            anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                            spacing: 16
+                            Button { name: "减"; tag: ""; label: "-1"; plain: true; width: 100 }
+                            Label { id: count; name: "数量"; tag: ""; width: 80; anchors.verticalCenter: parent.verticalCenter }
+                            Button { name: "加"; tag: ""; label: "+1"; quiet: true; width: 100 }
+                        }
                     }
                 }
             }
-        }
-        Row {
-            spacing: 12
-            Caption { text: "消耗银两" }
-            Label { name: "TEXT_易筋消耗银两" }
-        }
-        Actions {
-            spacing: Theme.gap
-            Button { name: "BTN_易筋一键修炼"; label: "批量放入"; quiet: true; width: 260 }
-            Button { name: "BTN_易筋修炼"; label: "修炼"; width: 260 }
+            Row {
+                spacing: 12
+                Caption { text: "消耗银两" }
+                Label { name: "TEXT_易筋消耗银两" }
+            }
+            Actions {
+                spacing: Theme.gap
+                Button { name: "BTN_易筋一键修炼"; label: "批量放入"; quiet: true; width: 260 }
+                Button { name: "BTN_易筋修炼"; label: "修炼"; width: 260 }
+            }
         }
     }
-    Dialog {
-        name: "一键修炼面板"
-        title: "批量放入"
-        closeName: "BTN_关闭一键修炼面板"
+    Later {
+        Dialog {
+            name: "一键修炼面板"
+            title: "批量放入"
+            closeName: "BTN_关闭一键修炼面板"
 
-        Label { name: "TEXT_拥有数量" }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.gap
-            Caption { text: "放入数量"; anchors.verticalCenter: parent.verticalCenter }
-            Label { name: "TEXT_物品数量"; size: Theme.largeText }
+            Label { name: "TEXT_拥有数量" }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+                Caption { text: "放入数量"; anchors.verticalCenter: parent.verticalCenter }
+                Label { name: "TEXT_物品数量"; size: Theme.largeText }
+            }
+            Actions { Button { name: "BTN_加一物品数量"; label: "多放十个"; width: 280 } }
         }
-        Actions { Button { name: "BTN_加一物品数量"; label: "多放十个"; width: 280 } }
     }
 }

@@ -49,33 +49,37 @@ Page {
         Button { name: "BTN_分解"; label: "分解"; quiet: true; width: 170 }
     }
 
-    Dialog {
-        name: "IMG_分解提示"
-        title: "分解仙法"
-        closeName: "BTN_关闭分解提示obj"
+    Later {
+        Dialog {
+            name: "IMG_分解提示"
+            title: "分解仙法"
+            closeName: "BTN_关闭分解提示obj"
 
-        Paragraph { name: "TEXT_提示分解"; width: parent.width }
-        Actions {
-            Button { name: "BTN_取消分解"; label: "取消"; quiet: true }
-            Button { name: "BTN_确认分解"; label: "确认分解" }
+            Paragraph { name: "TEXT_提示分解"; width: parent.width }
+            Actions {
+                Button { name: "BTN_取消分解"; label: "取消"; quiet: true }
+                Button { name: "BTN_确认分解"; label: "确认分解" }
+            }
         }
     }
 
-    Dialog {
-        name: "IMG_分解结果"
-        title: "分解结果"
-        closeName: "BTN_关闭分解结果obj"
+    Later {
+        Dialog {
+            name: "IMG_分解结果"
+            title: "分解结果"
+            closeName: "BTN_关闭分解结果obj"
 
-        Caption { width: parent.width; centred: true; text: "仙法已分解" }
-        Stack {
-            name: "IMG_分解Content"
-            width: parent.width
-            Label { name: "分解结果0"; tag: "" }
-            Label { name: "分解结果1"; tag: "" }
-            Label { name: "分解结果2"; tag: "" }
-        }
-        Actions {
-            Button { name: "BTN_关闭分解结果"; label: "确定" }
+            Caption { width: parent.width; centred: true; text: "仙法已分解" }
+            Stack {
+                name: "IMG_分解Content"
+                width: parent.width
+                Label { name: "分解结果0"; tag: "" }
+                Label { name: "分解结果1"; tag: "" }
+                Label { name: "分解结果2"; tag: "" }
+            }
+            Actions {
+                Button { name: "BTN_关闭分解结果"; label: "确定" }
+            }
         }
     }
 }

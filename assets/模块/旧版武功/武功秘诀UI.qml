@@ -56,39 +56,43 @@ Page {
         Paragraph { text: "点击空的秘诀栏装备秘诀，点击已装备的秘诀栏回收秘诀。同类秘诀只能装备一本。" }
     }
 
-    Dialog {
-        name: "IMG_武功秘诀页"
-        title: "装备秘诀"
-        closeName: "BTN_武功秘诀页obj"
+    Later {
+        Dialog {
+            name: "IMG_武功秘诀页"
+            title: "装备秘诀"
+            closeName: "BTN_武功秘诀页obj"
 
-        Label { name: "TEXT_武功名字1"; anchors.horizontalCenter: parent.horizontalCenter }
-        Caption { width: parent.width; centred: true; text: "选一本秘诀装入此栏；其他仙法装着的，可在此回收" }
-        Repeater {
-            model: 6
-            Pressable {
-                name: "秘诀装备" + index
-                width: parent ? parent.width : 0; height: 120
-                Well {
-                    radius: Theme.radius
-                    anchors.fill: parent
-                    // Read by order: the action, the bonus, the name.
-                    Label { name: "动作"; tag: ""; anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter } }
-                    Caption { name: "加成"; tag: ""; x: 24; y: 66 }
-                    Label { name: "名字"; tag: ""; x: 24; y: 14; color: Theme.brightGold }
+            Label { name: "TEXT_武功名字1"; anchors.horizontalCenter: parent.horizontalCenter }
+            Caption { width: parent.width; centred: true; text: "选一本秘诀装入此栏；其他仙法装着的，可在此回收" }
+            Repeater {
+                model: 6
+                Pressable {
+                    name: "秘诀装备" + index
+                    width: parent ? parent.width : 0; height: 120
+                    Well {
+                        radius: Theme.radius
+                        anchors.fill: parent
+                        // Read by order: the action, the bonus, the name.
+                        Label { name: "动作"; tag: ""; anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter } }
+                        Caption { name: "加成"; tag: ""; x: 24; y: 66 }
+                        Label { name: "名字"; tag: ""; x: 24; y: 14; color: Theme.brightGold }
+                    }
                 }
             }
         }
     }
 
-    Dialog {
-        name: "IMG_回收"
-        title: "回收秘诀"
-        closeName: "BTN_回收obj"
+    Later {
+        Dialog {
+            name: "IMG_回收"
+            title: "回收秘诀"
+            closeName: "BTN_回收obj"
 
-        Label { name: "TEXT_回收秘诀"; anchors.horizontalCenter: parent.horizontalCenter }
-        Actions {
-            Button { name: "BTN_取消回收"; label: "取消"; quiet: true }
-            Button { name: "BTN_确定回收"; label: "确定回收" }
+            Label { name: "TEXT_回收秘诀"; anchors.horizontalCenter: parent.horizontalCenter }
+            Actions {
+                Button { name: "BTN_取消回收"; label: "取消"; quiet: true }
+                Button { name: "BTN_确定回收"; label: "确定回收" }
+            }
         }
     }
 }

@@ -36,14 +36,16 @@ Page {
         Paragraph { text: "集齐十张同名残本即可合成一本秘诀。" }
     }
 
-    Dialog {
-        name: "IMG_合成提示"
-        title: "合成成功"
-        closeName: "BTN_关闭合成提示1"
+    Later {
+        Dialog {
+            name: "IMG_合成提示"
+            title: "合成成功"
+            closeName: "BTN_关闭合成提示1"
 
-        Label { name: "TEXT_合成提示"; anchors.horizontalCenter: parent.horizontalCenter; centred: true }
-        Actions {
-            Button { name: "BTN_关闭合成提示"; label: "确定" }
+            Label { name: "TEXT_合成提示"; anchors.horizontalCenter: parent.horizontalCenter; centred: true }
+            Actions {
+                Button { name: "BTN_关闭合成提示"; label: "确定" }
+            }
         }
     }
 }

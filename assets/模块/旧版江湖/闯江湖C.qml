@@ -57,66 +57,68 @@ Page {
         }
     }
 
-    Dialog {
-        name: "战斗结果页面"
-        components: "战斗管理器C"
-        title: "战斗胜利"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "战斗结果页面"
+            components: "战斗管理器C"
+            title: "战斗胜利"
+            closeName: ""
 
-        Group {
-            width: parent.width
-            height: 120
-            Repeater {
-                model: ["惨胜", "小胜", "完爆"]
-                Label {
-                    name: "胜利结果图" + (index + 1)
-                    anchors.centerIn: parent
-                    text: modelData
-                    size: Theme.hugeText
-                    color: index === 2 ? Theme.brightGold : Theme.paper
-                    rimmed: true
-                }
-            }
-        }
-        Stars { anchors.horizontalCenter: parent.horizontalCenter; lit: 3; size: 60 }
-        Grid {
-            anchors.horizontalCenter: parent.horizontalCenter
-            columns: 2
-            columnSpacing: 40
-            rowSpacing: 12
-            Caption { text: "回合数" }
-            Label { name: "T回合数" }
-            Caption { text: "门派经验" }
-            Label { name: "T经验获得"; color: Theme.good }
-            Caption { text: "银两" }
-            Label { name: "T银两获得"; color: Theme.brightGold }
-        }
-        Caption { text: "出战灵兽各得经验" }
-        Group {
-            name: "弟子经验获得列表"
-            width: parent.width
-            height: 80
-            Row {
-                anchors.centerIn: parent
-                spacing: 16
+            Group {
+                width: parent.width
+                height: 120
                 Repeater {
-                    model: 6
-                    Well {
-                        width: 120; height: 72
-                        Label { name: "弟子经验" + index; tag: ""; anchors.centerIn: parent; color: Theme.good }
+                    model: ["惨胜", "小胜", "完爆"]
+                    Label {
+                        name: "胜利结果图" + (index + 1)
+                        anchors.centerIn: parent
+                        text: modelData
+                        size: Theme.hugeText
+                        color: index === 2 ? Theme.brightGold : Theme.paper
+                        rimmed: true
                     }
                 }
             }
-        }
-        Group {
-            name: "弟子升级图列表"
-            width: parent.width
-            height: 0
-            Repeater {
-                model: 6
-                Badge { name: "升级" + index; text: "升级" }
+            Stars { anchors.horizontalCenter: parent.horizontalCenter; lit: 3; size: 60 }
+            Grid {
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: 2
+                columnSpacing: 40
+                rowSpacing: 12
+                Caption { text: "回合数" }
+                Label { name: "T回合数" }
+                Caption { text: "门派经验" }
+                Label { name: "T经验获得"; color: Theme.good }
+                Caption { text: "银两" }
+                Label { name: "T银两获得"; color: Theme.brightGold }
             }
+            Caption { text: "出战灵兽各得经验" }
+            Group {
+                name: "弟子经验获得列表"
+                width: parent.width
+                height: 80
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 16
+                    Repeater {
+                        model: 6
+                        Well {
+                            width: 120; height: 72
+                            Label { name: "弟子经验" + index; tag: ""; anchors.centerIn: parent; color: Theme.good }
+                        }
+                    }
+                }
+            }
+            Group {
+                name: "弟子升级图列表"
+                width: parent.width
+                height: 0
+                Repeater {
+                    model: 6
+                    Badge { name: "升级" + index; text: "升级" }
+                }
+            }
+            Actions { Button { name: "BTN_胜利确定"; label: "确定"; width: 300; call: "关闭胜利面板" } }
         }
-        Actions { Button { name: "BTN_胜利确定"; label: "确定"; width: 300; call: "关闭胜利面板" } }
     }
 }

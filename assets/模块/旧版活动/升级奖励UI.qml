@@ -64,25 +64,27 @@ Page {
         Actions { Button { name: "查看全部奖励"; call: "奖励预览"; label: "全部奖励"; quiet: true } }
     ]
 
-    Dialog {
-        name: "奖励预览页面"
-        title: "全部升级奖励"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "奖励预览页面"
+            title: "全部升级奖励"
+            closeName: ""
 
-        Grid {
-            columns: 2
-            columnSpacing: 80
-            rowSpacing: 12
-            Repeater {
-                model: [[3, 50], [5, 60], [10, 100], [15, 300], [20, 400], [25, 500], [30, 600], [35, 700], [40, 800],
-                        [45, 900], [50, 1000], [55, 1100], [60, 1300]]
-                Row {
-                    spacing: 16
-                    Caption { width: 150; text: modelData[0] + "级" }
-                    Chip { source: "pic/yuanbao"; text: String(modelData[1]); width: 200; color: Theme.well }
+            Grid {
+                columns: 2
+                columnSpacing: 80
+                rowSpacing: 12
+                Repeater {
+                    model: [[3, 50], [5, 60], [10, 100], [15, 300], [20, 400], [25, 500], [30, 600], [35, 700], [40, 800],
+                            [45, 900], [50, 1000], [55, 1100], [60, 1300]]
+                    Row {
+                        spacing: 16
+                        Caption { width: 150; text: modelData[0] + "级" }
+                        Chip { source: "pic/yuanbao"; text: String(modelData[1]); width: 200; color: Theme.well }
+                    }
                 }
             }
+            Actions { Button { name: "关闭奖励预览"; call: name; label: "知道了"; plain: true } }
         }
-        Actions { Button { name: "关闭奖励预览"; call: name; label: "知道了"; plain: true } }
     }
 }

@@ -36,13 +36,15 @@ Page {
         }
     }
 
-    Dialog {
-        name: "IMG_购买成功窗口"
-        title: "购买成功"
-        closeName: "BTN_关闭购买成功窗口1"
+    Later {
+        Dialog {
+            name: "IMG_购买成功窗口"
+            title: "购买成功"
+            closeName: "BTN_关闭购买成功窗口1"
 
-        Label { name: "TEXT_购买成功描述"; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.brightGold }
-        Paragraph { name: "TEXT_购买成功描述1"; align: Text.AlignHCenter }
-        Actions { Button { name: "BTN_关闭购买成功窗口"; label: "确定" } }
+            Label { name: "TEXT_购买成功描述"; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.brightGold }
+            Paragraph { name: "TEXT_购买成功描述1"; align: Text.AlignHCenter }
+            Actions { Button { name: "BTN_关闭购买成功窗口"; label: "确定" } }
+        }
     }
 }

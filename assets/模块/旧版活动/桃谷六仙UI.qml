@@ -41,48 +41,50 @@ Page {
         Button { name: "BTN_收获"; label: "收获"; width: 300; shown: false }
     }
 
-    Dialog {
-        name: "IMG_兑换仙缘"
-        title: "兑换仙缘"
-        closeName: "BTN_关闭仙缘兑换"
+    Later {
+        Dialog {
+            name: "IMG_兑换仙缘"
+            title: "兑换仙缘"
+            closeName: "BTN_关闭仙缘兑换"
 
-        Label { name: "TEXT_兑换页仙缘值"; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.brightGold }
-        OlderList {
-            name: "VSCR_仙缘弟子"
-            dataId: "仙缘弟子列表"
-            width: parent.width
-            height: 900
-            cellLength: 170
-            点击监听方法: ["选择当前仙缘弟子"]
-            emptyText: "还没有弟子"
-            cell: Component {
-                Well {
-                    radius: Theme.radius
-                    anchors.fill: parent
-                    // The row's mark: gold when it is the chosen one.
-                    Picture { name: "icon0"; tag: ""; x: 0; width: 12; height: parent.height; fit: "stretch" }
-                    Column {
-                        x: 24; y: 16
-                        spacing: 8
-                        Row {
-                            spacing: 16
-                            Label { name: "name0"; tag: ""; color: Theme.brightGold }
-                            Caption { name: "name1"; tag: "" }
-                            Label { name: "name2"; tag: "" }
+            Label { name: "TEXT_兑换页仙缘值"; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.brightGold }
+            OlderList {
+                name: "VSCR_仙缘弟子"
+                dataId: "仙缘弟子列表"
+                width: parent.width
+                height: 900
+                cellLength: 170
+                点击监听方法: ["选择当前仙缘弟子"]
+                emptyText: "还没有弟子"
+                cell: Component {
+                    Well {
+                        radius: Theme.radius
+                        anchors.fill: parent
+                        // The row's mark: gold when it is the chosen one.
+                        Picture { name: "icon0"; tag: ""; x: 0; width: 12; height: parent.height; fit: "stretch" }
+                        Column {
+                            x: 24; y: 16
+                            spacing: 8
+                            Row {
+                                spacing: 16
+                                Label { name: "name0"; tag: ""; color: Theme.brightGold }
+                                Caption { name: "name1"; tag: "" }
+                                Label { name: "name2"; tag: "" }
+                            }
+                            Row {
+                                spacing: 24
+                                Label { name: "name3"; tag: "" }
+                                Label { name: "name4"; tag: ""; color: Theme.good }
+                            }
+                            Caption { name: "name5"; tag: "" }
                         }
-                        Row {
-                            spacing: 24
-                            Label { name: "name3"; tag: "" }
-                            Label { name: "name4"; tag: ""; color: Theme.good }
-                        }
-                        Caption { name: "name5"; tag: "" }
+                        Button { name: "点击0"; tag: ""; label: "选择"; quiet: true; width: 180; anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter } }
                     }
-                    Button { name: "点击0"; tag: ""; label: "选择"; quiet: true; width: 180; anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter } }
                 }
             }
-        }
-        Actions {
-            Button { name: "BTN_消耗仙缘"; label: "消耗仙缘" }
+            Actions {
+                Button { name: "BTN_消耗仙缘"; label: "消耗仙缘" }
+            }
         }
     }
 }

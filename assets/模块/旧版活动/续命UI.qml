@@ -53,18 +53,21 @@ Page {
         }
         Actions { Button { name: "BTN_投掷"; call: "掷方法"; label: "投掷" } }
     }
-    Card {
-        name: "投掷结果显示"
-        shown: false
+    Later {
         width: parent.width
+        Card {
+            name: "投掷结果显示"
+            shown: false
+            width: parent.width
 
-        Heading { text: "本次结果" }
-        Label { name: "T本次善恶值增加"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.titleText; color: Theme.good }
-        Label { name: "T指定经验增加"; anchors.horizontalCenter: parent.horizontalCenter; text: "掷出桃子越多，熟络度增得越多"; color: Theme.muted }
-        Actions {
-            spacing: 24
-            Button { name: "BTN_免费改运"; call: "免费改运方法"; label: "免费改运"; quiet: true }
-            Button { name: "BTN_确定结果"; call: "确定结果方法"; label: "确定结果" }
+            Heading { text: "本次结果" }
+            Label { name: "T本次善恶值增加"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.titleText; color: Theme.good }
+            Label { name: "T指定经验增加"; anchors.horizontalCenter: parent.horizontalCenter; text: "掷出桃子越多，熟络度增得越多"; color: Theme.muted }
+            Actions {
+                spacing: 24
+                Button { name: "BTN_免费改运"; call: "免费改运方法"; label: "免费改运"; quiet: true }
+                Button { name: "BTN_确定结果"; call: "确定结果方法"; label: "确定结果" }
+            }
         }
     }
 }

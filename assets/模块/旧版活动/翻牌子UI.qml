@@ -28,13 +28,16 @@ Page {
             }
         }
     }
-    Card {
-        name: "奖励父物体"
-        shown: false
+    Later {
         width: parent.width
+        Card {
+            name: "奖励父物体"
+            shown: false
+            width: parent.width
 
-        Heading { text: "翻牌成功" }
-        Paragraph { text: "牌已翻开，奖励已经发放。明日再来，还可再翻。" }
-        Actions { Button { name: "关闭页面"; call: name; label: "知道了"; plain: true } }
+            Heading { text: "翻牌成功" }
+            Paragraph { text: "牌已翻开，奖励已经发放。明日再来，还可再翻。" }
+            Actions { Button { name: "关闭页面"; call: name; label: "知道了"; plain: true } }
+        }
     }
 }

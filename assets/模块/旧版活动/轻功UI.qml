@@ -31,48 +31,50 @@ Page {
         Actions { Button { name: "BTN_前往修炼"; label: "前往修炼" } }
     }
 
-    Dialog {
-        name: "轻功obj"
-        title: "轻功修炼"
-        closeName: ""
-        cardWidth: 980
+    Later {
+        Dialog {
+            name: "轻功obj"
+            title: "轻功修炼"
+            closeName: ""
+            cardWidth: 980
 
-        Label { name: "TEXT_轻功obj熟炼度"; color: Theme.brightGold }
-        OlderList {
-            name: "VSCR_轻功列表"
-            dataId: "轻功修炼列表"
-            width: parent.width
-            height: 3 * 190
-            cellLength: 170
-            点击监听方法: ["点击修炼领取"]
-            emptyText: "今日没有可修炼的轻功"
-            cell: Component {
-                Well {
-                    radius: Theme.radius
-                    anchors.fill: parent
-                    Row {
-                        x: 16
-                        spacing: 20
-                        anchors.verticalCenter: parent.verticalCenter
-                        Picture { name: "icon0"; tag: ""; size: 130 }
-                        Column {
+            Label { name: "TEXT_轻功obj熟炼度"; color: Theme.brightGold }
+            OlderList {
+                name: "VSCR_轻功列表"
+                dataId: "轻功修炼列表"
+                width: parent.width
+                height: 3 * 190
+                cellLength: 170
+                点击监听方法: ["点击修炼领取"]
+                emptyText: "今日没有可修炼的轻功"
+                cell: Component {
+                    Well {
+                        radius: Theme.radius
+                        anchors.fill: parent
+                        Row {
+                            x: 16
+                            spacing: 20
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 6
-                            Label { name: "name0"; tag: ""; color: Theme.brightGold }
-                            Caption { name: "name1"; tag: "" }
-                            Caption { name: "name2"; tag: "" }
+                            Picture { name: "icon0"; tag: ""; size: 130 }
+                            Column {
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 6
+                                Label { name: "name0"; tag: ""; color: Theme.brightGold }
+                                Caption { name: "name1"; tag: "" }
+                                Caption { name: "name2"; tag: "" }
+                            }
                         }
+                        Button { name: "点击0"; tag: ""; labelName: "name3"; quiet: true; width: 240; anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } }
                     }
-                    Button { name: "点击0"; tag: ""; labelName: "name3"; quiet: true; width: 240; anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } }
                 }
             }
+            Actions {
+                spacing: 20
+                Button { name: "BTN_全部领取"; label: "全部领取"; quiet: true }
+                Button { name: "BTN_一建满令"; label: "一键满令"; quiet: true }
+                Button { name: "BTN_一键派遣"; label: "一键派遣"; quiet: true }
+            }
+            Actions { Button { name: "BTN_返回"; label: "返回"; plain: true } }
         }
-        Actions {
-            spacing: 20
-            Button { name: "BTN_全部领取"; label: "全部领取"; quiet: true }
-            Button { name: "BTN_一建满令"; label: "一键满令"; quiet: true }
-            Button { name: "BTN_一键派遣"; label: "一键派遣"; quiet: true }
-        }
-        Actions { Button { name: "BTN_返回"; label: "返回"; plain: true } }
     }
 }

@@ -47,29 +47,32 @@ Page {
         Paragraph { text: "每日可闯阵五次。一键拜帖直接收取一阵宝箱，一键破阵连破数重，各需灵石120。" }
     }
 
-    Card {
-        name: "星宿阵obj"
-        shown: false
+    Later {
         width: parent.width
-        Heading { text: "星宿阵" }
-        // Each cell's first child is its number.
-        Cells {
-            name: "阵Content"
-            columns: 4
-            spacing: 36
-            Repeater {
-                model: 8
-                Group {
-                    name: "格" + index
-                    width: 180; height: 170
-                    Well { anchors.fill: parent; radius: Theme.radius }
-                    Label { name: "数"; tag: ""; text: "0"; size: Theme.titleText; color: Theme.brightGold; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } }
-                    Picture { source: "icon/chest"; size: 90; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } }
+        Card {
+            name: "星宿阵obj"
+            shown: false
+            width: parent.width
+            Heading { text: "星宿阵" }
+            // Each cell's first child is its number.
+            Cells {
+                name: "阵Content"
+                columns: 4
+                spacing: 36
+                Repeater {
+                    model: 8
+                    Group {
+                        name: "格" + index
+                        width: 180; height: 170
+                        Well { anchors.fill: parent; radius: Theme.radius }
+                        Label { name: "数"; tag: ""; text: "0"; size: Theme.titleText; color: Theme.brightGold; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } }
+                        Picture { source: "icon/chest"; size: 90; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } }
+                    }
                 }
             }
+            Paragraph { text: "破阵可令宝箱之数再长；递上拜帖、谋定后动须花费灵石。收取之后，本阵宝箱尽归宗门。" }
+            Actions { Button { name: "BTN_收取"; call: "收取方法"; label: "收取宝箱" } }
         }
-        Paragraph { text: "破阵可令宝箱之数再长；递上拜帖、谋定后动须花费灵石。收取之后，本阵宝箱尽归宗门。" }
-        Actions { Button { name: "BTN_收取"; call: "收取方法"; label: "收取宝箱" } }
     }
 
     footer: [
@@ -87,8 +90,16 @@ Page {
         }
     ]
 
-    Prompt { name: "递上拜帖提示"; title: "递上拜帖"; text: "花费灵石40，向阵主递上拜帖？"; 确认: "确认递上拜帖"; 取消: "取消递上拜帖" }
-    Prompt { name: "谋定后动提示"; title: "谋定后动"; text: "花费灵石15，谋定而后动？"; 确认: "确认谋定后动"; 取消: "取消谋定后动" }
-    Prompt { name: "一键拜帖提示"; title: "一键拜帖"; text: "花费灵石120，一键拜帖并收取宝箱？"; 确认: "确认一键拜帖"; 取消: "取消一键拜帖" }
-    Prompt { name: "一键破阵提示"; title: "一键破阵"; text: "花费灵石120，一键连破此阵？"; 确认: "确认一键破阵"; 取消: "取消一键破阵" }
+    Later {
+        Prompt { name: "递上拜帖提示"; title: "递上拜帖"; text: "花费灵石40，向阵主递上拜帖？"; 确认: "确认递上拜帖"; 取消: "取消递上拜帖" }
+    }
+    Later {
+        Prompt { name: "谋定后动提示"; title: "谋定后动"; text: "花费灵石15，谋定而后动？"; 确认: "确认谋定后动"; 取消: "取消谋定后动" }
+    }
+    Later {
+        Prompt { name: "一键拜帖提示"; title: "一键拜帖"; text: "花费灵石120，一键拜帖并收取宝箱？"; 确认: "确认一键拜帖"; 取消: "取消一键拜帖" }
+    }
+    Later {
+        Prompt { name: "一键破阵提示"; title: "一键破阵"; text: "花费灵石120，一键连破此阵？"; 确认: "确认一键破阵"; 取消: "取消一键破阵" }
+    }
 }

@@ -31,28 +31,31 @@ Page {
         Paragraph { text: "进度满百，便得宝箱一只。破阵之时宝箱之数逐次增长，超过十八即会裂开，裂开的宝箱收取不得。" }
     }
 
-    Card {
-        name: "星宿阵obj"
-        shown: false
+    Later {
         width: parent.width
-        Heading { text: "星宿阵" }
-        // Each cell is the chest's picture; its first child is the number.
-        Cells {
-            name: "星宿阵Grid"
-            columns: 4
-            spacing: 84
-            Repeater {
-                model: 8
-                Picture {
-                    name: "格" + index
-                    source: "pic/遁甲/0"
-                    size: 140
-                    // Under the chest, so that the number never lies on the picture.
-                    Label { name: "数"; tag: ""; text: ""; size: Theme.titleText; bold: true; color: Theme.brightGold; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 2 } }
+        Card {
+            name: "星宿阵obj"
+            shown: false
+            width: parent.width
+            Heading { text: "星宿阵" }
+            // Each cell is the chest's picture; its first child is the number.
+            Cells {
+                name: "星宿阵Grid"
+                columns: 4
+                spacing: 84
+                Repeater {
+                    model: 8
+                    Picture {
+                        name: "格" + index
+                        source: "pic/遁甲/0"
+                        size: 140
+                        // Under the chest, so that the number never lies on the picture.
+                        Label { name: "数"; tag: ""; text: ""; size: Theme.titleText; bold: true; color: Theme.brightGold; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 2 } }
+                    }
                 }
             }
+            Item { width: 1; height: 48 }
         }
-        Item { width: 1; height: 48 }
     }
 
     footer: Actions {

@@ -96,25 +96,27 @@ Page {
         }
     }
 
-    Dialog {
-        name: "宝藏Obj"
-        title: "可获得宝藏"
-        closeName: "BTN_关闭宝藏"
+    Later {
+        Dialog {
+            name: "宝藏Obj"
+            title: "可获得宝藏"
+            closeName: "BTN_关闭宝藏"
 
-        ScrollView {
-            width: parent.width; height: 900
-            Stack {
-                name: "宝藏Content"
-                spacing: 8
+            ScrollView {
+                width: parent.width; height: 900
+                Stack {
+                    name: "宝藏Content"
+                    spacing: 8
+                }
             }
-        }
-        Prototype {
-            Plate {
-                name: "宝藏obj"
-                width: 832
-                shown: false
-                height: 64
-                Label { name: "文字"; tag: ""; x: 24; anchors.verticalCenter: parent.verticalCenter }
+            Prototype {
+                Plate {
+                    name: "宝藏obj"
+                    width: 832
+                    shown: false
+                    height: 64
+                    Label { name: "文字"; tag: ""; x: 24; anchors.verticalCenter: parent.verticalCenter }
+                }
             }
         }
     }

@@ -47,14 +47,16 @@ Page {
         }
     }
 
-    Dialog {
-        name: "合成后窗口obj"
-        title: "合成成功"
-        closeName: "BTN_关闭合成后窗口"
+    Later {
+        Dialog {
+            name: "合成后窗口obj"
+            title: "合成成功"
+            closeName: "BTN_关闭合成后窗口"
 
-        Actions { Icon { size: 150; icon: "shield"; tint: Theme.brightGold } }
-        Label { name: "TEXT_装备名字"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.titleText; color: Theme.brightGold }
-        Label { name: "TEXT_装备品质"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.largeText; color: Theme.good }
-        Actions { Button { name: "BTN_关闭合成后窗口1"; label: "好的"; width: 260 } }
+            Actions { Icon { size: 150; icon: "shield"; tint: Theme.brightGold } }
+            Label { name: "TEXT_装备名字"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.titleText; color: Theme.brightGold }
+            Label { name: "TEXT_装备品质"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.largeText; color: Theme.good }
+            Actions { Button { name: "BTN_关闭合成后窗口1"; label: "好的"; width: 260 } }
+        }
     }
 }

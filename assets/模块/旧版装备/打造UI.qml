@@ -38,34 +38,36 @@ Page {
         Paragraph { width: parent.width; size: Theme.captionText; text: "· 寻常强化升一级；暴击升两级；超暴击可连升三级。" }
     }
 
-    Dialog {
-        name: "强化obj"
-        title: "强化结果"
-        closeName: "BTN_关闭强化"
+    Later {
+        Dialog {
+            name: "强化obj"
+            title: "强化结果"
+            closeName: "BTN_关闭强化"
 
-        Label { name: "TEXT_强化显示"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.hugeText; color: Theme.brightGold }
-        Well {
-            width: parent.width
-            height: 250
-            Column {
-                anchors.centerIn: parent
-                spacing: 16
-                Label { name: "TEXT_强化等级显示"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.largeText }
-                Label { name: "TEXT_强化数值显示"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.largeText; color: Theme.good }
+            Label { name: "TEXT_强化显示"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.hugeText; color: Theme.brightGold }
+            Well {
+                width: parent.width
+                height: 250
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 16
+                    Label { name: "TEXT_强化等级显示"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.largeText }
+                    Label { name: "TEXT_强化数值显示"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.largeText; color: Theme.good }
+                }
             }
-        }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 36
-            Label { name: "TEXT_装备名字1"; color: Theme.brightGold }
-            Row { spacing: 8; Caption { text: "品质" } Label { name: "TEXT_装备品质1" } }
-            Row { spacing: 8; Caption { text: "等级" } Label { name: "TEXT_装备等级1" } }
-            Label { name: "TEXT_装备加成1"; color: Theme.good }
-        }
-        Actions {
-            spacing: Theme.gap
-            Button { name: "BTN_关闭强化1"; label: "返回"; plain: true; width: 240 }
-            Button { name: "BTN_继续强化"; label: "继续强化"; width: 300 }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 36
+                Label { name: "TEXT_装备名字1"; color: Theme.brightGold }
+                Row { spacing: 8; Caption { text: "品质" } Label { name: "TEXT_装备品质1" } }
+                Row { spacing: 8; Caption { text: "等级" } Label { name: "TEXT_装备等级1" } }
+                Label { name: "TEXT_装备加成1"; color: Theme.good }
+            }
+            Actions {
+                spacing: Theme.gap
+                Button { name: "BTN_关闭强化1"; label: "返回"; plain: true; width: 240 }
+                Button { name: "BTN_继续强化"; label: "继续强化"; width: 300 }
+            }
         }
     }
 }

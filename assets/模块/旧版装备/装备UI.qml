@@ -68,49 +68,53 @@ Page {
         }
     }
 
-    Dialog {
-        name: "熔炼提示obj"
-        title: "熔炼装备"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "熔炼提示obj"
+            title: "熔炼装备"
+            closeName: ""
 
-        Paragraph { width: parent.width; text: "熔炼后装备化为银两，不可复原。确定熔炼吗？" }
-        Caption { text: "甲级装备可得银两14000，其余装备可得7000。" }
-        Actions {
-            spacing: Theme.gap
-            Button { name: "取消熔炼"; label: "取消"; plain: true; width: 240; call: "关闭熔炼提示obj" }
-            Button { name: "确定熔炼"; label: "确定熔炼"; width: 300; call: "确定熔炼" }
+            Paragraph { width: parent.width; text: "熔炼后装备化为银两，不可复原。确定熔炼吗？" }
+            Caption { text: "甲级装备可得银两14000，其余装备可得7000。" }
+            Actions {
+                spacing: Theme.gap
+                Button { name: "取消熔炼"; label: "取消"; plain: true; width: 240; call: "关闭熔炼提示obj" }
+                Button { name: "确定熔炼"; label: "确定熔炼"; width: 300; call: "确定熔炼" }
+            }
         }
     }
-    Dialog {
-        name: "熔炼结果obj"
-        title: "熔炼完成"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "熔炼结果obj"
+            title: "熔炼完成"
+            closeName: ""
 
-        Group {
-            name: "熔炼Content"
-            width: parent.width
-            height: lines.height
-            Column {
-                id: lines
-                spacing: 12
-                Label { name: "熔炼件数"; tag: ""; size: Theme.largeText; color: Theme.brightGold }
-                Label { name: "熔炼银两"; tag: ""; color: Theme.good }
-                Label { name: "熔炼进阶石"; tag: ""; color: Theme.good }
-            }
-        }
-        Group {
-            name: "熔炼材料"
-            width: parent.width
-            height: materials.height
-            Column {
-                id: materials
-                spacing: 8
-                Repeater {
-                    model: 4
-                    Label { name: "材料"; tag: ""; shown: false }
+            Group {
+                name: "熔炼Content"
+                width: parent.width
+                height: lines.height
+                Column {
+                    id: lines
+                    spacing: 12
+                    Label { name: "熔炼件数"; tag: ""; size: Theme.largeText; color: Theme.brightGold }
+                    Label { name: "熔炼银两"; tag: ""; color: Theme.good }
+                    Label { name: "熔炼进阶石"; tag: ""; color: Theme.good }
                 }
             }
+            Group {
+                name: "熔炼材料"
+                width: parent.width
+                height: materials.height
+                Column {
+                    id: materials
+                    spacing: 8
+                    Repeater {
+                        model: 4
+                        Label { name: "材料"; tag: ""; shown: false }
+                    }
+                }
+            }
+            Actions { Button { name: "关闭熔炼结果"; label: "好的"; width: 260; call: "关闭熔炼结果obj" } }
         }
-        Actions { Button { name: "关闭熔炼结果"; label: "好的"; width: 260; call: "关闭熔炼结果obj" } }
     }
 }

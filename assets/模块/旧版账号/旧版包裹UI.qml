@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // The older bag: four pages of the bag, and the pill box.
@@ -53,8 +54,8 @@ Page {
         Button { name: "BTN_旧版全部"; label: "全部"; plain: true; width: 200 }
     }
     Goods { name: "VSCR_包裹常用"; dataId: "旧版包裹常用"; emptyText: "暂无常用物品" }
-    Goods { name: "VSCR_包裹盒子"; dataId: "旧版包裹盒子"; emptyText: "暂无可开启的盒子" }
-    Goods { name: "VSCR_包裹材料"; dataId: "旧版包裹材料"; emptyText: "暂无材料" }
-    Goods { name: "VSCR_包裹全部"; dataId: "旧版包裹全部"; emptyText: "包裹里空空如也" }
-    Goods { name: "VSCR_药匣"; dataId: "旧版药匣"; emptyText: "药匣里还没有丹药" }
+    Later { width: parent.width; Goods { y: 0; name: "VSCR_包裹盒子"; dataId: "旧版包裹盒子"; emptyText: "暂无可开启的盒子" } }
+    Later { width: parent.width; Goods { y: 0; name: "VSCR_包裹材料"; dataId: "旧版包裹材料"; emptyText: "暂无材料" } }
+    Later { width: parent.width; Goods { y: 0; name: "VSCR_包裹全部"; dataId: "旧版包裹全部"; emptyText: "包裹里空空如也" } }
+    Later { width: parent.width; Goods { y: 0; name: "VSCR_药匣"; dataId: "旧版药匣"; emptyText: "药匣里还没有丹药" } }
 }

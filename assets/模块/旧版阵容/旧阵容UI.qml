@@ -45,16 +45,19 @@ Page {
         width: parent.width
 
         Heading { text: "未上阵的灵兽" }
-        OlderList {
-            name: "IMG_阵容弟子列表"
-            dataId: "阵容弟子列表"
-            shown: false
+        Later {
             width: parent.width
-            height: 520
-            oneLineNum: 4
-            cellLength: 200
-            cell: Component { Waiting {} }
-            emptyText: "灵兽都已上阵"
+            OlderList {
+                name: "IMG_阵容弟子列表"
+                dataId: "阵容弟子列表"
+                shown: false
+                width: parent.width
+                height: 520
+                oneLineNum: 4
+                cellLength: 200
+                cell: Component { Waiting {} }
+                emptyText: "灵兽都已上阵"
+            }
         }
     }
     Card {

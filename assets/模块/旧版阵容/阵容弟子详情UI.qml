@@ -107,21 +107,6 @@ Page {
         Actions { Button { name: "BTN_缘分"; label: "缘分详情"; quiet: true } }
     }
 
-    Dialog {
-        name: "缘分obj"
-        title: "缘分"
-        closeName: "BTN_关闭缘分obj"
-
-        Stack {
-            name: "弟子缘分trans"
-            spacing: 12
-            Repeater {
-                model: 8
-                Paragraph { name: "缘分详情" + (index + 1) }
-            }
-        }
-        Actions { Button { name: "BTN_关闭缘分obj1"; label: "知道了"; plain: true } }
-    }
     Later {
         Dialog {
             name: "列表选择obj"
@@ -134,6 +119,24 @@ Page {
                 Button { name: "BTN_选择武功确定"; label: "佩戴" }
                 Button { name: "BTN_选择装备确定"; label: "穿戴" }
             }
+        }
+    }
+
+    Later {
+        Dialog {
+            name: "缘分obj"
+            title: "缘分"
+            closeName: "BTN_关闭缘分obj"
+
+            Stack {
+                name: "弟子缘分trans"
+                spacing: 12
+                Repeater {
+                    model: 8
+                    Paragraph { name: "缘分详情" + (index + 1) }
+                }
+            }
+            Actions { Button { name: "BTN_关闭缘分obj1"; label: "知道了"; plain: true } }
         }
     }
 }

@@ -44,12 +44,6 @@ Page {
         Button { name: "武林意志"; tag: "UI大功能按钮"; label: "武林意志"; quiet: true; width: 240 }
     }
     Shelf { word: "弟子"; source: 6601 }
-    Later {
-        width: parent.width
-        Shelf { word: "装备"; source: 6602; shown: false }
-    }
-    Later {
-        width: parent.width
-        Shelf { word: "武功"; source: 6603; shown: false }
-    }
+    Later { width: parent.width; Shelf { word: "装备"; source: 6602; shown: false } }
+    Later { width: parent.width; Shelf { word: "武功"; source: 6603; shown: false } }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 import "../奖励"
 
@@ -64,7 +65,9 @@ Page {
         PeriodChests { y: 164; title: "每月宝箱"; name: "每月宝箱"; pointsName: "T本月积分"; claim: "领取每月积分宝箱"; goals: [1000, 1500, 2000, 3000, 4000] }
     }
 
-    RewardPreview {
-        Actions { Button { name: "领取每日奖励按钮"; label: "领取"; width: 340 } }
+    Later {
+        RewardPreview {
+            Actions { Button { name: "领取每日奖励按钮"; label: "领取"; width: 340 } }
+        }
     }
 }

@@ -39,24 +39,28 @@ Page {
         }
     }
 
-    Dialog {
-        name: "确认补签页面"
-        title: "补领"
-        closeName: ""
+    Later {
+        Dialog {
+            name: "确认补签页面"
+            title: "补领"
+            closeName: ""
 
-        Paragraph { align: Text.AlignHCenter; text: "补领错过那一天的礼物？" }
-        Actions { Chip { source: "pic/jinyezi"; text: "100"; width: 150 } }
-        Caption { width: parent.width; centred: true; text: "优先消耗蓝灵石，不足时消耗紫灵石" }
-        Actions {
-            Button { name: "取消补领按钮"; label: "取消"; plain: true }
-            Button { name: "确认补领按钮"; label: "补领" }
+            Paragraph { align: Text.AlignHCenter; text: "补领错过那一天的礼物？" }
+            Actions { Chip { source: "pic/jinyezi"; text: "100"; width: 150 } }
+            Caption { width: parent.width; centred: true; text: "优先消耗蓝灵石，不足时消耗紫灵石" }
+            Actions {
+                Button { name: "取消补领按钮"; label: "取消"; plain: true }
+                Button { name: "确认补领按钮"; label: "补领" }
+            }
         }
     }
-    Dialog {
-        name: "奖励展示页面"
-        title: "活动规则"
-        closeName: "关闭奖励展示页面"
+    Later {
+        Dialog {
+            name: "奖励展示页面"
+            title: "活动规则"
+            closeName: "关闭奖励展示页面"
 
-        HelpText { text: "活动期间，每天可免费领取当天的礼物。\n错过的日子可以补领，每次补领花费100灵石。\n之后几天的礼物届时才可领取。" }
+            HelpText { text: "活动期间，每天可免费领取当天的礼物。\n错过的日子可以补领，每次补领花费100灵石。\n之后几天的礼物届时才可领取。" }
+        }
     }
 }

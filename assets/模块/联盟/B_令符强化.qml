@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // A token's talisman: first the attribute it strengthens, then its levels, paid in sect stones.
@@ -19,39 +20,45 @@ Page {
             Button { name: "符位选择内"; label: "法力"; quiet: true; width: 360 }
         }
     }
-    Card {
-        name: "强化令符属性"
-        shown: false
-        Heading { text: "强化令符" }
-        Row {
-            spacing: 40
-            anchors.horizontalCenter: parent.horizontalCenter
-            Column {
-                spacing: 12
-                Picture { name: "令符强化属性"; size: 120; anchors.horizontalCenter: parent.horizontalCenter }
-                Stat { label: "令位"; name: "令位等级" }
-                Stat { label: "加成"; name: "令符强化加成" }
+    Later {
+        width: parent.width
+        Card {
+            name: "强化令符属性"
+            width: parent.width
+            shown: false
+            Heading { text: "强化令符" }
+            Row {
+                spacing: 40
+                anchors.horizontalCenter: parent.horizontalCenter
+                Column {
+                    spacing: 12
+                    Picture { name: "令符强化属性"; size: 120; anchors.horizontalCenter: parent.horizontalCenter }
+                    Stat { label: "令位"; name: "令位等级" }
+                    Stat { label: "加成"; name: "令符强化加成" }
+                }
+                Label { text: "→"; size: Theme.titleText; color: Theme.gold; height: 120 }
+                Column {
+                    spacing: 12
+                    Picture { name: "令符强化属性1"; size: 120; anchors.horizontalCenter: parent.horizontalCenter }
+                    Stat { label: "令位"; name: "强化后令位等级"; color: Theme.good }
+                    Stat { label: "加成"; name: "升级后令符强化加成"; color: Theme.good }
+                }
             }
-            Label { text: "→"; size: Theme.titleText; color: Theme.gold; height: 120 }
-            Column {
-                spacing: 12
-                Picture { name: "令符强化属性1"; size: 120; anchors.horizontalCenter: parent.horizontalCenter }
-                Stat { label: "令位"; name: "强化后令位等级"; color: Theme.good }
-                Stat { label: "加成"; name: "升级后令符强化加成"; color: Theme.good }
+            Label { name: "升级所需功勋"; width: parent.width; centred: true; color: Theme.brightGold }
+            Actions {
+                Button { name: "还原令符"; label: "还原"; plain: true }
+                Button { name: "强化令符"; label: "强化" }
             }
-        }
-        Label { name: "升级所需功勋"; width: parent.width; centred: true; color: Theme.brightGold }
-        Actions {
-            Button { name: "还原令符"; label: "还原"; plain: true }
-            Button { name: "强化令符"; label: "强化" }
         }
     }
-    Dialog {
-        name: "还原令符面板"
-        title: "还原令符"
-        closeName: "取消还原令符按钮"
-        Paragraph { width: parent.width; text: "还原后令符回到未选属性、1级的状态，可重新选择要强化的属性。" }
-        Actions { spacing: 16; Caption { height: 60; text: "花费灵石" } Chip { source: "pic/yuanbao"; text: "50"; width: 170; color: Theme.well } }
-        Actions { Button { name: "确认还原令符按钮"; label: "还原" } }
+    Later {
+        Dialog {
+            name: "还原令符面板"
+            title: "还原令符"
+            closeName: "取消还原令符按钮"
+            Paragraph { width: parent.width; text: "还原后令符回到未选属性、1级的状态，可重新选择要强化的属性。" }
+            Actions { spacing: 16; Caption { height: 60; text: "花费灵石" } Chip { source: "pic/yuanbao"; text: "50"; width: 170; color: Theme.well } }
+            Actions { Button { name: "确认还原令符按钮"; label: "还原" } }
+        }
     }
 }

@@ -15,9 +15,13 @@ Page {
         Medallion { name: "兑换按钮"; label: "兑换"; icon: "trade"; size: 132 }
         Medallion { name: "打开面板_增加次数页面"; label: "增加次数"; icon: "hourglass"; size: 132 }
     }
-    Climb {
-        Label { name: "T距离结算奖励关数"; width: parent.width; centred: true; color: Theme.brightGold }
-        Stack { name: "活动开启"; Label { width: parent.width; centred: true; color: Theme.good; text: "双倍活动进行中" } }
+    Later {
+        width: parent.width
+        Climb {
+            width: parent.width
+            Label { name: "T距离结算奖励关数"; width: parent.width; centred: true; color: Theme.brightGold }
+            Stack { name: "活动开启"; Label { width: parent.width; centred: true; color: Theme.good; text: "双倍活动进行中" } }
+        }
     }
 
     Later {

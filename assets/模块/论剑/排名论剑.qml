@@ -42,17 +42,22 @@ Page {
         }
         ScrollView { name: "论剑父物体"; height: page.bodyHeight - tabs.height - Theme.gap - y; spacing: 12 }
     }
-    Card {
-        name: "商店页面"; spacing: 36
-        Heading { name: "T炼丹炉等级" }
-        Actions { Icon { icon: "cauldron"; size: 460; tint: Theme.gold } }
-        Slider { name: "S炼丹炉经验条"; height: 48; Label { name: "T炼丹炉经验"; anchors.centerIn: parent } }
-        Caption { name: "T距离额外奖励经验"; width: parent.width; centred: true }
-        Label { name: "T商店积分"; width: parent.width; centred: true; size: Theme.largeText }
-        Paragraph { centred: true; color: Theme.muted; text: "以论剑积分为薪，开炉炼丹。每次炼丹都会增加丹炉经验。" }
-        Actions {
-            Button { name: "查看炼丹炉奖励按钮"; label: "升级奖励"; quiet: true }
-            Button { name: "炼丹按钮"; label: "炼丹"; call: "商品兑换方法"; argument: 0 }
+    Later {
+        width: parent.width
+        Card {
+            name: "商店页面"; spacing: 36
+            width: parent.width
+            shown: false
+            Heading { name: "T炼丹炉等级" }
+            Actions { Icon { icon: "cauldron"; size: 460; tint: Theme.gold } }
+            Slider { name: "S炼丹炉经验条"; height: 48; Label { name: "T炼丹炉经验"; anchors.centerIn: parent } }
+            Caption { name: "T距离额外奖励经验"; width: parent.width; centred: true }
+            Label { name: "T商店积分"; width: parent.width; centred: true; size: Theme.largeText }
+            Paragraph { centred: true; color: Theme.muted; text: "以论剑积分为薪，开炉炼丹。每次炼丹都会增加丹炉经验。" }
+            Actions {
+                Button { name: "查看炼丹炉奖励按钮"; label: "升级奖励"; quiet: true }
+                Button { name: "炼丹按钮"; label: "炼丹"; call: "商品兑换方法"; argument: 0 }
+            }
         }
     }
 

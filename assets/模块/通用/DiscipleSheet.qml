@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 // What 弟子资料页 paints below the portrait: story, values, talent art and bonds, with the two dialogs about bonds.
@@ -56,10 +57,12 @@ Column {
         closeName: "关闭缘分详情"
         Repeater { model: 7; Paragraph { name: "缘分描述" + (index + 1); size: Theme.captionText } }
     }
-    Dialog {
-        name: "缘分说明详情"
-        title: "羁绊说明"
-        closeName: "关闭缘分说明详情按钮"
-        HelpText { text: "每只灵兽都有与自己投缘的装备、仙法和伙伴。\n\n上阵后,为它穿戴指定的装备、修习指定的仙法,或让它与指定的灵兽一同上阵,即可激活羁绊,按比例提升属性。\n\n多条羁绊可以同时生效。" }
+    Later {
+        Dialog {
+            name: "缘分说明详情"
+            title: "羁绊说明"
+            closeName: "关闭缘分说明详情按钮"
+            HelpText { text: "每只灵兽都有与自己投缘的装备、仙法和伙伴。\n\n上阵后,为它穿戴指定的装备、修习指定的仙法,或让它与指定的灵兽一同上阵,即可激活羁绊,按比例提升属性。\n\n多条羁绊可以同时生效。" }
+        }
     }
 }

@@ -59,11 +59,13 @@ Node {
             CheckBox { name: "选择换位按钮" + index; call: "选择换位弟子"; argument: index; x: slots.slotX(index) + 190; y: slots.slotY(index) + 288 }
         }
     }
-    Panel {
-        name: "布阵换位按钮组"; shown: false
-        Repeater {
-            model: 7
-            Button { name: "布阵换位按钮" + index; call: "确认换位弟子"; argument: index; label: "换位"; x: slots.slotX(index) + 166; y: slots.slotY(index) + 288; width: 136 }
+    Later {
+        Panel {
+            name: "布阵换位按钮组"; shown: false
+            Repeater {
+                model: 7
+                Button { name: "布阵换位按钮" + index; call: "确认换位弟子"; argument: index; label: "换位"; x: slots.slotX(index) + 166; y: slots.slotY(index) + 288; width: 136 }
+            }
         }
     }
     Plate {

@@ -34,9 +34,6 @@ void 龙脉C::数据填充() {
   }
   向服务器读取龙脉信息();
   密室内 = false;
-  text("T今日密室触发").show();
-  设置格子底色(engine::Color::white);
-  初始化探宝页面();
   if (未走完) 移动结束添加奖励();
 }
 
@@ -44,7 +41,9 @@ void 龙脉C::点击按钮(Button btn) {
   UI基类::点击按钮(btn);
   const auto name = btn.name();
   if (name == "进入探宝按钮") {
+    // The page is filled as it is entered: the screen opens with it put away, and it may not be built yet.
     panel("探宝页面").show();
+    text("T今日密室触发").show();
     初始化探宝页面();
   } else if (name == "退出探宝按钮") {
     // A walk in the chamber ends before the chamber is left, and may collapse it on the way.

@@ -69,8 +69,9 @@ void 论剑C::切换分页(bool 商店) const {
   button("论剑tab").setLook("selected", !商店);
   button("商店tab").setLook("selected", 商店);
   panel("论剑页面").show(!商店);
-  panel("商店页面").show(商店);
-  if (商店) 初始化论剑商店页面();
+  if (!商店) return 收起面板("商店页面");
+  panel("商店页面").show();
+  初始化论剑商店页面();
 }
 
 void 论剑C::初始化论剑页面() {

@@ -138,8 +138,8 @@ void 令符强化C::初始化页面() {
   const auto& 令牌 = *令牌Data;
   const bool 未选 = 令牌.令牌强化属性 == 0;
   panel("选择令符属性").show(未选);
-  panel("强化令符属性").show(!未选);
-  if (未选) return;
+  if (未选) return 收起面板("强化令符属性");
+  panel("强化令符属性").show();
 
   const int 等级 = 令牌.令牌强化等级;
   text("令位等级").set(等级);

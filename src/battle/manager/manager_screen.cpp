@@ -172,13 +172,15 @@ void 阵容管理C::显示模式() const {
   button("换人按钮").show(变阵状态);
   panel("换人按钮组").show(!变阵状态);
   panel("布阵选择按钮组").show(变阵状态);
-  panel("布阵换位按钮组").show(已选);
+  // The group of swap buttons is built the first time a beast is chosen to swap.
+  if (已选) panel("布阵换位按钮组").show();
+  else 收起面板("布阵换位按钮组");
   for (int 位置 = 0; 位置 < 槽位数; ++位置) {
     const bool 选中 = 位置 == 换位序号1;
     const auto 选择 = button(fmt::format("选择换位按钮{}", 位置));
     选择.show(已选 ? 选中 : 有人(位置));
     选择.image().set(图集C::转为选中(选中 ? 0 : 1));
-    button(fmt::format("布阵换位按钮{}", 位置)).show(!选中 && 有人(位置));
+    if (已选) button(fmt::format("布阵换位按钮{}", 位置)).show(!选中 && 有人(位置));
   }
 }
 

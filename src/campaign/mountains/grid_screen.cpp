@@ -26,13 +26,17 @@ void 新版名山C::接口返回_名山初始化信息(Reply& reply) {
 
 void 新版名山C::刷新页面内容() {
   刷新普通页签(当前名山关卡ID());
-  刷新星级与宝箱();
   const bool 藏宝者现身 =
       所选已通关() || std::ranges::all_of(std::views::iota(0, 格数), [this](int 位置) { return 已击败(位置); });
   panel("九宫格面板").show(!藏宝者现身);
-  panel("普通难度面板").show(藏宝者现身);
-  if (藏宝者现身) 显示boss面板();
-  else 刷新九宫格();
+  if (藏宝者现身) {
+    panel("普通难度面板").show();
+    刷新星级与宝箱();
+    显示boss面板();
+  } else {
+    收起面板("普通难度面板");
+    刷新九宫格();
+  }
 }
 
 void 新版名山C::刷新九宫格() {

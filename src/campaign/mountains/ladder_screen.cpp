@@ -82,8 +82,8 @@ void 名山C::刷新页面内容() {
 
 void 名山C::显示守卫() const {
   显示对手(所选配置().名字 + "守卫", {"pic/名山/守卫"}, "");
-  panel("boss信息").hide();
-  panel("战斗次数").hide();
+  收起面板("boss信息");
+  收起面板("战斗次数");
   for (const auto* name : {"10Challenge", "增加次数按钮", "首通宝箱按钮"}) button(name).hide();
 }
 
@@ -97,6 +97,8 @@ void 名山C::显示守卫进度(int 已击败) const {
 void 名山C::显示模式(bool 精英) const {
   button("普通云镜按钮").image().set(图集C::按钮开关.at(精英 ? 1 : 0));
   button("精英云镜按钮").image().set(图集C::按钮开关.at(精英 ? 0 : 1));
+  node().setLook("elite", 精英);
   panel("普通难度面板").show(!精英);
-  panel("精英难度面板").show(精英);
+  if (精英) panel("精英难度面板").show();
+  else 收起面板("精英难度面板");
 }

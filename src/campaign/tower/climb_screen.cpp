@@ -198,7 +198,8 @@ void 爬塔基类::血战撤退返回处理(const Reply& reply) {
 
 void 爬塔基类::刷新页面数据() {
   const bool 已开启 = 进度.当前关数 >= 1;
-  panel("血战已开启页面").show(已开启);
+  if (已开启) panel("血战已开启页面").show();
+  else 收起面板("血战已开启页面");
   panel("血战未开启页面").show(!已开启);
   if (已开启) return 刷新血战中页面数据();
 

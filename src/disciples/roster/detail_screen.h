@@ -23,6 +23,8 @@ class 弟子详情C : public 弟子资料页 {
 
   void created() override;
   std::string_view 缘分称呼() const override { return "羁绊"; }
+  // What waits (the bonds' help) holds no control named after a beast's property.
+  bool 待建部分有填充控件() const override { return false; }
 
   void 填充预览() const;
   void 填充已有弟子(const 弟子newData& 弟子);

@@ -11,68 +11,66 @@
 #include "engine/private/stage.h"
 
 namespace engine {
-namespace {
 
-struct Look {
-  QSize pixels;
-  qreal radius = 0, edge = 0;
-  QColor colour, edgeColour;
-  QGradientStops stops;
-  bool horizontal = false;
+bool BoxLook::opaque() const {
+  if (stops.isEmpty()) return colour.alpha() == 255;
+  return std::ranges::all_of(stops, [](const auto& stop) { return stop.second.alpha() == 255; });
+}
 
-  bool opaque() const {
-    if (stops.isEmpty()) return colour.alpha() == 255;
-    return std::ranges::all_of(stops, [](const auto& stop) { return stop.second.alpha() == 255; });
+QString BoxLook::key() const {
+  auto key = QString("box %1x%2 %3 %4 %5 %6 %7")
+                 .arg(pixels.width())
+                 .arg(pixels.height())
+                 .arg(radius)
+                 .arg(edge)
+                 .arg(colour.rgba())
+                 .arg(edgeColour.rgba())
+                 .arg(horizontal);
+  for (const auto& [at, stopColour] : stops) key += QString(" %1:%2").arg(at).arg(stopColour.rgba());
+  return key;
+}
+
+QImage BoxLook::drawn() const {
+  return sharedImage(
+      key(), [&] { return paint(); }, Drawn::box);
+}
+
+QImage BoxLook::paint() const {
+  auto image = blankImage(pixels);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF whole{QPointF(), QSizeF(pixels)};
+  QBrush fill(colour);
+  if (!stops.isEmpty()) {
+    QLinearGradient gradient(0, 0, horizontal ? whole.width() : 0, horizontal ? 0 : whole.height());
+    gradient.setStops(stops);
+    fill = QBrush(gradient);
   }
-
-  QString key() const {
-    auto key = QString("box %1x%2 %3 %4 %5 %6 %7")
-                   .arg(pixels.width())
-                   .arg(pixels.height())
-                   .arg(radius)
-                   .arg(edge)
-                   .arg(colour.rgba())
-                   .arg(edgeColour.rgba())
-                   .arg(horizontal);
-    for (const auto& [at, stopColour] : stops) key += QString(" %1:%2").arg(at).arg(stopColour.rgba());
-    return key;
-  }
-
-  QImage paint() const {
-    auto image = blankImage(pixels);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF whole{QPointF(), QSizeF(pixels)};
-    QBrush fill(colour);
-    if (!stops.isEmpty()) {
-      QLinearGradient gradient(0, 0, horizontal ? whole.width() : 0, horizontal ? 0 : whole.height());
-      gradient.setStops(stops);
-      fill = QBrush(gradient);
-    }
-    QPainterPath outer;
-    outer.addRoundedRect(whole, radius, radius);
-    if (edge <= 0 || edgeColour.alpha() == 0) {
-      painter.fillPath(outer, fill);
-      return image;
-    }
-    const auto within = whole.adjusted(edge, edge, -edge, -edge);
-    const qreal innerRadius = std::max<qreal>(0, radius - edge);
-    QPainterPath inner;
-    if (within.isValid()) inner.addRoundedRect(within, innerRadius, innerRadius);
-    if (opaque()) {
-      // Laid over the edge's colour, the fill leaves no seam along the inner line.
-      painter.fillPath(outer, edgeColour);
-      painter.fillPath(inner, fill);
-    } else {
-      QPainterPath ring = outer;
-      ring.addPath(inner);
-      ring.setFillRule(Qt::OddEvenFill);
-      painter.fillPath(ring, edgeColour);
-      painter.fillPath(inner, fill);
-    }
+  QPainterPath outer;
+  outer.addRoundedRect(whole, radius, radius);
+  if (edge <= 0 || edgeColour.alpha() == 0) {
+    painter.fillPath(outer, fill);
     return image;
   }
-};
+  const auto within = whole.adjusted(edge, edge, -edge, -edge);
+  const qreal innerRadius = std::max<qreal>(0, radius - edge);
+  QPainterPath inner;
+  if (within.isValid()) inner.addRoundedRect(within, innerRadius, innerRadius);
+  if (opaque()) {
+    // Laid over the edge's colour, the fill leaves no seam along the inner line.
+    painter.fillPath(outer, edgeColour);
+    painter.fillPath(inner, fill);
+  } else {
+    QPainterPath ring = outer;
+    ring.addPath(inner);
+    ring.setFillRule(Qt::OddEvenFill);
+    painter.fillPath(ring, edgeColour);
+    painter.fillPath(inner, fill);
+  }
+  return image;
+}
+
+namespace {
 
 QGradientStops stopsOf(QObject* gradient) {
   QGradientStops stops;
@@ -161,15 +159,14 @@ QSGNode* BoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return node;
   }
 
-  const Look look{.pixels = pixels,
-                  .radius = std::min(radius_, std::min(width(), height()) / 2) * pixelsPerUnit,
-                  .edge = edged ? border_->width * pixelsPerUnit : 0,
-                  .colour = color_,
-                  .edgeColour = edged ? border_->color : QColor(),
-                  .stops = stops,
-                  .horizontal = gradient_ && gradient_->property("orientation").toInt() == Qt::Horizontal};
-  const auto image = sharedImage(
-      look.key(), [&] { return look.paint(); }, Drawn::box);
+  const BoxLook look{.pixels = pixels,
+                     .radius = std::min(radius_, std::min(width(), height()) / 2) * pixelsPerUnit,
+                     .edge = edged ? border_->width * pixelsPerUnit : 0,
+                     .colour = color_,
+                     .edgeColour = edged ? border_->color : QColor(),
+                     .stops = stops,
+                     .horizontal = gradient_ && gradient_->property("orientation").toInt() == Qt::Horizontal};
+  const auto image = look.drawn();
   auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
   if (std::exchange(shownImage_, image.cacheKey()) != image.cacheKey() || !old) {
     node->setOwnsTexture(true);

@@ -2,12 +2,30 @@
 #pragma once
 
 #include <QColor>
+#include <QGradient>
+#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 
 namespace engine {
 
 class BoxItem;
+
+// How a box looks at a size in pixels. Drawn once for each look, and shared by every box alike.
+struct BoxLook {
+  QSize pixels;
+  qreal radius = 0, edge = 0;
+  QColor colour, edgeColour;
+  QGradientStops stops;
+  bool horizontal = false;
+
+  QImage drawn() const;
+
+ private:
+  bool opaque() const;
+  QString key() const;
+  QImage paint() const;
+};
 
 // `border { width: 2; color: Theme.gold }`, drawn inside the box.
 class BoxBorder : public QObject {

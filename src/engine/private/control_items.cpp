@@ -7,8 +7,10 @@
 #include <QSGImageNode>
 
 #include "engine/log.h"
+#include "engine/private/box_item.h"
 #include "engine/private/picture_library.h"
 #include "engine/private/stage.h"
+#include "engine/private/text_item.h"
 #include "engine/private/turns.h"
 
 namespace engine {
@@ -155,6 +157,104 @@ void ImageItem::drawAhead(qreal pixelsPerUnit) const {
   // What showing it would find drawn already needs no drawing: one drawn ahead all the same would never be taken.
   if (isDrawn(pictureKey(path, pixels, tint, outlined_))) return;
   if (!isDrawn(pictureKey(path, pixels, Qt::white, false))) pictures::drawAhead(path, pixels);
+}
+
+namespace {
+ButtonItem::Look buttonLook;
+}
+
+void ButtonItem::setLook(const Look& look) { buttonLook = look; }
+
+ButtonItem::ButtonItem() : words_(new TextItem) {
+  tag = "UI按钮";
+  setPressable(true);
+  setFit("stretch");
+  setImplicitHeight(buttonLook.height);
+  words_->tag = "UI文本";
+  words_->setCentred(true);
+  words_->setX(12);
+  words_->setParentItem(this);
+  connect(this, &NodeItem::disabledChanged, this, [this] {
+    words_->setOpacity(disabled ? 0.5 : 1);
+    redraw();
+  });
+  connect(this, &NodeItem::sunkChanged, this, [this] { setScale(1 - 0.06 * sunk()); });
+  // A tint darkens the plate as it does a picture.
+  connect(this, &ImageItem::lookChanged, this, [this] {
+    if (source.isEmpty()) redraw();
+  });
+  redraw();
+  fitToLabel();
+}
+
+QString ButtonItem::label() const { return words_->text; }
+
+void ButtonItem::setLabel(const QString& value) {
+  if (words_->text == value) return;
+  words_->setText(value);
+  fitToLabel();
+  Q_EMIT labelChanged();
+}
+
+QString ButtonItem::labelName() const { return words_->name; }
+
+void ButtonItem::setLabelName(const QString& value) {
+  if (std::exchange(words_->name, value) != value) Q_EMIT words_->nameChanged();
+}
+
+int ButtonItem::labelSize() const { return words_->property("size").toInt(); }
+
+void ButtonItem::setLabelSize(int value) {
+  if (labelSize() == value) return;
+  words_->setSize(value);
+  fitToLabel();
+  Q_EMIT labelChanged();
+}
+
+void ButtonItem::restyle(bool& field, bool value) {
+  if (std::exchange(field, value) == value) return;
+  if (source.isEmpty()) redraw();
+  Q_EMIT faceChanged();
+}
+
+void ButtonItem::setQuiet(bool value) { restyle(quiet_, value); }
+void ButtonItem::setPlain(bool value) { restyle(plain_, value); }
+
+void ButtonItem::setNarrowest(int value) {
+  narrowest_ = value;
+  fitToLabel();
+}
+
+void ButtonItem::setMargin(int value) {
+  margin_ = value;
+  fitToLabel();
+}
+
+void ButtonItem::fitToLabel() {
+  setImplicitWidth(std::max<qreal>(narrowest_, words_->text.size() * labelSize() + margin_));
+}
+
+void ButtonItem::geometryChange(const QRectF& now, const QRectF& before) {
+  ImageItem::geometryChange(now, before);
+  words_->QQuickItem::setSize({now.width() - 24, now.height()});
+}
+
+DrawnItem::Drawing ButtonItem::draw(qreal pixelsPerUnit) {
+  if (!source.isEmpty()) return ImageItem::draw(pixelsPerUnit);
+  const QSize pixels = (QQuickItem::size() * pixelsPerUnit).toSize();
+  if (pixels.isEmpty()) return {};
+  const bool stone = disabled || plain_;
+  const QColor face = stone ? buttonLook.plain : quiet_ ? buttonLook.quiet : buttonLook.main;
+  const qreal value = tint.valueF();
+  // As the script engine lightens a colour: by a whole percentage.
+  const auto lighter = [&](qreal factor) { return face.lighter(qRound(factor * 100)); };
+  const BoxLook look{.pixels = pixels,
+                     .radius = std::min<qreal>(16, std::min(width(), height()) / 2) * pixelsPerUnit,
+                     .edge = buttonLook.edgeWidth * pixelsPerUnit,
+                     .colour = lighter(0.2 + 0.95 * value),
+                     .edgeColour = stone ? buttonLook.plainEdge : buttonLook.edge,
+                     .stops = {{0, lighter(0.2 + 0.95 * value)}, {1, lighter(0.8 * value)}}};
+  return {look.drawn(), boundingRect()};
 }
 
 void ChangingItem::report() {

@@ -81,8 +81,10 @@ class ImageItem : public DrawnItem {
   void sourceChanged();
   void lookChanged();
 
- private:
+ protected:
   Drawing draw(qreal pixelsPerUnit) override;
+
+ private:
   // The picture that it shows, and where, in its own units.
   std::optional<std::pair<QString, QRectF>> placed() const;
   template <class T>
@@ -95,6 +97,59 @@ class ImageItem : public DrawnItem {
 
   QString variant_, fit_ = "contain";
   bool outlined_ = false;
+};
+
+class TextItem;
+
+// A button: a plate drawn as a box, cinnabar, jade when `quiet`, stone when `plain` or disabled, or the picture that
+// the screen sets in its place; its label on top, its first child. What a kit control would make of a picture, a box
+// and a text with a dozen bindings among them is one item and its text here, since there are thousands of buttons.
+class ButtonItem : public ImageItem {
+  Q_OBJECT
+  Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
+  // Makes the label a text of the screen.
+  Q_PROPERTY(QString labelName READ labelName WRITE setLabelName)
+  Q_PROPERTY(int size READ labelSize WRITE setLabelSize NOTIFY labelChanged)
+  Q_PROPERTY(bool quiet MEMBER quiet_ WRITE setQuiet NOTIFY faceChanged)
+  Q_PROPERTY(bool plain MEMBER plain_ WRITE setPlain NOTIFY faceChanged)
+  // It is as wide as its label, and as `narrowest` at the least; `margin` is what the label leaves on both sides.
+  Q_PROPERTY(int narrowest MEMBER narrowest_ WRITE setNarrowest)
+  Q_PROPERTY(int margin MEMBER margin_ WRITE setMargin)
+
+ public:
+  // The theme's, once it has been read.
+  struct Look {
+    QColor main = Qt::red, quiet = Qt::darkGreen, plain = Qt::darkGray, edge = Qt::yellow, plainEdge = Qt::gray;
+    qreal edgeWidth = 3, height = 88;
+  };
+  static void setLook(const Look& look);
+
+  ButtonItem();
+
+  QString label() const;
+  void setLabel(const QString& value);
+  QString labelName() const;
+  void setLabelName(const QString& value);
+  int labelSize() const;
+  void setLabelSize(int value);
+  void setQuiet(bool value);
+  void setPlain(bool value);
+  void setNarrowest(int value);
+  void setMargin(int value);
+
+ Q_SIGNALS:
+  void labelChanged();
+  void faceChanged();
+
+ private:
+  Drawing draw(qreal pixelsPerUnit) override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  void fitToLabel();
+  void restyle(bool& field, bool value);
+
+  TextItem* words_;
+  bool quiet_ = false, plain_ = false;
+  int narrowest_ = 220, margin_ = 64;
 };
 
 // A control that tells game code, once a frame at most, that the player has changed it.

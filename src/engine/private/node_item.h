@@ -136,8 +136,9 @@ class NodeItem : public QQuickItem {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseUngrabEvent() override;
 
- private:
   void setPressable(bool on) { setTouchFlag(pressable, on); }
+
+ private:
   void setDraggable(bool on) { setTouchFlag(draggable, on); }
   void setBlocks(bool on) { setTouchFlag(blocks, on); }
   void setTouchFlag(bool& flag, bool on);

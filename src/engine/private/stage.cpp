@@ -29,6 +29,7 @@ void registerTypes() {
   qmlRegisterType<MotionItem>("Engine", 1, 0, "Motion");
   qmlRegisterType<TextItem>("Engine", 1, 0, "TextNode");
   qmlRegisterType<ImageItem>("Engine", 1, 0, "ImageNode");
+  qmlRegisterType<ButtonItem>("Engine", 1, 0, "ButtonNode");
   qmlRegisterType<SliderItem>("Engine", 1, 0, "SliderNode");
   qmlRegisterType<InputItem>("Engine", 1, 0, "InputNode");
   qmlRegisterType<ScrollItem>("Engine", 1, 0, "ScrollNode");
@@ -86,8 +87,8 @@ std::string keyName(const QKeyEvent& key) {
   return sequence.toString().toStdString();
 }
 
-// Texts are drawn in the theme's look unless their template says otherwise. A program without the kit keeps the plain
-// look.
+// Texts and buttons are drawn in the theme's look unless their template says otherwise. A program without the kit keeps
+// the plain look.
 void readTextLook(QQmlEngine& qml) {
   QQmlComponent reader(&qml);
   reader.setData("import QtQml\nimport \"../kit\"\nQtObject { readonly property QtObject theme: Theme }",
@@ -104,6 +105,13 @@ void readTextLook(QQmlEngine& qml) {
                             .bright = colour("paper"),
                             .dim = colour("muted"),
                             .outline = colour("ink")});
+  ButtonItem::setLook({.main = colour("cinnabar"),
+                       .quiet = colour("jade"),
+                       .plain = colour("stone"),
+                       .edge = colour("gold"),
+                       .plainEdge = colour("hairline"),
+                       .edgeWidth = theme->property("edge").toReal(),
+                       .height = theme->property("touch").toReal()});
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ void 武林谱C::操作数据源单行(int ID, int 操作序号) {
 void 武林谱C::选择分页(int 分页) {
   上次选中 = 分页;
   for (int i = 0; i < engine::count(各分页); ++i) {
-    i == 分页 ? panel(各分页.at(i).列表).show() : 收起面板(各分页.at(i).列表);  // built the first time it is chosen
+    if (i == 分页) panel(各分页.at(i).列表).show();
+    else 收起面板(各分页.at(i).列表);
     button(各分页.at(i).按钮).image().set(图集C::获取tab页选中图(i == 分页 ? 1 : 0));
   }
 }

@@ -153,7 +153,10 @@ void 旧版包裹UIBase::初始化() {
 }
 
 void 旧版包裹UIBase::打开当前页(std::string_view p) {
-  for (const auto* name : 列表) scrollView(name).hide();
+  // A page that waits to be built has nothing to hide.
+  for (const auto* name : 列表) {
+    if (const auto 页 = 已建部分(name)) 页.hide();
+  }
   for (const auto* name : 顶签) {
     button(name).image().set({"pic/包裹按钮"});
     button(name).image().setTint(Color::white);

@@ -41,20 +41,13 @@ bool 是甲级Buff武功(const 武功运行Data& 武功) {
 
 }  // namespace
 
-void 武功UIBaseNew::created() {
-  UIBase::created();
-  分解提示obj = panel("IMG_分解提示");
-  分解结果obj = panel("IMG_分解结果");
-  分解Content = panel("IMG_分解Content");
-  T提示分解 = text("TEXT_提示分解");
-}
-
 void 武功UIBaseNew::初始化() {
   observe(*this, "武功UI选择当前武功", [this](int id) { 武功UI选择当前武功(id); });
   observe(*this, "刷新列表", [this] { 刷新列表(); });
   observe(*this, "初始化刷新", [this] { 初始化刷新(); });
-  分解提示obj.hide();
-  分解结果obj.hide();
+  for (const auto* name : {"IMG_分解提示", "IMG_分解结果"}) {
+    if (const auto 页 = 已建部分(name)) 页.hide();
+  }
   初始化刷新();
 }
 
@@ -84,8 +77,8 @@ void 武功UIBaseNew::点击按钮(engine::Button btn) {
   else if (name == "BTN_秘诀") 打开("武功秘诀UI", false, "请选择一个武功", "");
   else if (name == "BTN_分解") 分解武功();
   else if (name == "BTN_确认分解") 确认分解武功();
-  else if (name == "BTN_取消分解" || name == "BTN_关闭分解提示obj") 分解提示obj.hide();
-  else if (name == "BTN_关闭分解结果" || name == "BTN_关闭分解结果obj") 分解结果obj.hide();
+  else if (name == "BTN_取消分解" || name == "BTN_关闭分解提示obj") 部分("IMG_分解提示").hide();
+  else if (name == "BTN_关闭分解结果" || name == "BTN_关闭分解结果obj") 部分("IMG_分解结果").hide();
   UIBase::点击按钮(btn);
 }
 
@@ -105,16 +98,17 @@ void 武功UIBaseNew::分解武功() {
   if (!武功 || !是甲级Buff武功(*武功)) return 提示("分解武功只能分解甲级Buff武功");
   if (武功数据C::判断武功是否穿戴秘诀(id当前获得武功)) return 提示("该武功装备秘诀,不可分解");
   if (武功->已穿戴()) return 提示("该武功弟子正在使用,不可以分解");
-  分解提示obj.show();
-  T提示分解.set("分解后武功该武功会消失\n返还70%消耗银两\n100%精研消耗的心得、100%参悟经验\n获得确定分解吗?");
+  部分("IMG_分解提示").show();
+  text("TEXT_提示分解")
+      .set("分解后武功该武功会消失\n返还70%消耗银两\n100%精研消耗的心得、100%参悟经验\n获得确定分解吗?");
 }
 
 // The art goes; nothing is refunded, so the result lists no line.
 void 武功UIBaseNew::确认分解武功() {
-  分解提示obj.hide();
+  部分("IMG_分解提示").hide();
   if (const auto 武功 = 武功数据C::通过唯一ID返回武功运行Data(id当前获得武功)) 武功数据C::分解武功(*武功);
-  分解结果obj.show();
-  for (const auto& 行 : 分解Content.children()) 行.hide();
+  部分("IMG_分解结果").show();
+  for (const auto& 行 : panel("IMG_分解Content").children()) 行.hide();
   初始化刷新();
   notify("首页刷新");
 }

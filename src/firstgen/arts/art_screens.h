@@ -19,7 +19,6 @@ std::vector<ScrollData> 转化武功UI列表();
 
 class 武功UIBaseNew : public UIBase {
  protected:
-  void created() override;
   void 初始化() override;
   void 刷新列表() override;
   void 点击按钮(engine::Button btn) override;
@@ -32,8 +31,6 @@ class 武功UIBaseNew : public UIBase {
   void 分解武功();
   void 确认分解武功();
 
-  engine::Node 分解提示obj, 分解结果obj, 分解Content;
-  engine::Text T提示分解;
   int id当前获得武功 = -1;
 };
 

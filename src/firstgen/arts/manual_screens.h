@@ -33,12 +33,14 @@ class 武功秘诀UIBaseNew : public UIBase {
   void 点击装备秘诀(int j);
   void 确定回收();
 
-  engine::Node 武功秘诀页obj, 回收obj;
+  engine::Node 秘诀页();
+
+  engine::Node 武功秘诀页obj;  // Taken when the page is first opened.
   std::array<engine::Button, 槽位数> BTN点击秘诀;
   std::array<engine::Button, 装备行数> BTN秘诀装备;
   std::array<engine::Node, 槽位数> 装备显示obj;
   std::array<engine::Text, 槽位数> T当前状态, T秘诀名字, T秘诀品质, T秘诀描述;
-  engine::Text T武功名字, T武功名字1, T武功品质, T武功精研等级, T回收秘诀;
+  engine::Text T武功名字, T武功品质, T武功精研等级;
   int id武功获得 = 0;
   std::shared_ptr<武功运行Data> data武功 = std::make_shared<武功运行Data>();  // The store's own record.
   int 点击当前index = -1;
@@ -47,7 +49,6 @@ class 武功秘诀UIBaseNew : public UIBase {
 
 class 秘诀合成UIBaseNew : public UIBase {
  protected:
-  void created() override;
   void 初始化() override;
   void 刷新列表() override;
   void 点击按钮(engine::Button btn) override;
@@ -55,7 +56,5 @@ class 秘诀合成UIBaseNew : public UIBase {
  private:
   void 合成武功秘诀(int id);
 
-  engine::Node 合成提示obj;
-  engine::Text T合成提示;
   int id合成当前残本 = 0;
 };

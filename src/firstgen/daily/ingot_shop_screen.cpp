@@ -7,11 +7,6 @@
 #include "firstgen/daily/ingot_shop.h"
 #include "shell/player/resources.h"
 
-void 商店UIBaseNew::created() {
-  UIBase::created();
-  购买成功窗口obj = panel("IMG_购买成功窗口");
-}
-
 void 商店UIBaseNew::初始化() {
   observe(*this, "购买这个商品", [this](int id) { 购买这个商品(id); });
   刷新列表();
@@ -36,11 +31,15 @@ void 商店UIBaseNew::购买这个商品(int id道具) {
   资源管理器::消耗元宝(店.get商品价格(id道具));
   旧版库存::放入(id道具, 1);
   notify("首页刷新");
+  // The window waits to be built until the first purchase.
+  if (!购买成功窗口obj) 购买成功窗口obj = panel("IMG_购买成功窗口");
   购买成功窗口obj.show();
   刷新购买窗口显示();
 }
 
-void 商店UIBaseNew::关闭购买成功窗口() { 购买成功窗口obj.hide(); }
+void 商店UIBaseNew::关闭购买成功窗口() {
+  if (购买成功窗口obj) 购买成功窗口obj.hide();
+}
 
 void 商店UIBaseNew::刷新购买窗口显示() {
   const auto 道具 = 物品Config::get旧版道具Data(当前这个商品id);

@@ -5,7 +5,6 @@
 
 class 商店UIBaseNew : public UIBase {
  protected:
-  void created() override;
   void 初始化() override;
   void 点击按钮(engine::Button btn) override;
 

@@ -17,13 +17,14 @@ using M = 桃谷六仙管理器;
 
 void 桃谷六仙UIBaseNew::created() {
   UIBase::created();
-  兑换仙缘obj = panel("IMG_兑换仙缘");
   for (int i = 0; i < static_cast<int>(T六仙显示.size()); ++i) T六仙显示.at(i) = text(fmt::format("TEXT_六仙{}", i));
   T仙缘值 = text("TEXT_仙缘值");
-  T兑换页仙缘值 = text("TEXT_兑换页仙缘值");
   T继续投掷次数 = text("TEXT_继续投掷次数");
   T投掷次数 = text("TEXT_投掷次数");
   T获得仙缘数量 = text("TEXT_获得仙缘数量");
+  node().whenPartsBuilt([this](const engine::Node& part) {
+    if (part.name() == "IMG_兑换仙缘") 接上兑换仙缘(part);
+  });
 }
 
 void 桃谷六仙UIBaseNew::初始化() {
@@ -31,7 +32,14 @@ void 桃谷六仙UIBaseNew::初始化() {
   if (M::判断是否重置()) 投掷按钮(true);
   刷新当前资源仙缘值();
   刷新六仙();
-  兑换仙缘obj.hide();
+  if (兑换仙缘obj) 兑换仙缘obj.hide();
+}
+
+// The exchange waits to be built until the player first opens it, and then shows what the screen last showed.
+void 桃谷六仙UIBaseNew::接上兑换仙缘(const engine::Node& part) {
+  兑换仙缘obj = part;
+  T兑换页仙缘值 = 兑换仙缘obj.descendant("TEXT_兑换页仙缘值").text();
+  T兑换页仙缘值.set(仙缘显示);
 }
 
 void 桃谷六仙UIBaseNew::投掷按钮(bool 可投掷) {
@@ -41,9 +49,9 @@ void 桃谷六仙UIBaseNew::投掷按钮(bool 可投掷) {
 }
 
 void 桃谷六仙UIBaseNew::刷新当前资源仙缘值() {
-  const auto 仙缘 = fmt::format("当前仙缘:{}", 资源管理器::仙缘);
-  T仙缘值.set(仙缘);
-  T兑换页仙缘值.set(仙缘);
+  仙缘显示 = fmt::format("当前仙缘:{}", 资源管理器::仙缘);
+  T仙缘值.set(仙缘显示);
+  if (兑换仙缘obj) T兑换页仙缘值.set(仙缘显示);
   T投掷次数.set("投掷:" + M::返回投掷显示());
   T继续投掷次数.set("继续投掷:" + M::返回继续投掷显示());
   T获得仙缘数量.set(fmt::format("可获得仙缘:{}", M::收获仙缘数量));
@@ -66,7 +74,7 @@ void 桃谷六仙UIBaseNew::点击按钮(engine::Button btn) {
   else if (name == "BTN_继续投掷") 继续投掷();
   else if (name == "BTN_兑换仙缘") 兑换仙缘();
   else if (name == "BTN_消耗仙缘") 消耗仙缘升级();
-  else if (name == "BTN_关闭仙缘兑换") 兑换仙缘obj.hide();
+  else if (name == "BTN_关闭仙缘兑换" && 兑换仙缘obj) 兑换仙缘obj.hide();
   UIBase::点击按钮(btn);
 }
 
@@ -93,6 +101,7 @@ void 桃谷六仙UIBaseNew::继续投掷() {
 }
 
 void 桃谷六仙UIBaseNew::兑换仙缘() {
+  if (!兑换仙缘obj) 部分("IMG_兑换仙缘");
   兑换仙缘obj.show();
   初始化列表页();
   刷新弟子列表();

@@ -14,6 +14,7 @@ class 桃谷六仙UIBaseNew : public UIBase {
 
  private:
   void 刷新当前资源仙缘值();
+  void 接上兑换仙缘(const engine::Node& part);
   void 刷新六仙();
   void 刷新弟子列表();
   void 新投掷();
@@ -26,6 +27,7 @@ class 桃谷六仙UIBaseNew : public UIBase {
   void 投掷按钮(bool 可投掷);  // The throw button, or the harvest and the re-throw.
 
   engine::Node 兑换仙缘obj;  // The exchange page.
+  std::string 仙缘显示;
   std::array<engine::Text, 6> T六仙显示;
   engine::Text T仙缘值, T兑换页仙缘值, T继续投掷次数, T投掷次数, T获得仙缘数量;
   int id选择当前仙缘弟子 = -1;

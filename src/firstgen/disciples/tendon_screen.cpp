@@ -26,18 +26,10 @@ std::string 数(float value) { return fmt::format("{}", value); }
 
 void 易筋UIBase::created() {
   UIBase::created();
-  for (const auto* name : {"易筋解锁Grid", "一级属性Grid", "招式领悟obj", "招式满足条件Grid", "招式修炼obj", "content",
-                           "修炼Item", "一键修炼面板"}) {
-    const auto found = node().descendant(name);
-    if (std::string_view(name) == "易筋解锁Grid") 易筋解锁Grid = found;
-    else if (std::string_view(name) == "一级属性Grid") 一级属性Grid = found;
-    else if (std::string_view(name) == "招式领悟obj") 招式领悟obj = found;
-    else if (std::string_view(name) == "招式满足条件Grid") 招式满足条件Grid = found;
-    else if (std::string_view(name) == "招式修炼obj") 招式修炼obj = found;
-    else if (std::string_view(name) == "content") content = found;
-    else if (std::string_view(name) == "修炼Item") 修炼Item = found;
-    else 一键修炼面板 = found;
-  }
+  易筋解锁Grid = node().descendant("易筋解锁Grid");
+  一级属性Grid = node().descendant("一级属性Grid");
+  招式领悟obj = node().descendant("招式领悟obj");
+  招式满足条件Grid = node().descendant("招式满足条件Grid");
   for (int k = 0; k < 8; ++k) 易筋图.at(k) = {fmt::format("pic/易筋图/{}", k + 1)};
 }
 
@@ -56,12 +48,22 @@ void 易筋UIBase::初始化(const std::string& info) {
 void 易筋UIBase::点击按钮(engine::Button btn) {
   const auto name = btn.name();
   if (name == "BTN_打开易筋修炼") OnClickBTN_打开易筋修炼();
-  else if (name == "BTN_招式修炼返回") 招式修炼obj.hide();
+  else if (name == "BTN_招式修炼返回") 修炼面板().hide();
   else if (name == "BTN_易筋修炼") OnClickBTN_易筋修炼();
   else if (name == "BTN_易筋一键修炼") OnClickBTN_易筋一键修炼();
-  else if (name == "BTN_关闭一键修炼面板") 一键修炼面板.hide();
+  else if (name == "BTN_关闭一键修炼面板") 部分("一键修炼面板").hide();
   else if (name == "BTN_加一物品数量") OnClickBTN_加一物品数量();
   UIBase::点击按钮(btn);
+}
+
+// The training panel is built when it is first opened; its list and the row that it copies are taken then.
+engine::Node 易筋UIBase::修炼面板() {
+  if (!招式修炼obj) {
+    招式修炼obj = 部分("招式修炼obj");
+    content = 招式修炼obj.descendant("content");
+    修炼Item = 招式修炼obj.descendant("修炼Item");
+  }
+  return 招式修炼obj;
 }
 
 易筋data& 易筋UIBase::当前易筋() const { return 弟子->弟子易筋数据.at(当前易筋index); }
@@ -115,7 +117,7 @@ void 易筋UIBase::刷新弟子易筋数值提升() {
 
 void 易筋UIBase::OnClickBTN_打开易筋修炼() {
   if (当前易筋().易筋修炼情况 != 易筋满足枚举::领悟) return;
-  招式修炼obj.show();
+  修炼面板().show();
   Max经验 = 弟子管理器::返回弟子易筋满级经验(当前易筋());
   刷新易筋修炼面板();
   刷新修炼添加列表();
@@ -125,7 +127,7 @@ void 易筋UIBase::OnClickBTN_打开易筋修炼() {
 void 易筋UIBase::刷新易筋修炼面板() {
   const auto& stage = 当前易筋();
   if (stage.Now易筋等级 >= stage.Max易筋等级) {
-    招式修炼obj.hide();
+    修炼面板().hide();
     return;
   }
   text("TEXT_易筋招式").set(stage.易筋name.at(1));
@@ -144,6 +146,7 @@ void 易筋UIBase::刷新易筋修炼面板() {
 // One row for each item that can be put aside; its buttons add and remove one.
 void 易筋UIBase::刷新修炼添加列表() {
   notify("删除道具item");
+  修炼面板();
   for (const auto& item : 易筋Config::返回易筋可提升道具数据()) {
     const auto row = 修炼Item.clone(content);
     row.show();
@@ -159,6 +162,7 @@ void 易筋UIBase::刷新修炼添加列表() {
 }
 
 void 易筋UIBase::刷新道具数量() {
+  修炼面板();
   for (const auto& row : content.children()) {
     if (auto* render = row.find<道具ItemC>()) {
       render->NowNum = 弟子Model::getId易筋添加某道具(render->id易筋道具).总数量;
@@ -213,7 +217,7 @@ void 易筋UIBase::OnClickBTN_易筋修炼() {
 }
 
 void 易筋UIBase::OnClickBTN_易筋一键修炼() {
-  一键修炼面板.show();
+  部分("一键修炼面板").show();
   修改当前道具添加数量 = 当前道具添加数量 = 弟子Model::getId易筋添加某道具(当前点击道具id).总数量;
   Max道具添加数量 = 背包config::获取培养丹数量();
   text("TEXT_拥有数量").set(fmt::format("拥有{}:{}", GameConfig::get道具元Data(10001).名字, Max道具添加数量));

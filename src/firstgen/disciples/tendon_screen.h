@@ -28,9 +28,11 @@ class 易筋UIBase : public UIBase {
   void OnClickBTN_易筋一键修炼();
   void OnClickBTN_加一物品数量();
   易筋data& 当前易筋() const;
+  engine::Node 修炼面板();
 
   int id当前弟子 = 0;
-  engine::Node 易筋解锁Grid, 一级属性Grid, 招式领悟obj, 招式满足条件Grid, 招式修炼obj, content, 修炼Item, 一键修炼面板;
+  engine::Node 易筋解锁Grid, 一级属性Grid, 招式领悟obj, 招式满足条件Grid;
+  engine::Node 招式修炼obj, content, 修炼Item;  // Taken when the training panel is first opened.
   弟子Ptr 弟子 = std::make_shared<弟子Data>();
   std::array<engine::Picture, 8> 易筋图{};
   engine::Picture 易筋未领取图{"pic/易筋图/未领悟"};

@@ -140,7 +140,9 @@ void 培养页面::属性增减赋值空() {
     if (look_.空箭头取背景色) image(icon).setTint(image("IMG_背景").tint());
     text(words).set("");
   }
+  // The automatic run's values wait with their panel, whose template starts them so.
   for (const auto& [icon, words] : 自动数值控件) {
+    if (!已有(words)) continue;
     image(icon).set({"pic/背景"});
     text(words).set("");
   }

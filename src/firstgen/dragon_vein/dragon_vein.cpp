@@ -111,15 +111,7 @@ void Long龙脉Model::探宝当前位置数据更新(int num) {
 
 // The screen.
 
-void 龙脉UIBase::created() {
-  UIBase::created();
-  const auto 找 = [this](std::string_view name) { return node().descendant(name); };
-  宝藏Obj = 找("宝藏Obj");
-  宝藏Content = 找("宝藏Content");
-  宝藏obj = 找("宝藏obj");
-}
-
-// The board and the day's finds are dialogs that wait to be built until the player first opens one.
+// The board, the treasures and the day's finds are dialogs that wait to be built until the player first opens one.
 void 龙脉UIBase::建探宝面板() {
   if (探宝obj) return;
   探宝obj = 部分("探宝obj");
@@ -145,7 +137,7 @@ void 龙脉UIBase::建今日得宝行() {
 
 void 龙脉UIBase::初始化() {
   if (探宝obj) 探宝obj.hide();
-  宝藏Obj.hide();
+  if (宝藏Obj) 宝藏Obj.hide();
   if (今日得宝) 今日得宝.hide();
   今日得宝行数 = engine::count(Long龙脉Model::instance->返回今日得宝数据());
 }
@@ -165,7 +157,7 @@ void 龙脉UIBase::点击按钮(engine::Button btn) {
   } else if (name == "BTN_宝藏详情") {
     显示宝藏详情();
   } else if (name == "BTN_关闭宝藏") {
-    宝藏Obj.hide();
+    if (宝藏Obj) 宝藏Obj.hide();
   } else if (name == "BTN_今日得宝") {
     建今日得宝行();
     今日得宝.show();
@@ -202,7 +194,12 @@ void 龙脉UIBase::绘制格面(int 格, const 宝藏data& 宝藏) const {
   面.child(2).text().set(宝藏.是否获得 ? "" : fmt::format("╳{}", 宝藏.宝藏数量));
 }
 
-void 龙脉UIBase::显示宝藏详情() const {
+void 龙脉UIBase::显示宝藏详情() {
+  if (!宝藏Obj) {
+    宝藏Obj = 部分("宝藏Obj");
+    宝藏Content = 宝藏Obj.descendant("宝藏Content");
+    宝藏obj = 宝藏Obj.descendant("宝藏obj");
+  }
   宝藏Obj.show();
   宝藏Content.destroyChildren();
   for (const auto& 行文字 : Long龙脉Model::instance->返回可获得宝藏()) {

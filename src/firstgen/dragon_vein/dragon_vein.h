@@ -62,7 +62,6 @@ class Long龙脉Model : public engine::Component {
 
 class 龙脉UIBase : public UIBase {
  protected:
-  void created() override;
   void disabled() override;
   void 初始化() override;
   void 点击按钮(engine::Button btn) override;
@@ -72,7 +71,7 @@ class 龙脉UIBase : public UIBase {
   void 绘制密室步数() const;
   void 绘制宝藏列表() const;
   void 绘制格面(int 格, const 宝藏data& 宝藏) const;
-  void 显示宝藏详情() const;
+  void 显示宝藏详情();
   void 绘制今日得宝() const;
   void 探宝();
   engine::Routine 掷骰(int 点数);

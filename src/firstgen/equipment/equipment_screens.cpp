@@ -26,14 +26,10 @@ constexpr int 合成页 = 0, 进阶页 = 5, 熔炼页 = 6;
 void 装备UIBaseNew::created() {
   UIBase::created();
   装备按钮array = node().descendant("装备按钮array");
-  熔炼提示obj = node().descendant("熔炼提示obj");
-  熔炼结果obj = node().descendant("熔炼结果obj");
-  熔炼Content = node().descendant("熔炼Content");
-  for (const auto& 行 : node().descendant("熔炼材料").children()) text熔炼材料.push_back(行.text());
   绑定按钮();
   operation("确定熔炼", [this] { 确定熔炼(); });
-  operation("关闭熔炼提示obj", [this] { 熔炼提示obj.hide(); });
-  operation("关闭熔炼结果obj", [this] { 熔炼结果obj.hide(); });
+  operation("关闭熔炼提示obj", [this] { 部分("熔炼提示obj").hide(); });
+  operation("关闭熔炼结果obj", [this] { 部分("熔炼结果obj").hide(); });
 }
 
 // Bound once, so that a page opens once however often the hub has been opened.
@@ -48,8 +44,9 @@ void 装备UIBaseNew::初始化() {
   UIBase::初始化();
   observe(*this, "选择当前装备", [this](int id) { 选择当前装备(id); });
   初始化刷新();
-  熔炼提示obj.hide();
-  熔炼结果obj.hide();
+  for (const auto* name : {"熔炼提示obj", "熔炼结果obj"}) {
+    if (const auto 页 = 已建部分(name)) 页.hide();
+  }
 }
 
 void 装备UIBaseNew::初始化刷新() {
@@ -80,7 +77,7 @@ void 装备UIBaseNew::打开页面(int index) {
   }
   if (index == 熔炼页) {
     if (装备管理器::根据所选装备判断是否装备弟子(id当前装备)) return 弹窗提示("弟子使用中的装备不可熔炼");
-    return 熔炼提示obj.show();
+    return 部分("熔炼提示obj").show();
   }
   ui.OpenUI(std::string(装备页面UI.at(index)) + "UI", std::to_string(id当前装备));
 }
@@ -99,9 +96,9 @@ bool 装备UIBaseNew::可熔炼() {
 }
 
 void 装备UIBaseNew::确定熔炼() {
-  熔炼提示obj.hide();
+  部分("熔炼提示obj").hide();
   if (!可熔炼()) return;
-  熔炼结果obj.show();
+  部分("熔炼结果obj").show();
   装备管理器::装备熔炼(id当前装备);
   展示熔炼材料显示();
   初始化刷新();
@@ -109,24 +106,21 @@ void 装备UIBaseNew::确定熔炼() {
 
 void 装备UIBaseNew::展示熔炼材料显示() {
   const auto 记录 = 装备管理器::get熔炼材料记录();
-  const auto 行 = 熔炼Content.children();
+  const auto 结果 = 部分("熔炼结果obj");
+  const auto 行 = 结果.descendant("熔炼Content").children();
   行.at(0).text().set(fmt::format("熔炼{}级装备1件", 记录.品质));
   行.at(1).text().set(fmt::format("精炼材料：银两{}", 记录.银两记录));
   行.at(2).show(记录.金色进阶石记录 >= 1);
   if (记录.金色进阶石记录 >= 1) 行.at(2).text().set(fmt::format("获得：金色进阶石{}个", 记录.金色进阶石记录));
-  for (std::size_t i = 0; i < text熔炼材料.size(); ++i) {
+  const auto 材料 = 结果.descendant("熔炼材料").children();
+  for (std::size_t i = 0; i < 材料.size(); ++i) {
     const bool 有 = i < 记录.返回材料记录.size();
-    text熔炼材料[i].show(有);
-    if (有) text熔炼材料[i].set(记录.返回材料记录[i]);
+    材料[i].show(有);
+    if (有) 材料[i].text().set(记录.返回材料记录[i]);
   }
 }
 
 // Strengthening.
-
-void 打造UIBaseNew::created() {
-  UIBase::created();
-  强化obj = node().descendant("强化obj");
-}
 
 void 打造UIBaseNew::初始化(const std::string& info) {
   当前装备唯一ID = engine::tryParseInt(info).value_or(0);
@@ -134,7 +128,7 @@ void 打造UIBaseNew::初始化(const std::string& info) {
 }
 
 void 打造UIBaseNew::初始化刷新() {
-  强化obj.hide();
+  if (const auto 强化 = 已建部分("强化obj")) 强化.hide();
   刷新装备显示();
 }
 
@@ -156,7 +150,7 @@ void 打造UIBaseNew::点击按钮(engine::Button btn) {
 }
 
 void 打造UIBaseNew::OnClickBTN_强化() {
-  强化obj.show();
+  部分("强化obj").show();
   强化装备();
   刷新强化Obj();
 }
@@ -168,7 +162,7 @@ void 打造UIBaseNew::OnClickBTN_继续强化() {
 
 // The page beneath shows the item as it now is.
 void 打造UIBaseNew::关闭强化obj() {
-  强化obj.hide();
+  部分("强化obj").hide();
   刷新装备显示();
 }
 
@@ -196,8 +190,7 @@ void 打造UIBaseNew::刷新强化Obj() {
 
 void 合成UIBaseNew::created() {
   UIBase::created();
-  合成后窗口obj = node().descendant("合成后窗口obj");
-  operation("关闭合成后窗口obj", [this] { 合成后窗口obj.hide(); });
+  operation("关闭合成后窗口obj", [this] { 部分("合成后窗口obj").hide(); });
 }
 
 void 合成UIBaseNew::初始化() {
@@ -205,7 +198,7 @@ void 合成UIBaseNew::初始化() {
   observe(*this, "合成当前碎片", [this](int id) { 合成当前碎片(id); });
   刷新列表();
   text("TEXT_装备合成").set(fmt::format("合成装备需要碎片{}个", 装备管理器::装备合成数量));
-  合成后窗口obj.hide();
+  if (const auto 窗口 = 已建部分("合成后窗口obj")) 窗口.hide();
 }
 
 void 合成UIBaseNew::刷新列表() { list("VSCR_装备碎片列表").Init(); }
@@ -215,7 +208,7 @@ void 合成UIBaseNew::合成当前碎片(int id) {
   engine::log("id当前合成 == {}", id);
   if (!装备管理器::判断是否可合成(id当前合成)) return;
   装备管理器::合成装备(装备管理器::装备碎片序号(id当前合成));
-  合成后窗口obj.show();
+  部分("合成后窗口obj").show();
   刷新合成后窗口obj();
   刷新列表();
 }
@@ -229,6 +222,6 @@ void 合成UIBaseNew::刷新合成后窗口obj() {
 
 void 合成UIBaseNew::点击按钮(engine::Button btn) {
   const auto name = btn.name();
-  if (name == "BTN_关闭合成后窗口1" || name == "BTN_关闭合成后窗口") 合成后窗口obj.hide();
+  if (name == "BTN_关闭合成后窗口1" || name == "BTN_关闭合成后窗口") 部分("合成后窗口obj").hide();
   UIBase::点击按钮(btn);
 }

@@ -26,15 +26,13 @@ class 装备UIBaseNew : public UIBase {
   // The item still has to be there and unworn; else says why not.
   bool 可熔炼();
 
-  engine::Node 装备按钮array, 熔炼提示obj, 熔炼结果obj, 熔炼Content;
+  engine::Node 装备按钮array;
   std::vector<engine::Button> btn装备按钮Array;
-  std::vector<engine::Text> text熔炼材料;
   int id当前装备 = -1;
 };
 
 class 打造UIBaseNew : public UIBase {
  protected:
-  void created() override;
   void 初始化(const std::string& info) override;
   void 点击按钮(engine::Button btn) override;
 
@@ -47,7 +45,6 @@ class 打造UIBaseNew : public UIBase {
   void 刷新强化Obj();
   void 关闭强化obj();
 
-  engine::Node 强化obj;
   int 当前装备唯一ID = 0;
   装备运行Data data装备{};
 };
@@ -63,7 +60,6 @@ class 合成UIBaseNew : public UIBase {
   void 合成当前碎片(int id);
   void 刷新合成后窗口obj();
 
-  engine::Node 合成后窗口obj;
   int id当前合成 = -1;
 };
 

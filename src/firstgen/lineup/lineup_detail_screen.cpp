@@ -42,8 +42,6 @@ void 阵容弟子详情UIBaseNew::created() {
   UIBase::created();
   武功Grid = node().descendant("武功Grid");
   缘分Grid = node().descendant("缘分Grid");
-  弟子缘分trans = node().descendant("弟子缘分trans");
-  缘分obj = node().descendant("缘分obj");
 }
 
 void 阵容弟子详情UIBaseNew::初始化(const std::string& info) {
@@ -56,8 +54,9 @@ void 阵容弟子详情UIBaseNew::初始化(const std::string& info) {
     BTN武功.at(i).setOnClick([this, i] { 打开武功选择(i); });
   }
   刷新弟子详情();
-  if (列表选择obj) 列表选择obj.hide();  // one never opened is hidden already
-  缘分obj.hide();
+  // One never opened is hidden already.
+  if (列表选择obj) 列表选择obj.hide();
+  if (缘分obj) 缘分obj.hide();
   刷新缘分显示();
 }
 
@@ -69,7 +68,7 @@ void 阵容弟子详情UIBaseNew::点击按钮(engine::Button btn) {
   else if (name == "BTN_防具") 打开装备选择(装备品种::衣服);
   else if (name == "BTN_饰品") 打开装备选择(装备品种::饰品);
   else if (name == "BTN_缘分") 打开缘分面板();
-  else if (name == "BTN_关闭缘分obj" || name == "BTN_关闭缘分obj1") 缘分obj.hide();
+  else if (name == "BTN_关闭缘分obj" || name == "BTN_关闭缘分obj1") 部分("缘分obj").hide();
   else if (name == "BTN_阵容选择返回") 列表选择obj.hide();
   UIBase::点击按钮(btn, "刷新阵容显示");
 }
@@ -106,8 +105,9 @@ void 阵容弟子详情UIBaseNew::刷新弟子详情() {
 void 阵容弟子详情UIBaseNew::刷新缘分显示() { 填写缘分(缘分Grid, false); }
 
 void 阵容弟子详情UIBaseNew::打开缘分面板() {
+  if (!缘分obj) 缘分obj = 部分("缘分obj");
   缘分obj.show();
-  填写缘分(弟子缘分trans, true);
+  填写缘分(缘分obj.descendant("弟子缘分trans"), true);
 }
 
 // A fate that is on is drawn in the values' colour; one that is off, faded. The fates are the roster's, as the lineup

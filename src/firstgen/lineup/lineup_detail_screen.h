@@ -33,7 +33,8 @@ class 阵容弟子详情UIBaseNew : public UIBase {
   void 确定装备();
   void 显示列表(bool 武功);
 
-  engine::Node 武功Grid, 缘分Grid, 弟子缘分trans, 列表选择obj, 缘分obj;
+  engine::Node 武功Grid, 缘分Grid;
+  engine::Node 列表选择obj, 缘分obj;  // Taken when each is first opened.
   int id弟子 = -1;
   弟子Ptr data弟子 = std::make_shared<弟子Data>();
   std::array<engine::Button, 3> BTN武功;

@@ -24,18 +24,12 @@ void 遁甲符UIBase::created() {
   T银概率 = node().descendant("T银概率").text();
   T铜概率 = node().descendant("T铜概率").text();
   T今日剩余闯阵次数 = node().descendant("T今日剩余闯阵次数").text();
-  星宿阵obj = node().descendant("星宿阵obj");
-  阵Content = node().descendant("阵Content");
   BTN_闯阵 = node().descendant("BTN_闯阵");
   BTN_一键拜帖 = node().descendant("BTN_一键拜帖");
   BTN_一键破阵 = node().descendant("BTN_一键破阵");
   BTN_破阵 = node().descendant("BTN_破阵");
   BTN_递上拜贴 = node().descendant("BTN_递上拜贴");
   BTN_谋后而动 = node().descendant("BTN_谋后而动");
-  递上拜帖提示 = node().descendant("递上拜帖提示");
-  谋定后动提示 = node().descendant("谋定后动提示");
-  一键拜帖提示 = node().descendant("一键拜帖提示");
-  一键破阵提示 = node().descendant("一键破阵提示");
 
   operation("闯阵方法", [this] { 闯阵方法(); });
   operation("破阵方法", [this] { 破阵方法(); });
@@ -52,6 +46,21 @@ void 遁甲符UIBase::created() {
   operation("点击一键破阵", [this] { 点击一键破阵(); });
   operation("取消一键破阵", [this] { 取消一键破阵(); });
   operation("确认一键破阵", [this] { 确认一键破阵(); });
+}
+
+engine::Node& 遁甲符UIBase::提示框(engine::Node& 框, std::string_view name) const {
+  if (!框) 框 = 部分(name);
+  return 框;
+}
+
+void 遁甲符UIBase::收起(const engine::Node& 框) {
+  if (框) 框.hide();
+}
+
+void 遁甲符UIBase::建星宿阵() {
+  if (星宿阵obj) return;
+  星宿阵obj = 部分("星宿阵obj");
+  阵Content = 星宿阵obj.descendant("阵Content");
 }
 
 // The resources are read at the first opening that gets them; a failed read is tried again at the next.
@@ -77,24 +86,24 @@ bool 遁甲符UIBase::付得起(int 元宝) const {
 }
 
 void 遁甲符UIBase::确认递上拜帖() {
-  递上拜帖提示.hide();
+  收起(递上拜帖提示);
   if (付得起(递上拜帖元宝)) 递上拜帖返回处理(旧版请求::提交(旧版请求::普通帧()));
 }
 
 void 遁甲符UIBase::确认谋定后动() {
-  谋定后动提示.hide();
+  收起(谋定后动提示);
   if (付得起(谋定后动元宝)) 谋定后动返回处理(旧版请求::提交(旧版请求::普通帧()));
 }
 
 void 遁甲符UIBase::收取方法() { 收取方法返回处理(旧版请求::提交(旧版请求::普通帧())); }
 
 void 遁甲符UIBase::确认一键拜帖() {
-  一键拜帖提示.hide();
+  收起(一键拜帖提示);
   if (付得起(一键元宝)) 一键拜帖返回处理(旧版请求::提交(旧版请求::普通帧()));
 }
 
 void 遁甲符UIBase::确认一键破阵() {
-  一键破阵提示.hide();
+  收起(一键破阵提示);
   if (付得起(一键元宝) && 一键破阵返回处理(旧版请求::提交(旧版请求::普通帧()))) 显示阵态();
 }
 
@@ -161,7 +170,7 @@ void 遁甲符UIBase::初始化页面() {
     显示阵态();
     return;
   }
-  星宿阵obj.hide();
+  收起(星宿阵obj);
   if (遁甲符资源::今日已闯阵次数 < 遁甲符资源::每日闯阵次数) {
     BTN_闯阵.show();
     BTN_一键拜帖.show();
@@ -176,6 +185,7 @@ void 遁甲符UIBase::初始化页面() {
 }
 
 void 遁甲符UIBase::显示阵态() {
+  建星宿阵();
   星宿阵obj.show();
   BTN_破阵.show();
   BTN_递上拜贴.show();
@@ -187,6 +197,7 @@ void 遁甲符UIBase::显示阵态() {
 }
 
 void 遁甲符UIBase::阵图展示() {
+  if (!阵Content) return;  // drawn when the array is first shown
   const auto cells = 阵Content.children();
   for (std::size_t i = 0; i < cells.size() && i < 当前阵数字.size(); ++i)
     cells.at(i).child(0).text().set(当前阵数字.at(i));
@@ -217,15 +228,9 @@ void 遁甲Model::破阵更新序列数据(int index) {
   cell = {cell.遁甲类型, 数量, 数量 > 破裂数量};
 }
 
-void 遁甲阵UIBase::created() {
-  UIBase::created();
-  星宿阵obj = node().descendant("星宿阵obj");
-}
-
 void 遁甲阵UIBase::初始化() {
   状态 = 遁甲阵状态::闯阵;
-  星宿阵obj.hide();
-  星宿阵Grid = 星宿阵obj.child("星宿阵Grid");
+  if (星宿阵obj) 星宿阵obj.hide();
   显示每个宝箱数量();
 }
 
@@ -248,6 +253,11 @@ void 遁甲阵UIBase::闯阵_破阵() {
     return;
   }
   状态 = 遁甲阵状态::破阵;
+  // The array waits to be built until the player first lays one out.
+  if (!星宿阵obj) {
+    星宿阵obj = 部分("星宿阵obj");
+    星宿阵Grid = 星宿阵obj.child("星宿阵Grid");
+  }
   星宿阵obj.show();
   text("TEXT_闯阵").set("破阵");
   初始刷新星宿阵();

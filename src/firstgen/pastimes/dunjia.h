@@ -36,14 +36,14 @@ class 遁甲符UIBase : public UIBase {
   void 确认一键拜帖();
   void 确认一键破阵();
 
-  void 点击递上拜帖() { 递上拜帖提示.show(); }
-  void 取消递上拜帖() { 递上拜帖提示.hide(); }
-  void 点击谋定后动() { 谋定后动提示.show(); }
-  void 取消谋定后动() { 谋定后动提示.hide(); }
-  void 点击一键拜帖() { 一键拜帖提示.show(); }
-  void 取消一键拜帖() { 一键拜帖提示.hide(); }
-  void 点击一键破阵() { 一键破阵提示.show(); }
-  void 取消一键破阵() { 一键破阵提示.hide(); }
+  void 点击递上拜帖() { 提示框(递上拜帖提示, "递上拜帖提示").show(); }
+  void 取消递上拜帖() { 收起(递上拜帖提示); }
+  void 点击谋定后动() { 提示框(谋定后动提示, "谋定后动提示").show(); }
+  void 取消谋定后动() { 收起(谋定后动提示); }
+  void 点击一键拜帖() { 提示框(一键拜帖提示, "一键拜帖提示").show(); }
+  void 取消一键拜帖() { 收起(一键拜帖提示); }
+  void 点击一键破阵() { 提示框(一键破阵提示, "一键破阵提示").show(); }
+  void 取消一键破阵() { 收起(一键破阵提示); }
 
   const std::array<int, 8>& 阵数字() const { return 当前阵数字; }
   const std::array<int, 8>& 阵颜色() const { return 当前阵颜色; }
@@ -65,6 +65,10 @@ class 遁甲符UIBase : public UIBase {
 
   // The shared readings: the four resource values (and the reward ids after them), the cells, the ingot total.
   bool 读取资源(Reply& reply, std::string_view 提示, bool 有奖励);
+  // The array and the four prompts wait to be built until they are first shown.
+  engine::Node& 提示框(engine::Node& 框, std::string_view name) const;
+  static void 收起(const engine::Node& 框);
+  void 建星宿阵();
   bool 读取阵图(Reply& reply, int 长度, std::string_view 提示);
   bool 付得起(int 元宝) const;
   void 清空阵图();
@@ -114,7 +118,6 @@ class 遁甲阵UIBase : public UIBase {
   遁甲阵状态 当前状态() const { return 状态; }
 
  protected:
-  void created() override;
   void 初始化() override;
   void 点击按钮(engine::Button btn) override;
 

@@ -154,9 +154,19 @@ std::vector<ScrollData> qing轻功Model::获取转换后的List() const {
 
 // The screen.
 
+// The training dialog waits to be built until the player first goes to it; it is then drawn as it would have been.
 void 轻功UIBase::created() {
   UIBase::created();
-  轻功obj = node().descendant("轻功obj");
+  node().whenPartsBuilt([this](const engine::Node& part) {
+    if (part.name() == "轻功obj") 接上轻功obj(part);
+  });
+}
+
+void 轻功UIBase::接上轻功obj(const engine::Node& part) {
+  轻功obj = part;
+  if (列表待刷新) list("VSCR_轻功列表").Init();
+  列表待刷新 = false;
+  刷新按钮与熟炼度();
 }
 
 void 轻功UIBase::初始化() {
@@ -166,9 +176,12 @@ void 轻功UIBase::初始化() {
 
 void 轻功UIBase::点击按钮(engine::Button btn) {
   const auto name = btn.name();
-  if (name == "BTN_前往修炼") 轻功obj.show();
-  else if (name == "BTN_返回") 轻功obj.hide();
-  else if (name == "BTN_全部领取") 全部领取();
+  if (name == "BTN_前往修炼") {
+    if (!轻功obj) 部分("轻功obj");
+    轻功obj.show();
+  } else if (name == "BTN_返回") {
+    if (轻功obj) 轻功obj.hide();
+  } else if (name == "BTN_全部领取") 全部领取();
   else if (name == "BTN_一建满令") 一建满令();
   else if (name == "BTN_一键派遣") 一键派遣();
   UIBase::点击按钮(btn);
@@ -202,15 +215,17 @@ void 轻功UIBase::一键派遣() {
 }
 
 void 轻功UIBase::刷新显示() {
-  list("VSCR_轻功列表").Init();
+  if (轻功obj) list("VSCR_轻功列表").Init();
+  else 列表待刷新 = true;
   刷新按钮与熟炼度();
 }
 
 void 轻功UIBase::刷新按钮与熟炼度() {
   const auto& model = *qing轻功Model::instance;
-  button("BTN_一建满令").image().setTint(model.返回可以满令的次数() > 0 && !是否已满令 ? 可用色 : 不可用色);
   const auto 熟炼度 = fmt::format("当前拥有熟炼度:{}", model.get熟炼度());
   text("TEXT_首页熟炼度").set(熟炼度);
+  if (!轻功obj) return;
+  button("BTN_一建满令").image().setTint(model.返回可以满令的次数() > 0 && !是否已满令 ? 可用色 : 不可用色);
   text("TEXT_轻功obj熟炼度").set(熟炼度);
   button("BTN_全部领取").image().setTint(model.返回是否全部状态(修炼轻功状态::修炼完成) ? 可用色 : 不可用色);
   button("BTN_一键派遣").image().setTint(model.返回是否全部状态(修炼轻功状态::开始修炼) ? 可用色 : 不可用色);

@@ -83,8 +83,10 @@ class 轻功UIBase : public UIBase {
   void 一键派遣();
   void 修炼计时(int k);
   void 刷新按钮与熟炼度();
+  void 接上轻功obj(const engine::Node& part);
 
   engine::Node 轻功obj;
+  bool 列表待刷新 = false;  // A refresh came while the dialog waited to be built.
   bool 是否已满令 = false;
   std::array<float, 3> timer{1, 1, 1};
 };

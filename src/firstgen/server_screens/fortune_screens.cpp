@@ -89,7 +89,6 @@ bool 大理皇宫UIBase::抽取返回处理(Reply reply) {
 
 void 翻牌子UIBase::created() {
   UIBase::created();
-  奖励父物体 = node().descendant("奖励父物体");
   按钮父物体 = node().descendant("按钮父物体");
   operation("翻牌子", [this](int index) { 翻牌子(index); });
   operation("关闭页面", [this] { 关闭页面(); });
@@ -120,6 +119,8 @@ bool 翻牌子UIBase::翻牌子返回处理(Reply reply) {
   if (!旧版请求::够长(reply, 1, "翻牌子失败!")) return false;
   if (旧版请求::字节(reply, 0) == 0) return false;
   按钮父物体.hide();
+  // The card shown after a flip waits to be built until the first.
+  if (!奖励父物体) 奖励父物体 = 部分("奖励父物体");
   奖励父物体.show();
   return true;
 }

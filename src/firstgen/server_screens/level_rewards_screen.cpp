@@ -23,7 +23,6 @@ void 升级奖励UIBase::created() {
     升级奖励.at(k) = node().descendant(fmt::format("升级奖励{}", k));
     不能领奖遮挡.at(k) = node().descendant(fmt::format("不能领奖遮挡{}", k));
   }
-  奖励预览页面 = node().descendant("奖励预览页面");
   operation("领取奖励", [this](int index) { 领取奖励(index); });
   operation("奖励预览", [this] { 奖励预览(); });
   operation("关闭奖励预览", [this] { 关闭奖励预览(); });
@@ -95,6 +94,12 @@ bool 升级奖励UIBase::领取奖励返回处理(Reply reply) {
   return true;
 }
 
-void 升级奖励UIBase::奖励预览() { 奖励预览页面.show(); }
+// The whole list waits to be built until the player first asks for it.
+void 升级奖励UIBase::奖励预览() {
+  if (!奖励预览页面) 奖励预览页面 = 部分("奖励预览页面");
+  奖励预览页面.show();
+}
 
-void 升级奖励UIBase::关闭奖励预览() { 奖励预览页面.hide(); }
+void 升级奖励UIBase::关闭奖励预览() {
+  if (奖励预览页面) 奖励预览页面.hide();
+}

@@ -20,8 +20,6 @@ void 续命UIBase::created() {
   T熟落度等级 = 文字("T熟落度等级");
   T当前熟络度 = 文字("T当前熟络度");
   T当前善恶值 = 文字("T当前善恶值");
-  T本次善恶值增加 = 文字("T本次善恶值增加");
-  投掷结果显示 = node().descendant("投掷结果显示");
   operation("掷方法", [this] { 掷方法(); });
   operation("免费改运方法", [this] { 免费改运方法(); });
   operation("确定结果方法", [this] { 确定结果方法(); });
@@ -84,6 +82,11 @@ bool 续命UIBase::掷方法返回处理(Reply reply) {
   if (!旧版请求::够长(reply, 1, 读取失败)) return false;
   const int s = 旧版请求::字节(reply, 0);
 
+  // The result waits to be built until the first throw.
+  if (!投掷结果显示) {
+    投掷结果显示 = 部分("投掷结果显示");
+    T本次善恶值增加 = 投掷结果显示.descendant("T本次善恶值增加").text();
+  }
   投掷结果显示.show();
   const bool 有所得 = s > 0 && s < static_cast<int>(善恶值.size());
   T本次善恶值增加.set(有所得 ? fmt::format("善恶值:+{}", 善恶值.at(s)) : "");
@@ -97,7 +100,7 @@ bool 续命UIBase::确定结果方法返回处理(Reply reply) {
   if (!够长(reply, 13, 读取失败)) return false;
   const int 改运 = 字节(reply, 0), 善恶 = 整数(reply, 1), 等级 = 整数(reply, 5), 熟络 = 整数(reply, 9);
 
-  投掷结果显示.hide();
+  if (投掷结果显示) 投掷结果显示.hide();
   续命资源::免费改运次数 = 改运;
   续命资源::拥有善恶值 = 善恶;
   续命资源::熟络度等级 = 等级;

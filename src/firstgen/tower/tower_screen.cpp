@@ -16,23 +16,51 @@ void 血战UIBaseNew::created() {
   UIBase::created();
   const auto 文字 = [this](const char* name) { return node().descendant(name).text(); };
   T今日血战次数 = 文字("T今日血战次数");
-  T当前关卡 = 文字("T当前关卡");
-  T血战得星 = 文字("T血战得星");
-  T通关显示 = 文字("T通关显示");
-  T失败显示 = 文字("T失败显示");
-  T得星 = 文字("T得星");
-  T胜利关卡提示 = 文字("T胜利关卡提示");
   T今日最好成绩 = 文字("T今日最好成绩");
   血战页obj = node().descendant("血战页obj");
-  血战战斗页obj = node().descendant("血战战斗页obj");
-  通关obj = node().descendant("通关obj");
-  失败obj = node().descendant("失败obj");
-  关卡胜利obj = node().descendant("关卡胜利obj");
-  for (int i = 0; i < 3; ++i) {
-    BTN战斗.at(i) = node().descendant(fmt::format("BTN战斗{}", i)).button();
-    敌人Grid.at(i) = node().descendant(fmt::format("敌人Grid{}", i));
-  }
+  node().whenPartsBuilt([this](const engine::Node& part) {
+    if (part.name() == "血战战斗页obj") 接上战斗页(part);
+  });
 }
+
+// The climb's page and the two endings wait to be built until they are first shown.
+void 血战UIBaseNew::建战斗页() {
+  if (!血战战斗页obj) 部分("血战战斗页obj");
+}
+
+void 血战UIBaseNew::接上战斗页(const engine::Node& part) {
+  血战战斗页obj = part;
+  const auto 找 = [this](const std::string& name) { return 血战战斗页obj.descendant(name); };
+  T当前关卡 = 找("T当前关卡").text();
+  T血战得星 = 找("T血战得星").text();
+  T得星 = 找("T得星").text();
+  T胜利关卡提示 = 找("T胜利关卡提示").text();
+  关卡胜利obj = 找("关卡胜利obj");
+  for (int i = 0; i < 3; ++i) {
+    BTN战斗.at(i) = 找(fmt::format("BTN战斗{}", i)).button();
+    敌人Grid.at(i) = 找(fmt::format("敌人Grid{}", i));
+  }
+  绑定战斗按钮();
+  刷新显示();
+}
+
+void 血战UIBaseNew::建通关obj() {
+  if (通关obj) return;
+  通关obj = 部分("通关obj");
+  T通关显示 = 通关obj.descendant("T通关显示").text();
+}
+
+void 血战UIBaseNew::建失败obj() {
+  if (失败obj) return;
+  失败obj = 部分("失败obj");
+  T失败显示 = 失败obj.descendant("T失败显示").text();
+}
+
+void 血战UIBaseNew::收起(const engine::Node& 面板) {
+  if (面板) 面板.hide();
+}
+
+bool 血战UIBaseNew::开着(const engine::Node& 面板) { return 面板 && 面板.shown(); }
 
 void 血战UIBaseNew::初始化() {
   UIBase::初始化();
@@ -46,7 +74,7 @@ void 血战UIBaseNew::初始化() {
 // A stage won is paid and tested for the end of the climb as its panel closes, so leaving with the panel open closes
 // it on the way out.
 void 血战UIBaseNew::disabled() {
-  if (关卡胜利obj.shown()) 关闭胜利obj();
+  if (开着(关卡胜利obj)) 关闭胜利obj();
 }
 
 void 血战UIBaseNew::点击按钮(engine::Button btn) {
@@ -59,14 +87,15 @@ void 血战UIBaseNew::点击按钮(engine::Button btn) {
 }
 
 void 血战UIBaseNew::只显示入口页(bool 入口) {
-  血战战斗页obj.show(!入口);
+  if (!入口) 建战斗页();
+  if (血战战斗页obj) 血战战斗页obj.show(!入口);
   血战页obj.show(入口);
-  通关obj.hide();
-  失败obj.hide();
-  关卡胜利obj.hide();
+  收起(通关obj);
+  收起(失败obj);
+  收起(关卡胜利obj);
 }
 
-bool 血战UIBaseNew::面板打开() const { return 通关obj.shown() || 失败obj.shown() || 关卡胜利obj.shown(); }
+bool 血战UIBaseNew::面板打开() const { return 开着(通关obj) || 开着(失败obj) || 开着(关卡胜利obj); }
 
 void 血战UIBaseNew::刷新当前关卡显示() {
   刷新关卡(0, M::Get三星弟子());
@@ -85,23 +114,26 @@ void 血战UIBaseNew::刷新关卡(int index, const 血战弟子库& 库) {
 
 void 血战UIBaseNew::刷新显示() {
   T今日血战次数.set(M::返回今日血战次数显示());
+  T今日最好成绩.set(M::返回今日最好成绩显示());
+  if (!血战战斗页obj) return;
   T当前关卡.set(M::返回今日血战关卡显示());
   T血战得星.set(M::返回今日血战得星显示());
-  T今日最好成绩.set(M::返回今日最好成绩显示());
 }
 
 // Each opening binds again, in place of what was bound before.
 void 血战UIBaseNew::绑定战斗按钮() {
+  if (!血战战斗页obj) return;
   for (int i = 0; i < 3; ++i) BTN战斗.at(i).setOnClick([this, i] { 血战战斗(i); });
 }
 
 void 血战UIBaseNew::血战() {
   if (!M::判断是否可以血战()) return 弹窗提示("今日挑战次数已达上限");
   M::血战();
+  建战斗页();
   血战战斗页obj.show();
   血战页obj.hide();
-  通关obj.hide();
-  失败obj.hide();
+  收起(通关obj);
+  收起(失败obj);
   刷新当前关卡显示();
   刷新显示();
 }
@@ -112,6 +144,7 @@ void 血战UIBaseNew::血战战斗(int index) {
   if (!阵容Model::instance->is阵容是否有弟子()) return 弹窗提示("阵容没有弟子,请选择弟子上阵");
   if (M::当前关卡 == 20 && M::今日血战次数 == 0) {
     M::血战失败();
+    建失败obj();
     失败obj.show();
     T失败显示.set(M::返回血战失败显示());
     return;
@@ -137,6 +170,7 @@ void 血战UIBaseNew::关闭失败obj() {
 void 血战UIBaseNew::关闭胜利obj() {
   if (M::判断是否给奖励()) M::计算奖励元宝数给奖励();
   if (M::判断是否闯关成功()) {
+    建通关obj();
     通关obj.show();
     T通关显示.set(M::返回通关成功显示());
   }

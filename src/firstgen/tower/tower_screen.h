@@ -26,6 +26,12 @@ class 血战UIBaseNew : public UIBase {
   void 关闭胜利obj();
   void 只显示入口页(bool 入口);
   bool 面板打开() const;
+  void 建战斗页();
+  void 接上战斗页(const engine::Node& part);
+  void 建通关obj();
+  void 建失败obj();
+  static void 收起(const engine::Node& 面板);
+  static bool 开着(const engine::Node& 面板);
 
   engine::Text T今日血战次数, T当前关卡, T血战得星, T通关显示, T失败显示, T得星, T胜利关卡提示, T今日最好成绩;
   engine::Node 血战页obj, 血战战斗页obj, 通关obj, 失败obj, 关卡胜利obj;

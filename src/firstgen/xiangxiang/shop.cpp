@@ -39,23 +39,6 @@ bool 设置开着(const char* key) { return engine::save::load<int>(key, 0) != 0
 
 void 香香商店UIBase::created() {
   UIBase::created();
-  const auto 找 = [this](std::string_view name) { return node().descendant(name); };
-  积分转盘页面 = 找("积分转盘页面");
-  培养丹转盘页面 = 找("培养丹转盘页面");
-  功力转盘页面 = 找("功力转盘页面");
-  跳过动画图标 = 找("跳过动画图标");
-  一键五次图标 = 找("一键五次图标");
-  T本次消耗元宝 = 找("T本次消耗元宝").text();
-  T每次获取香囊 = 找("T每次获取香囊").text();
-  T剩余元宝 = 找("T剩余元宝").text();
-  T剩余金叶子 = 找("T剩余金叶子").text();
-  T转盘今日次数 = 找("T转盘今日次数").text();
-  香香兑换页面 = 找("香香兑换页面");
-  道具信息页面 = 找("道具信息页面");
-  香香商品Content = 找("香香商品Content");
-  T当前拥有香囊 = 找("T当前拥有香囊").text();
-  T道具售价 = 找("T道具售价").text();
-
   operation("打开积分转盘页面", [this] { 打开积分转盘页面(); });
   operation("关闭积分转盘页面", [this] { 关闭积分转盘页面(); });
   operation("打开培养丹转盘", [this] { 打开培养丹转盘(); });
@@ -108,17 +91,48 @@ bool 香香商店UIBase::香香商店资源返回处理(Reply reply) {
   return true;
 }
 
+// The wheel page, the exchange and the goods' details wait to be built until the player first opens one.
+void 香香商店UIBase::建转盘页面() {
+  if (积分转盘页面) return;
+  积分转盘页面 = 部分("积分转盘页面");
+  const auto 找 = [this](std::string_view name) { return 积分转盘页面.descendant(name); };
+  培养丹转盘页面 = 找("培养丹转盘页面");
+  功力转盘页面 = 找("功力转盘页面");
+  跳过动画图标 = 找("跳过动画图标");
+  一键五次图标 = 找("一键五次图标");
+  T本次消耗元宝 = 找("T本次消耗元宝").text();
+  T每次获取香囊 = 找("T每次获取香囊").text();
+  T剩余元宝 = 找("T剩余元宝").text();
+  T剩余金叶子 = 找("T剩余金叶子").text();
+  T转盘今日次数 = 找("T转盘今日次数").text();
+}
+
+void 香香商店UIBase::建兑换页面() {
+  if (香香兑换页面) return;
+  香香兑换页面 = 部分("香香兑换页面");
+  香香商品Content = 香香兑换页面.descendant("香香商品Content");
+  T当前拥有香囊 = 香香兑换页面.descendant("T当前拥有香囊").text();
+}
+
+void 香香商店UIBase::建道具信息页面() {
+  if (道具信息页面) return;
+  道具信息页面 = 部分("道具信息页面");
+  T道具售价 = 道具信息页面.descendant("T道具售价").text();
+}
+
 void 香香商店UIBase::显示开关图标() {
+  建转盘页面();
   跳过动画图标.show(设置开着(k香香跳过动画));
   一键五次图标.show(设置开着(k香香一键五次));
 }
 
 void 香香商店UIBase::标出转盘(bool 功力) const {
-  node().descendant("培养丹转盘标签").setLook("selected", !功力);
-  node().descendant("功力转盘标签").setLook("selected", 功力);
+  积分转盘页面.descendant("培养丹转盘标签").setLook("selected", !功力);
+  积分转盘页面.descendant("功力转盘标签").setLook("selected", 功力);
 }
 
 void 香香商店UIBase::打开积分转盘页面() {
+  建转盘页面();
   积分转盘页面.show();
   培养丹转盘页面.show();
   功力转盘页面.hide();
@@ -128,6 +142,7 @@ void 香香商店UIBase::打开积分转盘页面() {
 }
 
 void 香香商店UIBase::打开培养丹转盘() {
+  建转盘页面();
   培养丹转盘页面.show();
   功力转盘页面.hide();
   标出转盘(false);
@@ -135,6 +150,7 @@ void 香香商店UIBase::打开培养丹转盘() {
 }
 
 void 香香商店UIBase::打开功力转盘() {
+  建转盘页面();
   功力转盘页面.show();
   培养丹转盘页面.hide();
   标出转盘(true);
@@ -143,6 +159,7 @@ void 香香商店UIBase::打开功力转盘() {
 
 // The switches take effect at the next price: the panel shown is priced again at once.
 void 香香商店UIBase::切换一键五次() {
+  建转盘页面();
   engine::save::store(k香香一键五次, 设置开着(k香香一键五次) ? 0 : 1);
   显示开关图标();
   if (功力转盘页面.shown()) 绘制功力转盘();
@@ -169,6 +186,7 @@ void 香香商店UIBase::计算价格(int 次数) {
 }
 
 void 香香商店UIBase::绘制转盘页面(int 今日次数) {
+  建转盘页面();
   计算价格(今日次数);
   T本次消耗元宝.set(本次消耗元宝);
   T每次获取香囊.set(本次获取香囊);
@@ -225,12 +243,14 @@ bool 香香商店UIBase::功力转返回处理(Reply reply) {
 }
 
 void 香香商店UIBase::打开香香商店兑换() {
+  建兑换页面();
   香香兑换页面.show();
   绘制兑换页面();
 }
 
 // A row of limit kind 4 keeps its template's text.
 void 香香商店UIBase::绘制兑换页面() {
+  建兑换页面();
   T当前拥有香囊.set("您当前持有香囊{}个", 香香商店资源::持有香囊数量);
   for (int i = 0; i < static_cast<int>(商品id.size()) && i < 香香商品Content.childCount(); ++i) {
     const auto 行 = 香香商品Content.child(i);
@@ -250,6 +270,7 @@ void 香香商店UIBase::绘制兑换页面() {
 
 void 香香商店UIBase::点击商品(int index) {
   if (index < 0 || index >= static_cast<int>(商品id.size())) return;
+  建道具信息页面();
   道具信息页面.show();
   当前查看详情index = index;
   T道具售价.set(香香商店资源::getdata(商品id.at(index)).道具价格);
@@ -274,7 +295,7 @@ bool 香香商店UIBase::商品购买返回处理(Reply reply) {
   const int 香囊 = 整数(reply, 1);
 
   toast("购买成功!");
-  道具信息页面.hide();
+  if (道具信息页面) 道具信息页面.hide();
   香香商店资源::持有香囊数量 = 香囊;
   读取兑换次数(reply, 5);
   绘制兑换页面();

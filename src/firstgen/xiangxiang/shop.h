@@ -34,14 +34,20 @@ inline constexpr auto k香香跳过动画 = "香香跳过动画";
 class 香香商店UIBase : public UIBase {
  public:
   void 打开积分转盘页面();
-  void 关闭积分转盘页面() { 积分转盘页面.hide(); }
+  void 关闭积分转盘页面() {
+    if (积分转盘页面) 积分转盘页面.hide();
+  }
   void 打开培养丹转盘();
   void 打开功力转盘();
   void 培养丹_转();
   void 功力_转();
   void 打开香香商店兑换();
-  void 关闭香香商店兑换() { 香香兑换页面.hide(); }
-  void 关闭道具详情() { 道具信息页面.hide(); }
+  void 关闭香香商店兑换() {
+    if (香香兑换页面) 香香兑换页面.hide();
+  }
+  void 关闭道具详情() {
+    if (道具信息页面) 道具信息页面.hide();
+  }
   void 点击商品(int index);
   void 购买商品();
   void 切换一键五次();
@@ -69,6 +75,9 @@ class 香香商店UIBase : public UIBase {
   void 转(int 今日次数);
   void 绘制兑换页面();
   void 显示开关图标();
+  void 建转盘页面();
+  void 建兑换页面();
+  void 建道具信息页面();
   void 标出转盘(bool 功力) const;
 
   bool 首次进入读取资源 = true;

@@ -86,15 +86,24 @@ bool xiangxiangModel::use香囊(int num) {
 
 // The screen.
 
+// The wheel waits to be built until the player first goes to it; it starts dark, as at each opening.
 void 香香UIBase::created() {
   UIBase::created();
-  积分转盘 = node().descendant("积分转盘");
-  培养丹转盘 = node().descendant("培养丹转盘");
-  功力转盘 = node().descendant("功力转盘");
-  转盘 = node().descendant("转盘");
+  node().whenPartsBuilt([this](const engine::Node& part) {
+    if (part.name() == "积分转盘") 接上积分转盘(part);
+  });
+}
+
+void 香香UIBase::接上积分转盘(const engine::Node& part) {
+  积分转盘 = part;
+  培养丹转盘 = 积分转盘.descendant("培养丹转盘");
+  功力转盘 = 积分转盘.descendant("功力转盘");
+  转盘 = 积分转盘.descendant("转盘");
+  全部变暗();
 }
 
 void 香香UIBase::初始化() {
+  if (!积分转盘) return;
   积分转盘.hide();
   全部变暗();
 }
@@ -103,6 +112,7 @@ void 香香UIBase::点击按钮(engine::Button btn) {
   const auto name = btn.name();
   if (name == "BTN_积分转盘") {
     // Reopened during a spin, the panel keeps the wheel that spins: its faces are the ones the prize is read from.
+    if (!积分转盘) 部分("积分转盘");
     积分转盘.show();
     if (!is开转) 显示培养丹转盘();
   } else if (name == "BTN_关闭积分转盘") {

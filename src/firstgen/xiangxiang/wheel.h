@@ -60,6 +60,7 @@ class 香香UIBase : public UIBase {
   void 点击按钮(engine::Button btn) override;
 
  private:
+  void 接上积分转盘(const engine::Node& part);
   void 显示培养丹转盘();
   void 显示功力转盘();
   void 绘制转盘(int 类型);

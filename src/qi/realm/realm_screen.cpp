@@ -68,7 +68,7 @@ void 新练功C::初始化页面() {
     text("T吐纳次数").set("{}/{}", 当前等级吐纳次数, 吐纳次数上限);
   } else {
     panel("开始练功").show();
-    panel("已开启练功页面").hide();
+    收起面板("已开启练功页面");
     button("练功按钮").setEnabled(true);
   }
 

@@ -12,7 +12,8 @@ void 玩家头像C::设置头像数据(头像数据 数据) const {
   const bool 随机生成 = 数据.front() == 随机;
   const int 性别 = 随机生成 ? engine::random().range(男, 女 + 1) : 数据.front();
   node().child("男身体").show(性别 == 男);
-  node().child("女身体").show(性别 != 男);
+  // The female body waits to be built, hidden, until a female face is shown.
+  if (性别 != 男 || !node().partsWaiting()) node().child("女身体").show(性别 != 男);
   for (int 部位 = 0; 部位 < engine::count(部位名); ++部位) {
     const auto 组 = 样式组(性别, 部位);
     int 序号 = 随机生成 ? 随机样式(性别, 部位) : 数据.at(部位 + 1);

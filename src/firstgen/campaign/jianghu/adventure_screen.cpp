@@ -188,12 +188,14 @@ void 闯江湖C::闯小关卡(int 功能ID) {
   资源管理器::use体力(1);
   const auto& stage = 大关卡list.at(当前大关).小关卡list.at(k);
   当前挑战关卡 = 关卡ID;
+  // The result panel, and the component on it, wait to be built until the first fight.
+  if (!战斗管理器C::instance) node().descendant("战斗结果页面");
   战斗管理器C::instance->开启战斗_江湖(20, stage.胜利银两, stage.胜利经验);
 }
 
 // The panel always shows a win of three stars, and that is what closing it records.
 void 闯江湖C::关闭胜利面板() {
-  战斗管理器C::instance->关闭胜利面板();
+  if (战斗管理器C::instance) 战斗管理器C::instance->关闭胜利面板();
   if (当前挑战关卡 < 0) return;
   副本获胜(std::exchange(当前挑战关卡, -1), 3);
 }

@@ -61,9 +61,10 @@ bool 钱庄C::钱庄信息返回处理(Reply reply) {
 
 void 钱庄C::刷新页面数据() const {
   const bool 已购买 = 购买钱票类型 != 未购买;
-  panel("已购买钱票页面").show(已购买);
   panel("购买钱票页面").show(!已购买);
-  if (已购买) 初始化钱票领取情况();
+  if (!已购买) return 收起面板("已购买钱票页面");
+  panel("已购买钱票页面").show();
+  初始化钱票领取情况();
 }
 
 void 钱庄C::初始化钱票领取情况() const {

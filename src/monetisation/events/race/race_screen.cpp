@@ -90,7 +90,8 @@ void 开区冲关C::初始化面板() {
 
 void 开区冲关C::显示分页(bool 通关奖励) const {
   panel("通关奖励页面").show(通关奖励);
-  panel("排名奖励页面").show(!通关奖励);
+  if (通关奖励) 收起面板("排名奖励页面");
+  else panel("排名奖励页面").show();
   button("通关奖励按钮").setLook("selected", 通关奖励);
   button("排名奖励按钮").setLook("selected", !通关奖励);
 }

@@ -109,7 +109,8 @@ void 充值商城C::初始化面板() {
   image("进度条").setFill(get进度值());
   text("T进度值").set("{}/{}", 当前累计充值元宝, 消费额度列表.at(4));
   button("进入内室按钮").show();
-  button("离开内室按钮").hide();
+  // The inner room's door; a room not yet built has it as the template does.
+  if (面板显示中("内室界面")) button("离开内室按钮").hide();
 }
 
 void 充值商城C::初始化内室面板() {

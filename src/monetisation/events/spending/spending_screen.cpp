@@ -125,6 +125,7 @@ void 消费排行C::初始化排行榜页面() const {
   const auto 父物体 = panel("排行榜父物体");
   UITool::清空子物体(父物体);
   panel("排行榜页面").show();
+  刷新按钮倒计时();
   const auto 添加行 = [&](int 排名, const std::string& 名字, int 金额, const std::array<int, 8>& 头像) {
     const auto 行 = panel("排行榜Prefab").clone(父物体);
     填充行(行, 排名, 名字, 金额, 头像);
@@ -147,7 +148,11 @@ void 消费排行C::倒计时() const {
   const auto 剩余 = Countdown::until(活动结束时间戳);
   if (剩余.over()) text("T活动结束时间").set("活动已结束,奖励通过传音发放");
   else text("T活动结束时间").set(剩余.daysText() + "后活动结束");
+  // The refresh button counts down only where it can be seen, so that the ranking is built when it is first opened.
+  if (面板显示中("排行榜页面")) 刷新按钮倒计时();
+}
 
+void 消费排行C::刷新按钮倒计时() const {
   const auto t = engine::time::real() - 上次刷新时间;
   const bool 刷新中 = t < 刷新间隔;
   text("T刷新文字").set(刷新中 ? std::to_string(static_cast<int>(3 - t.count())) : std::string("刷新"));

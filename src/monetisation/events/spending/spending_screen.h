@@ -44,6 +44,7 @@ class 消费排行C : public UI基类 {
   void 初始化排行榜页面() const;
   void 刷新排名();
   void 倒计时() const;
+  void 刷新按钮倒计时() const;
 
   // Far enough back that the first press of the refresh button is taken at once.
   engine::Seconds 上次刷新时间{-2};
