@@ -107,23 +107,27 @@ Page {
         }
     }
 
-    Dialog {
-        name: "升级确认提示"; title: "提升声望"; closeName: ""; cardWidth: 800
+    Later {
+        Dialog {
+            name: "升级确认提示"; title: "提升声望"; closeName: ""; cardWidth: 800
 
-        Paragraph { text: "确定消耗所列的灵珠与材料，\n提升这只灵兽的声望吗？"; centred: true }
-        Actions {
-            Button { name: "取消升级按钮"; label: "取消"; plain: true }
-            Button { name: "确认升级按钮"; label: "确定" }
+            Paragraph { text: "确定消耗所列的灵珠与材料，\n提升这只灵兽的声望吗？"; centred: true }
+            Actions {
+                Button { name: "取消升级按钮"; label: "取消"; plain: true }
+                Button { name: "确认升级按钮"; label: "确定" }
+            }
         }
     }
-    Dialog {
-        name: "说明详情"; title: "声望说明"; closeName: "关闭说明按钮"
+    Later {
+        Dialog {
+            name: "说明详情"; title: "声望说明"; closeName: "关闭说明按钮"
 
-        HelpText {
-            text: "一、声望共八星，每星十级，最高为8星0级。\n\n"
-                + "二、每次提升消耗所列灵珠各一颗，以及灵气与碧玉；灵珠的属性会永久加在灵兽身上。\n\n"
-                + "三、升到每一星的5级，以及每次升星，都另有一份额外属性。从3星起，这两步还需要该灵兽的魂魄。\n\n"
-                + "四、灵珠与灵气可在名山的精英挑战中获得。四颗相同的灵珠，可在灵兽页的“灵珠”中合成一颗更高品质的。"
+            HelpText {
+                text: "一、声望共八星，每星十级，最高为8星0级。\n\n"
+                    + "二、每次提升消耗所列灵珠各一颗，以及灵气与碧玉；灵珠的属性会永久加在灵兽身上。\n\n"
+                    + "三、升到每一星的5级，以及每次升星，都另有一份额外属性。从3星起，这两步还需要该灵兽的魂魄。\n\n"
+                    + "四、灵珠与灵气可在名山的精英挑战中获得。四颗相同的灵珠，可在灵兽页的“灵珠”中合成一颗更高品质的。"
+            }
         }
     }
 }

@@ -58,26 +58,30 @@ Page {
             Badge { name: "魂魄数量"; x: 172 - width; y: 120 }
         }
     }
-    Dialog {
-        name: "一键修炼确认提示"
-        title: "一键修炼"
-        closeName: "关闭一键修炼确认提示按钮"
+    Later {
+        Dialog {
+            name: "一键修炼确认提示"
+            title: "一键修炼"
+            closeName: "关闭一键修炼确认提示按钮"
 
-        Caption { width: parent.width; centred: true; text: "选择本次修炼消耗的魂魄数量" }
-        Actions {
-            spacing: 16
-            Button { name: "魂魄减"; label: "－"; quiet: true; width: 110 }
-            Well { width: 200; height: Theme.touch; Label { name: "消耗魂魄数量"; anchors.centerIn: parent; size: Theme.titleText; color: Theme.brightGold } }
-            Button { name: "魂魄加"; label: "＋"; quiet: true; width: 110 }
-            Button { name: "魂魄最大"; label: "最大"; quiet: true; width: 140 }
+            Caption { width: parent.width; centred: true; text: "选择本次修炼消耗的魂魄数量" }
+            Actions {
+                spacing: 16
+                Button { name: "魂魄减"; label: "－"; quiet: true; width: 110 }
+                Well { width: 200; height: Theme.touch; Label { name: "消耗魂魄数量"; anchors.centerIn: parent; size: Theme.titleText; color: Theme.brightGold } }
+                Button { name: "魂魄加"; label: "＋"; quiet: true; width: 110 }
+                Button { name: "魂魄最大"; label: "最大"; quiet: true; width: 140 }
+            }
+            Label { name: "魂魄总数"; width: parent.width; centred: true }
+            Actions { Button { name: "确认一键修炼按钮"; label: "修炼" } }
         }
-        Label { name: "魂魄总数"; width: parent.width; centred: true }
-        Actions { Button { name: "确认一键修炼按钮"; label: "修炼" } }
     }
-    Dialog {
-        name: "武学说明详情"
-        title: "根骨说明"
-        closeName: "关闭武学说明详情按钮"
-        HelpText { text: "灵兽进化一次之后，便可炼化魂魄，提升根骨。\n\n甲级、乙级灵兽的魂魄和根骨精华都能化为根骨经验；根骨每升一级，血量、攻击、防御与法力一同增长。\n\n每项加成都有上限，灵兽的进化次数越多，上限越高。四项全部达到上限后，需再次进化才能继续修炼。" }
+    Later {
+        Dialog {
+            name: "武学说明详情"
+            title: "根骨说明"
+            closeName: "关闭武学说明详情按钮"
+            HelpText { text: "灵兽进化一次之后，便可炼化魂魄，提升根骨。\n\n甲级、乙级灵兽的魂魄和根骨精华都能化为根骨经验；根骨每升一级，血量、攻击、防御与法力一同增长。\n\n每项加成都有上限，灵兽的进化次数越多，上限越高。四项全部达到上限后，需再次进化才能继续修炼。" }
+        }
     }
 }

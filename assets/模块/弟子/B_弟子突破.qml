@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -78,26 +79,28 @@ Page {
     }
     footer: Actions { Button { name: "突破"; label: "进化"; size: Theme.largeText; width: 400; height: 96 } }
 
-    Dialog {
-        name: "突破确认提示"
-        title: "确认进化"
-        closeName: "关闭突破确认提示按钮"
-        cardWidth: 800
+    Later {
+        Dialog {
+            name: "突破确认提示"
+            title: "确认进化"
+            closeName: "关闭突破确认提示按钮"
+            cardWidth: 800
 
-        Heading { name: "突破需要魂魄" }
-        Label { name: "消耗弟子魂魄"; width: parent.width; centred: true }
-        Label { name: "消耗等级魂魄精华"; width: parent.width; centred: true }
-        Label { name: "T还差魂魄"; width: parent.width; centred: true; color: Theme.alarm }
-        Actions {
-            Pressable {
-                name: "优先使用等级魂魄精华按钮"
-                width: 400
+            Heading { name: "突破需要魂魄" }
+            Label { name: "消耗弟子魂魄"; width: parent.width; centred: true }
+            Label { name: "消耗等级魂魄精华"; width: parent.width; centred: true }
+            Label { name: "T还差魂魄"; width: parent.width; centred: true; color: Theme.alarm }
+            Actions {
+                Pressable {
+                    name: "优先使用等级魂魄精华按钮"
+                    width: 400
 
-                Picture { size: Theme.touch; source: "图集/选中/1" }
-                Picture { name: "优先使用魂魄精华"; shown: false; size: Theme.touch; source: "图集/选中/0" }
-                Label { x: 100; anchors.verticalCenter: parent.verticalCenter; text: "优先使用万能精华" }
+                    Picture { size: Theme.touch; source: "图集/选中/1" }
+                    Picture { name: "优先使用魂魄精华"; shown: false; size: Theme.touch; source: "图集/选中/0" }
+                    Label { x: 100; anchors.verticalCenter: parent.verticalCenter; text: "优先使用万能精华" }
+                }
             }
+            Actions { Button { name: "确认突破按钮"; label: "确认进化"; width: 320 } }
         }
-        Actions { Button { name: "确认突破按钮"; label: "确认进化"; width: 320 } }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Page {
@@ -35,14 +36,16 @@ Page {
         Actions { Button { name: "续命按钮"; label: "续命"; size: Theme.largeText; width: 400; height: 120 } }
     }
 
-    Dialog {
-        name: "飞升说明详情"
-        title: "续命说明"
-        closeName: "关闭飞升说明详情按钮"
+    Later {
+        Dialog {
+            name: "飞升说明详情"
+            title: "续命说明"
+            closeName: "关闭飞升说明详情按钮"
 
-        HelpText {
-            text: "灵兽达到70级后，可服用蝶谷仙草续命。\n\n每续命一次，命力提升一级，血量随之永久增加；命力越高，所需仙草越多。\n\n"
-                + "命力第1级以及每逢整十级，血量大幅提升。命力最高为100级。"
+            HelpText {
+                text: "灵兽达到70级后，可服用蝶谷仙草续命。\n\n每续命一次，命力提升一级，血量随之永久增加；命力越高，所需仙草越多。\n\n"
+                    + "命力第1级以及每逢整十级，血量大幅提升。命力最高为100级。"
+            }
         }
     }
 }

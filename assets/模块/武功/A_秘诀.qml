@@ -35,28 +35,30 @@ Page {
         emptyText: "还没有这类秘诀"
         row: ManualRow { Button { name: "操作0"; label: "查看"; quiet: true; x: 820; y: 58; width: 164 } }
     }
-    Dialog {
-        name: "操作面板"
-        title: "秘诀详情"
+    Later {
+        Dialog {
+            name: "操作面板"
+            title: "秘诀详情"
 
-        Row {
-            spacing: 32
+            Row {
+                spacing: 32
 
-            Seal { name: "品质头像"; size: 170; details: false }
-            Column {
-                y: 24
-                spacing: 24
+                Seal { name: "品质头像"; size: 170; details: false }
+                Column {
+                    y: 24
+                    spacing: 24
 
-                Label { name: "秘诀名字"; width: 620; size: Theme.titleText }
-                Row {
-                    Label { name: "T装备于"; size: Theme.captionText; color: Theme.brightGold }
-                    Caption { name: "T拥有仙法" }
+                    Label { name: "秘诀名字"; width: 620; size: Theme.titleText }
+                    Row {
+                        Label { name: "T装备于"; size: Theme.captionText; color: Theme.brightGold }
+                        Caption { name: "T拥有仙法" }
+                    }
                 }
             }
+            Stat { name: "T秘诀加成"; label: "秘诀效果"; color: Theme.good }
+            Stat { name: "T秘诀令价格"; label: "分解可得秘诀令" }
+            Actions { Button { name: "秘诀兑换"; tag: "UI大功能按钮"; label: "前往分解" } }
         }
-        Stat { name: "T秘诀加成"; label: "秘诀效果"; color: Theme.good }
-        Stat { name: "T秘诀令价格"; label: "分解可得秘诀令" }
-        Actions { Button { name: "秘诀兑换"; tag: "UI大功能按钮"; label: "前往分解" } }
     }
     Later {
         Dialog {

@@ -94,14 +94,16 @@ Popup {
     }
     Caption { width: parent.width; height: 42; centred: true; text: "转化或分解闲置的仙法，可获得参悟经验" }
 
-    Dialog {
-        name: "分解面板"
-        title: "获取参悟经验"
-        closeName: "关闭转化按钮"
+    Later {
+        Dialog {
+            name: "分解面板"
+            title: "获取参悟经验"
+            closeName: "关闭转化按钮"
 
-        Source { name: "自动转化"; text: "未装备的1级蓝色仙法"; tint: Theme.azure }
-        Source { name: "神级自动转化"; text: "未装备的1级紫色仙法"; tint: Theme.violet }
-        Actions { Button { name: "自动转化问号"; label: "转化说明"; plain: true } }
+            Source { name: "自动转化"; text: "未装备的1级蓝色仙法"; tint: Theme.azure }
+            Source { name: "神级自动转化"; text: "未装备的1级紫色仙法"; tint: Theme.violet }
+            Actions { Button { name: "自动转化问号"; label: "转化说明"; plain: true } }
+        }
     }
     Later {
         Dialog {

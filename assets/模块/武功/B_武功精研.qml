@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../kit"
 
 Popup {
@@ -80,12 +81,16 @@ Popup {
             Button { name: "精研按钮"; label: "精研"; y: 4; width: 280 }
         }
     }
-    Stack {
-        name: "满级页面"
-        shown: false
+    Later {
+        width: parent.width
 
-        Heading { text: "已精研至化境" }
-        ArtBonuses { copy: "1"; value: "2"; secondary: true; anchors.horizontalCenter: parent.horizontalCenter }
+        Stack {
+            name: "满级页面"
+            shown: false
+
+            Heading { text: "已精研至化境" }
+            ArtBonuses { copy: "1"; value: "2"; secondary: true; anchors.horizontalCenter: parent.horizontalCenter }
+        }
     }
     Heading { text: "心得库存" }
     Grid {

@@ -90,93 +90,101 @@ Page {
         }
     }
 
-    Panel {
-        name: "玲珑王猜拳页面"
-        shown: false
-        parent: page
-        y: Theme.topBar + 88
-        width: page.width
-        height: page.height - y - Theme.bottomBar
-        blocks: true
-        covers: true
+    Later {
+        Panel {
+            name: "玲珑王猜拳页面"
+            shown: false
+            parent: page
+            y: Theme.topBar + 88
+            width: page.width
+            height: page.height - y - Theme.bottomBar
+            blocks: true
+            covers: true
 
-        Lacquer { anchors.margins: Theme.margin }
-        Column {
-            x: Theme.margin + Theme.padding
-            y: 40
-            width: parent.width - 2 * x
-            spacing: 28
+            Lacquer { anchors.margins: Theme.margin }
+            Column {
+                x: Theme.margin + Theme.padding
+                y: 40
+                width: parent.width - 2 * x
+                spacing: 28
 
-            Heading { text: "玲珑王发怒了！" }
-            Paragraph { align: Text.AlignHCenter; text: "玲珑王怒气冲天，要与训练师猜拳一决高下。\n胜或平局可得玲珑王魂魄，若是输了，只能拿走一枚真气碎片。" }
-            Picture { anchors.horizontalCenter: parent.horizontalCenter; size: 260; source: "pic/碎片坊/玲珑王" }
+                Heading { text: "玲珑王发怒了！" }
+                Paragraph { align: Text.AlignHCenter; text: "玲珑王怒气冲天，要与训练师猜拳一决高下。\n胜或平局可得玲珑王魂魄，若是输了，只能拿走一枚真气碎片。" }
+                Picture { anchors.horizontalCenter: parent.horizontalCenter; size: 260; source: "pic/碎片坊/玲珑王" }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 60
+
+                    Label { name: "T怒气值"; size: Theme.largeText; color: Theme.alarm }
+                    Label { name: "T杠杆倍率"; size: Theme.largeText; color: Theme.brightGold }
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 40
+
+                    Gesture { name: "出锤按钮"; icon: "fist"; word: "锤" }
+                    Gesture { name: "出剪按钮"; icon: "scissors"; word: "剪" }
+                    Gesture { name: "出包按钮"; icon: "open-palm"; word: "包" }
+                }
+                Actions {
+                    Button { name: "增加杠杆按钮"; label: "加倍 1000灵石"; quiet: true; width: 340; height: 110 }
+                    Button { name: "确认出拳按钮"; label: "出拳"; width: 340; height: 110; size: Theme.titleText }
+                }
+            }
+        }
+    }
+
+    Later {
+        Dialog {
+            name: "增加次数页面"
+            title: "增加免费次数"
+            closeName: "关闭增加次数按钮"
+
+            Paragraph { align: Text.AlignHCenter; text: "观看一段视频，今日的免费刷新便增至十次。" }
+            Actions { Button { name: "看广告按钮"; label: "观看视频" } }
+        }
+    }
+    Later {
+        Dialog {
+            name: "碎片坊规则说明"
+            title: "碎片坊规则"
+            closeName: "关闭碎片坊详情按钮"
+
+            HelpText {
+                text: "1. 碎片坊每次摆出六份交换，以一种真气的碎片换取另一种真气的碎片，部分交换另需灵石，每份只能交换一次。\n"
+                    + "2. 每日可免费刷新五次，观看视频后增至十次；免费次数用完后，刷新需花费灵石，每刷新两次价格上涨100，最高1200。\n"
+                    + "3. 每次交换都会惹得玲珑王心生不满，怒气满十点时，他会现身与你猜拳。\n"
+                    + "4. 猜拳胜利或平局可得玲珑王魂魄，失败则得一枚真气碎片。出拳之前花费1000灵石可提高倍率，最多三倍。\n"
+                    + "5. 蓝灵石与紫灵石皆可用作灵石，蓝灵石先扣。"
+            }
+        }
+    }
+    Later {
+        Dialog {
+            name: "猜拳结果页面"
+            title: "猜拳结果"
+            closeName: ""
+
+            Label { name: "T猜拳结果"; width: parent.width; centred: true; size: Theme.hugeText; color: Theme.brightGold }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 60
+                spacing: 20
 
-                Label { name: "T怒气值"; size: Theme.largeText; color: Theme.alarm }
-                Label { name: "T杠杆倍率"; size: Theme.largeText; color: Theme.brightGold }
+                Caption { text: "我方出拳"; size: Theme.text }
+                Label { name: "T我方出拳"; color: Theme.brightGold }
+                Item { width: 40; height: 1 }
+                Caption { text: "玲珑王出拳"; size: Theme.text }
+                Label { name: "T玲珑王出拳"; color: Theme.alarm }
             }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 40
+            // Only one of the two is ever written.
+            Item {
+                width: parent.width
+                height: 50
 
-                Gesture { name: "出锤按钮"; icon: "fist"; word: "锤" }
-                Gesture { name: "出剪按钮"; icon: "scissors"; word: "剪" }
-                Gesture { name: "出包按钮"; icon: "open-palm"; word: "包" }
+                Label { name: "T获得魂魄"; width: parent.width; centred: true; color: Theme.brightGold }
+                Label { name: "T获得碎片"; width: parent.width; centred: true; color: Theme.brightGold }
             }
-            Actions {
-                Button { name: "增加杠杆按钮"; label: "加倍 1000灵石"; quiet: true; width: 340; height: 110 }
-                Button { name: "确认出拳按钮"; label: "出拳"; width: 340; height: 110; size: Theme.titleText }
-            }
+            Actions { Button { name: "确认猜拳结果按钮"; label: "确定" } }
         }
-    }
-
-    Dialog {
-        name: "增加次数页面"
-        title: "增加免费次数"
-        closeName: "关闭增加次数按钮"
-
-        Paragraph { align: Text.AlignHCenter; text: "观看一段视频，今日的免费刷新便增至十次。" }
-        Actions { Button { name: "看广告按钮"; label: "观看视频" } }
-    }
-    Dialog {
-        name: "碎片坊规则说明"
-        title: "碎片坊规则"
-        closeName: "关闭碎片坊详情按钮"
-
-        HelpText {
-            text: "1. 碎片坊每次摆出六份交换，以一种真气的碎片换取另一种真气的碎片，部分交换另需灵石，每份只能交换一次。\n"
-                + "2. 每日可免费刷新五次，观看视频后增至十次；免费次数用完后，刷新需花费灵石，每刷新两次价格上涨100，最高1200。\n"
-                + "3. 每次交换都会惹得玲珑王心生不满，怒气满十点时，他会现身与你猜拳。\n"
-                + "4. 猜拳胜利或平局可得玲珑王魂魄，失败则得一枚真气碎片。出拳之前花费1000灵石可提高倍率，最多三倍。\n"
-                + "5. 蓝灵石与紫灵石皆可用作灵石，蓝灵石先扣。"
-        }
-    }
-    Dialog {
-        name: "猜拳结果页面"
-        title: "猜拳结果"
-        closeName: ""
-
-        Label { name: "T猜拳结果"; width: parent.width; centred: true; size: Theme.hugeText; color: Theme.brightGold }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 20
-
-            Caption { text: "我方出拳"; size: Theme.text }
-            Label { name: "T我方出拳"; color: Theme.brightGold }
-            Item { width: 40; height: 1 }
-            Caption { text: "玲珑王出拳"; size: Theme.text }
-            Label { name: "T玲珑王出拳"; color: Theme.alarm }
-        }
-        // Only one of the two is ever written.
-        Item {
-            width: parent.width
-            height: 50
-
-            Label { name: "T获得魂魄"; width: parent.width; centred: true; color: Theme.brightGold }
-            Label { name: "T获得碎片"; width: parent.width; centred: true; color: Theme.brightGold }
-        }
-        Actions { Button { name: "确认猜拳结果按钮"; label: "确定" } }
     }
 }

@@ -3,6 +3,10 @@ import Engine
 import "../../kit"
 
 Page {
+    id: page
+    // Whether the batch list is shown: game code sets it with the list, which waits until it is first chosen.
+    property bool batch: false
+
     title: "装备熔炼"
     time: "dusk"
 
@@ -28,7 +32,7 @@ Page {
         Icon { x: 24; y: 16; size: 56; icon: "anvil"; tint: Theme.gold }
         Caption {
             x: 100; height: parent.height
-            text: batch.shown ? "勾选未强化过的装备，一并投入熔炉。" : "闲置的装备可以熔炼成重铸材料、精炼材料和碧玉。"
+            text: page.batch ? "勾选未强化过的装备，一并投入熔炉。" : "闲置的装备可以熔炼成重铸材料、精炼材料和碧玉。"
         }
     }
     Stack {
@@ -41,23 +45,26 @@ Page {
             row: PieceRow { Button { name: "点击熔炼按钮"; label: "熔炼"; x: 785; y: 56; width: 180 } }
         }
     }
-    Stack {
-        id: batch
-        name: "装备列表多选"
-        shown: false
+    Later {
+        width: parent.width
 
-        PagedList {
-            name: "熔炼列表"
-            source: 1007
-            emptyText: "没有闲置的装备"
-            row: PieceRow {
-                Pressable { name: "操作0"; x: 800; y: 25; width: 150; height: 150; Box { anchors.centerIn: parent } }
-                Panel {
-                    name: "已选熔炼"
-                    anchors.fill: parent
+        Stack {
+            name: "装备列表多选"
+            shown: false
 
-                    Box { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 6; color: Theme.brightGold } }
-                    Pressable { name: "操作1"; x: 800; y: 25; width: 150; height: 150; Tick { anchors.centerIn: parent } }
+            PagedList {
+                name: "熔炼列表"
+                source: 1007
+                emptyText: "没有闲置的装备"
+                row: PieceRow {
+                    Pressable { name: "操作0"; x: 800; y: 25; width: 150; height: 150; Box { anchors.centerIn: parent } }
+                    Panel {
+                        name: "已选熔炼"
+                        anchors.fill: parent
+
+                        Box { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 6; color: Theme.brightGold } }
+                        Pressable { name: "操作1"; x: 800; y: 25; width: 150; height: 150; Tick { anchors.centerIn: parent } }
+                    }
                 }
             }
         }
@@ -70,15 +77,15 @@ Page {
             Well { anchors.fill: parent; radius: height / 2; color: Theme.ink; border { width: Theme.edge; color: Theme.gold } }
             Well {
                 x: 20; y: 18; width: 100; height: 52; radius: height / 2
-                color: batch.shown ? Theme.jade : Theme.stone
+                color: page.batch ? Theme.jade : Theme.stone
 
-                Box { x: batch.shown ? 52 : 4; y: 4; width: 44; height: 44; radius: 22; color: Theme.paper }
+                Box { x: page.batch ? 52 : 4; y: 4; width: 44; height: 44; radius: 22; color: Theme.paper }
             }
             Label { name: "T切换模式"; x: 130; width: 250; height: parent.height; centred: true }
         }
         Button { name: "一键熔炼按钮"; label: "一键熔炼"; quiet: true; width: 320 }
         Item {
-            visible: batch.shown
+            visible: page.batch
             width: 320; height: Theme.touch
 
             Button { name: "确认熔炼按钮"; label: "熔炼所选"; width: parent.width }

@@ -74,16 +74,18 @@ Page {
     }
     footer: Actions { Button { name: "进阶按钮"; label: "进阶"; width: 380 } }
 
-    Dialog {
-        name: "装备列表"
-        title: "选择消耗的装备"
-        closeName: "关闭装备列表按钮"
-        cardWidth: 1000
+    Later {
+        Dialog {
+            name: "装备列表"
+            title: "选择消耗的装备"
+            closeName: "关闭装备列表按钮"
+            cardWidth: 1000
 
-        PagedList {
-            source: 1006
-            rows: 4
-            row: PieceRow { Button { name: "操作0"; label: "选择"; x: 700; y: 56; width: 180 } }
+            PagedList {
+                source: 1006
+                rows: 4
+                row: PieceRow { Button { name: "操作0"; label: "选择"; x: 700; y: 56; width: 180 } }
+            }
         }
     }
     Later {

@@ -83,9 +83,8 @@ void 碎片坊C::初始化页面() {
 }
 
 void 碎片坊C::初始化玲珑王猜拳页面() {
-  const auto 页面 = panel("玲珑王猜拳页面");
-  if (!坊::玲珑王猜拳开启状态) return 页面.hide();
-  页面.show();
+  if (!坊::玲珑王猜拳开启状态) return 收起面板("玲珑王猜拳页面");  // built the first time he appears
+  panel("玲珑王猜拳页面").show();
   text("T怒气值").set("怒气值:{}", 坊::怒气值);
   text("T杠杆倍率").set("当前倍率:{}", 坊::杠杆 + 1);
   当前选择出拳 = 锤;

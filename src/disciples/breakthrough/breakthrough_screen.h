@@ -21,6 +21,8 @@ class 弟子突破C : public UI基类 {
 
  private:
   void disabled() override { 查看类型 = 列表所选; }
+  // The disciple's record fills the page; the deferred confirmation is filled by name.
+  bool 待建部分有填充控件() const override { return false; }
 
   void 初始化页面属性() const;
   void 初始化预览页面() const;

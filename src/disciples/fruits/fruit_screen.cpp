@@ -32,36 +32,40 @@ int 数量(const std::map<std::string, int>& 字典, const std::string& id) { re
 }  // namespace
 
 void 服丹C::数据填充() {
+  当前分页 = 0;
   刷新果实();
-  打开分页(分页表.front().按钮);
 }
 
 void 服丹C::点击按钮(Button btn) {
   UI基类::点击按钮(btn);
-  if (std::ranges::count(分页表, btn.name(), &分页::按钮) > 0) 打开分页(btn.name());
-}
-
-void 服丹C::打开分页(const std::string& 按钮名) const {
-  for (const auto& 页 : 分页表) {
-    button(页.按钮).setLook("selected", 页.按钮 == 按钮名);
-    panel(页.面板).show(页.按钮 == 按钮名);
-  }
+  const auto 页 = std::ranges::find(分页表, btn.name(), &分页::按钮);
+  if (页 == 分页表.end()) return;
+  当前分页 = static_cast<int>(页 - 分页表.begin());
+  打开分页();
 }
 
 void 服丹C::刷新果实() {
   if (弟子_->服丹字典.empty()) 新弟子数据C::向服务器读取弟子丹药信息(弟子_->唯一ID);
-  // The rows stay from one showing to the next: each is filled again, and those left over are hidden.
-  for (const auto& 页 : 分页表) {
-    const auto 面板 = panel(页.面板);
-    const auto 行 = 面板.children();
-    int i = 0;
-    for (const auto& [id, 丹药] : 页.丹药()) {
-      填充果实行(i < engine::count(行) ? 行.at(i) : GameTools::AddChild(面板, panel("丹药预制体")), 丹药);
-      ++i;
-    }
-    for (; i < engine::count(行); ++i) 行.at(i).hide();
-  }
+  打开分页();
   填充弟子();
+}
+
+// Only the open tab has its rows filled: another is filled when it is opened, so a tab never opened has none.
+void 服丹C::打开分页() {
+  for (int i = 0; i < engine::count(分页表); ++i) {
+    button(分页表.at(i).按钮).setLook("selected", i == 当前分页);
+    panel(分页表.at(i).面板).show(i == 当前分页);
+  }
+  // The rows stay from one showing to the next: each is filled again, and those left over are hidden.
+  const auto& 页 = 分页表.at(当前分页);
+  const auto 面板 = panel(页.面板);
+  const auto 行 = 面板.children();
+  int i = 0;
+  for (const auto& [id, 丹药] : 页.丹药()) {
+    填充果实行(i < engine::count(行) ? 行.at(i) : GameTools::AddChild(面板, panel("丹药预制体")), 丹药);
+    ++i;
+  }
+  for (; i < engine::count(行); ++i) 行.at(i).hide();
 }
 
 void 服丹C::填充果实行(const Node& 行, const 丹药元数据& 丹药) {

@@ -12,6 +12,9 @@ class 弟子续命C : public UI基类 {
   void 点击按钮(Button btn) override;
 
  private:
+  // The disciple's record fills the page; the deferred help names no control.
+  bool 待建部分有填充控件() const override { return false; }
+
   void 初始化页面() const;
   int 所需仙草() const;
 

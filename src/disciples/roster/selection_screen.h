@@ -13,6 +13,8 @@ class 选中弟子页面 : public UI基类 {
 
   // Binds the record by name, and its portrait to "品质图".
   void 填充弟子();
+  // The disciple's record fills the page itself: the dialogs that a disciple's page defers name no control after it.
+  bool 待建部分有填充控件() const override { return false; }
 
   新弟子数据C::弟子指针 弟子_;
 };

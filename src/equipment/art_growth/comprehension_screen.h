@@ -21,6 +21,8 @@ class 参悟C : public UI基类 {
   enum 转化品质 { 蓝色, 紫色 };
 
   void enabled() override;
+  // The art's record fills the page; the deferred dialogs name no control after it.
+  bool 待建部分有填充控件() const override { return false; }
   void set天赋武功参悟(int id);
 
   void 初始化页面();

@@ -34,14 +34,20 @@ constexpr 库存格 各库存[] = {
 
 void 精研C::数据填充() {
   if (!data) return 关闭页面();
+  // The page of a fully refined art is built the first time one is shown, before the record fills the page.
+  const bool 满级 = data->now精研等级 >= 精研满级;
+  满级 ? panel("满级页面").show() : 收起面板("满级页面");
+  panel("未满级页面").show(!满级);
   执行填充(*data);
   text("武功名字").set(武功Config::查看元数据(data->Id).武功名字);
   text("now精研等级2").set(data->now精研等级);
   text("next精研等级").set(data->now精研等级 + 1);
-  panel("满级页面").show(data->now精研等级 >= 精研满级);
-  panel("未满级页面").show(data->now精研等级 < 精研满级);
-  显示加成面板(*this, data.get(), 一级加成面板, {"", "1"});
-  显示加成面板(*this, data.get(), 二级加成面板, {"", "1"});
+  显示加成面板(*this, data.get(), 一级加成面板, {""});
+  显示加成面板(*this, data.get(), 二级加成面板, {""});
+  if (满级) {  // the lines of the full page
+    显示加成面板(*this, data.get(), 一级加成面板, {"1"});
+    显示加成面板(*this, data.get(), 二级加成面板, {"1"});
+  }
   显示加成面板(*this, data.get(), 精研加成面板, {""});
   icon("精研所需心得").初始化(通用品质图显示::道具, 武功数据C::根据类型品质获得心得id(data->心得类型(), data->品质()));
   填充库存();

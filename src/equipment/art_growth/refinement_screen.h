@@ -15,6 +15,9 @@ class 精研C : public UI基类 {
   void 点击按钮(Button btn) override;
 
  private:
+  // The art's record fills the page, and the page of a fully refined art with it once that is built.
+  bool 待建部分有填充控件() const override { return false; }
+
   void 填充库存() const;
   void 精研();
   void 向服务器发送精研();

@@ -47,7 +47,6 @@ int 装备进阶C::预估阶数() const { return 装备_->进阶等级 + engine:
 
 void 装备进阶C::初始化页面() {
   执行填充(*装备_);
-  text("名字2").set(装备_->名字());
   text("现在进阶数").set("{}阶", 装备_->进阶等级);
   text("预估进阶数").set("{}阶", 预估阶数());
   text("属性值_前").set("+{}", 装备_->主数值());
@@ -125,5 +124,6 @@ void 装备进阶C::进阶返回处理(Reply reply) {
   for (const auto 唯一ID : 消耗的装备List) 移除已消耗装备(装备_->Id, 唯一ID);
   消耗的装备List.clear();
   panel("进阶结果").show();
-  初始化页面();
+  初始化页面();  // which fills the result from the piece too
+  text("名字2").set(装备_->名字());
 }

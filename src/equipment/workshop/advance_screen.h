@@ -16,6 +16,8 @@ class 装备进阶C : public UI基类 {
  private:
   void created() override;
   void enabled() override;
+  // The result is filled from the piece too, but only once it is shown: it waits until the first advance.
+  bool 待建部分有填充控件() const override { return false; }
   void 初始化页面();
   void 显示消耗装备() const;
   int 预估阶数() const;

@@ -14,6 +14,8 @@ class 装备重铸C : public UI基类 {
 
  private:
   void enabled() override;
+  // The piece's record fills the page; the deferred dialogs are filled by name.
+  bool 待建部分有填充控件() const override { return false; }
   void 初始化页面数据();
   void 显示变化();
   void 显示材料() const;

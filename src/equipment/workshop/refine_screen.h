@@ -24,6 +24,8 @@ class 装备精炼C : public UI基类 {
  private:
   void created() override;
   void enabled() override;
+  // The records of the piece and of its materials fill the page; the deferred dialog is filled by name.
+  bool 待建部分有填充控件() const override { return false; }
   int 材料ID(int 档次) const;
 
   void 本地填充();  // Drops the preview.

@@ -16,6 +16,8 @@ class 装备还原C : public UI基类 {
   enum 还原类型 { 普通还原, 高级还原 };
 
   void enabled() override;
+  // The piece's record fills the page; the deferred confirmation names no control after it.
+  bool 待建部分有填充控件() const override { return false; }
   void 还原方法(还原类型 类型);
   void 确认还原方法();
   void 向服务器发送还原();

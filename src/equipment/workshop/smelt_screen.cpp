@@ -90,9 +90,16 @@ void 装备熔炼C::切换熔炼模式() {
 
 void 装备熔炼C::显示模式(std::string_view 文字) {
   清空勾选();
-  单选熔炼列表().当前翻页数 = 熔炼列表().当前翻页数 = 0;
+  // The batch list is built the first time it is chosen. Each list starts from its first page when it is shown.
+  if (批量熔炼) {
+    熔炼列表().当前翻页数 = 0;
+    panel("装备列表多选").show();
+  } else {
+    单选熔炼列表().当前翻页数 = 0;
+    收起面板("装备列表多选");
+  }
   panel("装备列表单选").show(!批量熔炼);
-  panel("装备列表多选").show(批量熔炼);
+  node().setLook("batch", 批量熔炼);
   text("T切换模式").set(文字);
 }
 
