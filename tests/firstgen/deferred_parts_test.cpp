@@ -18,12 +18,16 @@ class DeferredParts : public GameTest, public testing::WithParamInterface<Deferr
  protected:
   DeferredParts() {
     装备管理器::清空();
+    武功数据C::拥有武功List.clear();
     auto 武功 = std::make_shared<武功运行Data>();
     武功->Id = 1;
     武功->唯一ID = 9;
     武功数据C::拥有武功List.push_back(std::move(武功));
   }
-  ~DeferredParts() override { 装备管理器::清空(); }
+  ~DeferredParts() override {
+    装备管理器::清空();
+    武功数据C::拥有武功List.clear();
+  }
 
   static bool built(const engine::Node& below, const std::string& name) {
     for (const auto& child : below.childrenBuiltSoFar()) {
