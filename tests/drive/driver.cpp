@@ -278,15 +278,19 @@ void Driver::seeSoon(const std::string& claim) {
   }
 }
 
-// A part that the screen's template defers is not built yet.
+// A part that the screen's template defers is not built yet. A screen below which nothing waits has no such part: the
+// name is then asked of the wrong screen, and the check would hold whatever the template did.
 void Driver::unbuilt(const std::string& screen, const std::string& part) {
+  bool waits = false;
   const std::function<bool(const engine::Node&)> built = [&](const engine::Node& node) {
+    waits = waits || node.partsWaiting();
     return std::ranges::any_of(node.childrenBuiltSoFar(),
                                [&](const engine::Node& child) { return child.name() == part || built(child); });
   };
   const auto root = UIManager::instance->已创建页面(screen);
   if (!root) fail("{} is not made", screen);
   if (built(root)) fail("{} has built {}", screen, part);
+  if (!waits) fail("nothing waits below {}, so {} is none of its deferred parts", screen, part);
 }
 
 void Driver::gone(const std::string& text) {

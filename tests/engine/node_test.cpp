@@ -1,9 +1,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QPointer>
+
 #include <unistd.h>
 
 #include "core/ui/ui_manager.h"
+#include "engine/private/node_item.h"
 #include "engine/scene.h"
 #include "support/game_test.h"
 
@@ -75,6 +78,14 @@ TEST_F(Nodes, ComponentsAreAllCreatedBeforeAnyIsEnabled) {
   EXPECT_EQ(root.childCount(), 0);
   EXPECT_THAT(steps, ElementsAre("inner disabled", "inner destroyed", "shy destroyed"));
   EXPECT_ANY_THROW(inner.show());
+}
+
+TEST_F(Nodes, AButtonsLabelGoesWithTheButton) {
+  const auto root = show(R"(Group { name: "outer"; Button { name: "go"; labelName: "words"; label: "前往" } })");
+  const QPointer<QQuickItem> words = &root.child("go/words").item();
+  root.child("go").destroy();
+  harness.step();
+  EXPECT_TRUE(words.isNull());
 }
 
 TEST_F(Nodes, ADeferredPartComesToLifeWhenGameCodeFirstLooksBelowIt) {

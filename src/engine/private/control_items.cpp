@@ -173,6 +173,8 @@ ButtonItem::ButtonItem() : words_(new TextItem) {
   words_->tag = "UI文本";
   words_->setCentred(true);
   words_->setX(12);
+  // Owned as well as drawn: an item's children in the scene alone are let go, not deleted, with it.
+  words_->setParent(this);
   words_->setParentItem(this);
   connect(this, &NodeItem::disabledChanged, this, [this] {
     words_->setOpacity(disabled ? 0.5 : 1);
