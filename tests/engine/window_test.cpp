@@ -7,6 +7,7 @@
 #include "core/ui/older/countdown_timer.h"
 #include "engine/memory.h"
 #include "engine/private/drawn_images.h"
+#include "engine/private/node_item.h"
 #include "engine/private/turns.h"
 #include "support/game_test.h"
 
@@ -216,6 +217,47 @@ TEST_F(Window, TheBoxesOfManyScreensLeaveTheLatestPicturesDrawn) {
     sharedImage(QString("picture %1").arg(other), [] { return blankImage({400, 400}); });
   sharedImage("a picture", picture);
   EXPECT_EQ(drawn, 2);  // pictures are not kept for ever
+}
+
+// Texts that say the same in the same look share one drawing, so that a screen shown again finds its texts drawn.
+TEST_F(Window, ATextIsDrawnAnewForEachChangeOfWhatItSaysOrHowAndAsBeforeWhenChangedBack) {
+  const auto root = show(R"(FullScreen {
+    Rectangle { anchors.fill: parent; color: "black" }
+    Label { name: "a"; x: 100; y: 200; width: 700; height: 200; size: 60; text: "江湖<color=#400000>夜雨</color>" }
+    Label { name: "b"; x: 100; y: 500; width: 700; height: 200; size: 60; text: "江湖<color=#400000>夜雨</color>" }
+  })");
+  auto& label = root.child("a").item();
+  const auto file = fmt::format("{}/dremaunt-text-look-{}.png", testing::TempDir(), getpid());
+  const auto shown = [&](int top) {
+    harness.step();
+    harness.shot(file);
+    const QImage shot(QString::fromStdString(file));
+    std::remove(file.c_str());
+    return shot.copy(50, top / 2, 350, 100);
+  };
+  const auto first = shown(200);
+  EXPECT_EQ(shown(500), first);
+
+  const std::vector<std::pair<const char*, QVariant>> changes{
+      {"text", "江湖夜雨十年灯"},
+      {"size", 48},
+      {"bold", true},
+      {"wrap", true},
+      {"literal", true},
+      {"onDark", false},
+      {"rimmed", true},
+      {"align", int(Qt::AlignRight)},
+      {"color", QColor("#3cb371")},
+      {"from", QColor("#ffd700")},
+      {"width", 150},
+  };
+  for (const auto& [property, value] : changes) {
+    const auto before = label.property(property);
+    label.setProperty(property, value);
+    EXPECT_NE(shown(200), first) << property;
+    label.setProperty(property, before);
+    EXPECT_EQ(shown(200), first) << property;
+  }
 }
 
 TEST_F(Window, AButtonSinksWhilePressedAndRisesAfter) {

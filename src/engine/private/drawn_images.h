@@ -4,17 +4,25 @@
 #include <functional>
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 namespace engine {
 
-enum class Drawn { picture, box };
+enum class Drawn { picture, box, text };
+
+// An image, and where it lies in the item that drew it.
+struct Placed {
+  QImage image;
+  QRectF area;
+};
 
 QImage blankImage(QSize pixels);
 // Sizes the caches of what is drawn for a window of that many pixels.
 void fitImageCaches(QSize windowPixels);
 // What `make` draws, kept under that key while there is room among those of its kind, for every item that asks for
 // the same.
+Placed sharedPlaced(const QString& key, const std::function<Placed()>& make, Drawn kind);
 QImage sharedImage(const QString& key, const std::function<QImage()>& make, Drawn kind = Drawn::picture);
 bool isDrawn(const QString& key, Drawn kind = Drawn::picture);
 

@@ -117,8 +117,37 @@ TextItem::Block TextItem::fitted() const {
   return shortened(tooLong - lengths.begin());
 }
 
+// A screen shown again, and the rows of a list that say the same, find their texts drawn.
 DrawnItem::Drawing TextItem::draw(qreal pixelsPerUnit) {
   if (text.isEmpty() || width() <= 0) return {};
+  auto [image, area] = sharedPlaced(
+      drawingKey(pixelsPerUnit), [&] { return drawn(pixelsPerUnit); }, Drawn::text);
+  return {std::move(image), area};
+}
+
+QString TextItem::drawingKey(qreal pixelsPerUnit) const {
+  QString key;
+  const auto add = [&](auto value) {
+    if constexpr (std::is_same_v<decltype(value), QColor>) {
+      key += value.isValid() ? QString::number(quint64(value.rgba64()), 16) : QString("-");
+    } else if constexpr (std::is_floating_point_v<decltype(value)>) {
+      key += QString::number(value, 'g', 15);
+    } else {
+      key += QString::number(value);
+    }
+    key += ' ';
+  };
+  for (const auto number : {width(), height(), pixelsPerUnit}) add(number);
+  for (const int number : {size_, smallest_, align_}) add(number);
+  for (const bool flag :
+       {widthValid(), heightValid(), literal_, bold_, wrap_, centred_, middle_, horizontal_, rimmed_, onDark_}) {
+    add(int(flag));
+  }
+  for (const auto& colour : {color, gradientFrom, gradientTo_, outline_, bright_, dim_}) add(colour);
+  return key + typeface_ + '\n' + text;
+}
+
+Placed TextItem::drawn(qreal pixelsPerUnit) const {
   const auto block = fitted();
   if (!block.layout) return {};
 

@@ -106,6 +106,9 @@ class TextItem : public DrawnItem {
   void componentComplete() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
   Drawing draw(qreal pixelsPerUnit) override;
+  // Everything that the drawing depends on.
+  QString drawingKey(qreal pixelsPerUnit) const;
+  Placed drawn(qreal pixelsPerUnit) const;
 
   void measure();
   std::string markup() const;
