@@ -250,6 +250,8 @@ TEST_F(Window, ATextIsDrawnAnewForEachChangeOfWhatItSaysOrHowAndAsBeforeWhenChan
       {"color", QColor("#3cb371")},
       {"from", QColor("#ffd700")},
       {"width", 150},
+      {"height", 100},
+      {"centred", true},
   };
   for (const auto& [property, value] : changes) {
     const auto before = label.property(property);
