@@ -1,5 +1,7 @@
 #include "disciples/training/study_screen.h"
 
+#include <map>
+
 #include "core/ui/quality_icon.h"
 #include "data/disciple_table.h"
 #include "disciples/training/study.h"
@@ -32,23 +34,37 @@ void 弟子武学C::初始化页面属性() {
   重建魂魄列表();
 }
 
-// The choice goes with its mark, so that nothing unmarked is ever spent.
+// The choice goes with its mark, so that nothing unmarked is ever spent. The rows outlive the screen's closing, each
+// soul keeping its own: a row is made only for a soul that had none, and a soul spent takes its row with it.
 void 弟子武学C::重建魂魄列表() {
   当前选择魂魄id = -1;
-  panel("魂魄父物体").destroyChildren();
+  std::map<std::string, Node> 旧条目;
+  for (const auto& 条目 : panel("魂魄父物体").children()) 旧条目.emplace(条目.name(), 条目);
+  int 条数 = 0;
+  const auto 列出 = [&](int 图标类型, int id, const std::string& 名字) {
+    auto 留下 = 旧条目.extract(std::to_string(id));
+    列出魂魄(留下 ? 留下.mapped() : 新魂魄条目(id), 条数++, 图标类型, id, 名字);
+  };
   for (const auto 所需品质 : {品质::紫色, 品质::金色}) {
     for (const auto& [id, 魂魄] : 新弟子数据C::弟子魂魄容器) {
-      if (GameConfig::get弟子元Data(id).品质 == 所需品质) 添加魂魄(通用品质图显示::弟子, id, 魂魄->弟子名字());
+      if (GameConfig::get弟子元Data(id).品质 == 所需品质) 列出(通用品质图显示::弟子, id, 魂魄->弟子名字());
     }
   }
-  if (魂魄存量(武学精华) > 0) 添加魂魄(通用品质图显示::道具, 武学精华, "武学精华");
-  panel("没有魂魄").show(panel("魂魄父物体").childCount() == 0);
+  if (魂魄存量(武学精华) > 0) 列出(通用品质图显示::道具, 武学精华, "武学精华");
+  for (const auto& [名字, 条目] : 旧条目) 条目.destroy();
+  panel("没有魂魄").show(条数 == 0);
 }
 
-void 弟子武学C::添加魂魄(int 图标类型, int id, const std::string& 名字) const {
+Node 弟子武学C::新魂魄条目(int id) const {
   const auto 条目 = panel("魂魄模板").clone(panel("魂魄父物体"));
   条目.setName(std::to_string(id));
   条目.show();
+  return 条目;
+}
+
+void 弟子武学C::列出魂魄(const Node& 条目, int 序号, int 图标类型, int id, const std::string& 名字) const {
+  条目.setSiblingIndex(序号);
+  条目.child("选中").hide();
   条目.child("品质图").get<通用品质图显示>().初始化(图标类型, id);
   条目.text("弟子名字").set(名字);
   条目.text("魂魄数量").set(魂魄存量(id));

@@ -14,7 +14,8 @@ class 弟子武学C : public 选中弟子页面 {
 
   void 初始化页面属性();
   void 重建魂魄列表();
-  void 添加魂魄(int 图标类型, int id, const std::string& 名字) const;
+  Node 新魂魄条目(int id) const;
+  void 列出魂魄(const Node& 条目, int 序号, int 图标类型, int id, const std::string& 名字) const;
   void 选择魂魄(const Node& 条目);
 
   // Each toasts when it does not hold.
