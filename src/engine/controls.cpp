@@ -50,6 +50,10 @@ void Button::setOnClick(std::function<void()> listener) const {
 bool Text::fits(const Node& node) { return itemOf<TextItem>(node); }
 std::string Text::get() const { return itemOf<TextItem>(*this)->text.toStdString(); }
 void Text::set(std::string_view markup) const { item().setProperty("text", QString::fromUtf8(markup)); }
+void Text::drawAhead(std::string_view markup) const {
+  itemOf<TextItem>(*this)->drawAhead(QString::fromUtf8(markup), Stage::current().pixelsPerUnit());
+}
+
 Color Text::color() const { return fromQt(itemOf<TextItem>(*this)->color); }
 void Text::setColor(Color color) const { item().setProperty("color", toQt(color)); }
 bool Text::hasGradient() const { return itemOf<TextItem>(*this)->gradientFrom.isValid(); }

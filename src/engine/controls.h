@@ -43,6 +43,9 @@ class Text : public Node {
     set(fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
   }
 
+  // Starts drawing on another thread what it would show if it said that, so that saying it soon costs no time.
+  void drawAhead(std::string_view markup) const;
+
   Color color() const;
   void setColor(Color color) const;
 

@@ -94,6 +94,7 @@ void Harness::step() {
   parts_->stage.step(kFrame);
   parts_->stage.buildWantedAhead();  // As a window does once the frame is drawn, while a worker may run.
   finishWorkers();
+  finishDrawingAhead();
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   if (parts_->animations.isRunning()) parts_->animations.advance();

@@ -262,6 +262,56 @@ TEST_F(Window, ATextIsDrawnAnewForEachChangeOfWhatItSaysOrHowAndAsBeforeWhenChan
   }
 }
 
+// A battle's numbers are drawn while the wait before them lasts, so that the frame that shows one draws nothing.
+TEST_F(Window, WhatATextIsToSayIsDrawnAheadAndTakenWhenItSaysItOrForgottenIfItNeverDoes) {
+  const auto root = show(R"(FullScreen {
+    Label { name: "grown"; y: 200; size: 104; rimmed: true; from: "#fff2a0"; to: "#ff9a2e" }
+    Label { name: "boxed"; y: -200; width: 300; height: 200; size: 60; wrap: true }
+  })");
+  const auto file = fmt::format("{}/dremaunt-ahead-{}.png", testing::TempDir(), getpid());
+  const auto drawFrame = [&] {
+    harness.step();
+    harness.shot(file);
+    std::remove(file.c_str());
+  };
+  drawFrame();
+  for (const auto* name : {"grown", "boxed"}) {
+    const auto text = root.text(name);
+    const std::string said = fmt::format("{} 一十二万三千四百五十六", name);
+    text.drawAhead(said);
+    text.drawAhead(said);  // once is enough
+    EXPECT_EQ(drawingsAhead(), 1U) << name;
+    text.set(said);
+    drawFrame();
+    EXPECT_EQ(drawingsAhead(), 0U) << name;  // taken: what it was drawn for is what the frame drew
+  }
+
+  root.text("grown").drawAhead("- 999");
+  harness.wait(3s);
+  EXPECT_EQ(drawingsAhead(), 1U);
+  harness.wait(2s);
+  EXPECT_EQ(drawingsAhead(), 0U);
+}
+
+// What is drawn ahead is what the first to ask for it gets, instead of drawing it then.
+TEST_F(Window, ADrawingMadeAheadIsTheOneThatIsShown) {
+  const auto red = [] {
+    auto image = blankImage({8, 8});
+    image.fill(Qt::red);
+    return Placed{image, QRectF(0, 0, 8, 8)};
+  };
+  drawAhead("drawn ahead", red, Drawn::text, 256);
+  int drawnNow = 0;
+  const auto placed = sharedPlaced(
+      "drawn ahead", [&] { return ++drawnNow, Placed{blankImage({8, 8}), {}}; }, Drawn::text);
+  EXPECT_EQ(drawnNow, 0);
+  EXPECT_EQ(placed.image.pixelColor(4, 4), QColor(Qt::red));
+  EXPECT_EQ(placed.area, QRectF(0, 0, 8, 8));
+  EXPECT_EQ(drawingsAhead(), 0U);
+  drawAhead("drawn ahead", red, Drawn::text, 256);  // it is kept drawn already
+  EXPECT_EQ(drawingsAhead(), 0U);
+}
+
 TEST_F(Window, AButtonSinksWhilePressedAndRisesAfter) {
   const auto root = show(R"(FullScreen { Button { name: "ok"; x: 300; y: 600; label: "确定" } })");
   const auto button = root.child("ok");

@@ -35,6 +35,37 @@ struct 三位数 {
   explicit 三位数(int 值) : 百(值 / 100), 十(值 / 10 % 10), 个(值 % 10) {}
 };
 
+struct 受击 {
+  bool 在左边, 闪避;
+  int 序号, 技能ID;
+  受击结果 结果;
+};
+
+受击 读取受击(Reply& in, bool 是技能) {
+  const 三位数 方位暴击格挡(in.u8()), 闪避序号击杀(in.u8());
+  const int 技能ID = 是技能 ? in.u8() : 0;
+  const 受击结果 结果{.是否暴击 = 方位暴击格挡.十 == 1,
+                      .是否格挡 = 方位暴击格挡.个 == 1,
+                      .受到伤害 = in.i32(),
+                      .击杀状态 = static_cast<击杀状态>(闪避序号击杀.个),
+                      .剩余血量 = in.i32()};
+  return {.在左边 = 方位暴击格挡.百 == 1, .闪避 = 闪避序号击杀.百 == 1, .序号 = 闪避序号击杀.十, .技能ID = 技能ID, .结果 = 结果};
+}
+
+struct 反击 {
+  bool 在左边, 格挡的是技能;
+  int 序号;
+  受击结果 结果;
+};
+
+反击 读取反击(Reply& in) {
+  const int 序号 = in.u8();
+  const 三位数 方位击杀(in.u8());
+  const bool 格挡的是技能 = in.u8() == 1;
+  const 受击结果 结果{.受到伤害 = in.i32(), .击杀状态 = static_cast<击杀状态>(方位击杀.十), .剩余血量 = in.i32()};
+  return {.在左边 = 方位击杀.百 == 1, .格挡的是技能 = 格挡的是技能, .序号 = 序号, .结果 = 结果};
+}
+
 }  // namespace
 
 Seconds 战斗UICnew::执行指令(int 指令, int 长度, Reply& in) {
@@ -123,27 +154,36 @@ void 战斗UICnew::技能指令(Reply& in, bool 群体) {
 }
 
 void 战斗UICnew::受击指令(Reply& in, bool 是技能) {
-  const 三位数 方位暴击格挡(in.u8()), 闪避序号击杀(in.u8());
-  const int 技能ID = 是技能 ? in.u8() : 0;
-  const 受击结果 结果{.是否暴击 = 方位暴击格挡.十 == 1,
-                      .是否格挡 = 方位暴击格挡.个 == 1,
-                      .受到伤害 = in.i32(),
-                      .击杀状态 = static_cast<击杀状态>(闪避序号击杀.个),
-                      .剩余血量 = in.i32()};
-
-  auto& 目标 = 获取目标人战斗单位(方位暴击格挡.百 == 1, 闪避序号击杀.十);
-  if (闪避序号击杀.百 == 1) return 是技能 ? 目标.被技能闪避动画(技能ID) : 目标.被普攻闪避动画();
-  if (是技能) 目标.被技能伤害动画(结果, 技能ID);
+  const auto 这一击 = 读取受击(in, 是技能);
+  const auto& 结果 = 这一击.结果;
+  auto& 目标 = 获取目标人战斗单位(这一击.在左边, 这一击.序号);
+  if (这一击.闪避) return 是技能 ? 目标.被技能闪避动画(这一击.技能ID) : 目标.被普攻闪避动画();
+  if (是技能) 目标.被技能伤害动画(结果, 这一击.技能ID);
   else 目标.被普攻伤害动画(结果);
   if (结果.是否暴击) 震屏(是技能 ? 0.5s : 0.2s);
 }
 
 void 战斗UICnew::被反击指令(Reply& in) {
-  const int 序号 = in.u8();
-  const 三位数 方位击杀(in.u8());
-  const bool 格挡的是技能 = in.u8() == 1;
-  const 受击结果 结果{.受到伤害 = in.i32(), .击杀状态 = static_cast<击杀状态>(方位击杀.十), .剩余血量 = in.i32()};
-  获取目标人战斗单位(方位击杀.百 == 1, 序号).受到对方的格挡反击_普攻(结果, 格挡的是技能);
+  const auto 这一击 = 读取反击(in);
+  获取目标人战斗单位(这一击.在左边, 这一击.序号).受到对方的格挡反击_普攻(这一击.结果, 这一击.格挡的是技能);
+}
+
+// A wait is the time to draw the numbers that the hits after it will show, for a hit's number is the slowest thing
+// to draw in its frame.
+void 战斗UICnew::预画伤害数字(Reply in) {
+  while (in.remaining() >= 2) {
+    const int 指令 = in.u8(), 长度 = in.u8();
+    if (指令 == 等待 || 长度 > in.remaining()) return;
+    const int 下一条 = in.cursor() + 长度;
+    if ((指令 == 被普攻 && 长度 >= 10) || (指令 == 被技能 && 长度 >= 11)) {
+      const auto 这一击 = 读取受击(in, 指令 == 被技能);
+      if (!这一击.闪避) 获取目标人战斗单位(这一击.在左边, 这一击.序号).预画伤害弹字(这一击.结果, 指令 == 被技能);
+    } else if (指令 == 被反击 && 长度 >= 11) {
+      const auto 这一击 = 读取反击(in);
+      获取目标人战斗单位(这一击.在左边, 这一击.序号).预画伤害弹字(这一击.结果, false);
+    }
+    in.at(下一条);
+  }
 }
 
 // This op alone gives the side before the index.

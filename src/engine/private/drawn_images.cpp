@@ -1,6 +1,12 @@
 #include "engine/private/drawn_images.h"
 
+#include <future>
+#include <vector>
+
 #include <QCache>
+#include <QCoreApplication>
+
+#include "engine/time.h"
 
 namespace engine {
 namespace {
@@ -15,7 +21,64 @@ QCache<QString, Placed>& cacheOf(Drawn kind) {
   return kind == Drawn::box ? boxes : kind == Drawn::text ? texts : pictures;
 }
 
+// Drawings being made on another thread, each until the item that shows it asks for it. Each holds a thread and then
+// its image, so only so much is drawn ahead at once.
+struct Ahead {
+  QString key;
+  Drawn kind;
+  std::future<Placed> drawing;
+  qint64 bytes;
+  Seconds asked;  // game time, in which what it is drawn ahead of is timed
+
+  bool done() const { return drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+  bool stale() const { return time::game() - asked > 4s && done(); }
+};
+constexpr std::size_t kMostAhead = 48;
+constexpr qint64 kMostAheadBytes = 16 << 20;
+// Used, as the caches are, by the thread that owns the items and by their drawing, which never run at once.
+std::vector<Ahead> aheadOfTime;
+
+std::optional<Placed> takeAhead(const QString& key, Drawn kind) {
+  const auto found =
+      std::ranges::find_if(aheadOfTime, [&](const Ahead& ahead) { return ahead.key == key && ahead.kind == kind; });
+  if (found == aheadOfTime.end()) return std::nullopt;
+  auto placed = found->drawing.get();
+  aheadOfTime.erase(found);
+  return placed;
+}
+
 }  // namespace
+
+void drawAhead(const QString& key, std::function<Placed()> make, Drawn kind, qint64 bytes) {
+  if (isDrawn(key, kind) ||
+      std::ranges::any_of(aheadOfTime, [&](const Ahead& ahead) { return ahead.key == key && ahead.kind == kind; }))
+    return;
+  forgetStaleDrawings();
+  qint64 held = 0;
+  for (const auto& ahead : aheadOfTime) held += ahead.bytes;
+  if (aheadOfTime.size() >= kMostAhead || held + bytes > kMostAheadBytes) return;
+  // Painting leans on the application's threads, so what is still being drawn is finished before they go.
+  static bool finishedAtExit = false;
+  if (!std::exchange(finishedAtExit, true)) {
+    qAddPostRoutine([] {
+      aheadOfTime.clear();
+      finishedAtExit = false;
+    });
+  }
+  try {
+    aheadOfTime.push_back({key, kind, std::async(std::launch::async, std::move(make)), bytes, time::game()});
+  } catch (const std::system_error&) {
+    // No thread to spare: it is drawn when it is shown, as it would have been.
+  }
+}
+
+std::size_t drawingsAhead() { return aheadOfTime.size(); }
+
+void finishDrawingAhead() {
+  for (auto& ahead : aheadOfTime) ahead.drawing.wait();
+}
+
+void forgetStaleDrawings() { std::erase_if(aheadOfTime, [](const Ahead& ahead) { return ahead.stale(); }); }
 
 void fitImageCaches(QSize windowPixels) {
   // Four windows' worth of pictures is the last few screens' landscapes and what lies on them; a screen's texts seldom
@@ -29,7 +92,8 @@ void fitImageCaches(QSize windowPixels) {
 Placed sharedPlaced(const QString& key, const std::function<Placed()>& make, Drawn kind) {
   auto& cache = cacheOf(kind);
   if (const auto* found = cache.object(key)) return *found;
-  auto placed = make();
+  auto ahead = takeAhead(key, kind);
+  auto placed = ahead ? std::move(*ahead) : make();
   const auto cost = placed.image.sizeInBytes();
   cache.insert(key, new Placed(placed), cost);
   return placed;

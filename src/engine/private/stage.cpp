@@ -166,6 +166,7 @@ void Stage::step(Seconds elapsed) {
   takeTurn([&] {
     collectWhileStill();
     time::advance(elapsed);
+    forgetStaleDrawings();
     runPosted();
     Lifecycle::start();
     for (sinceFixedStep_ += time::delta(); sinceFixedStep_ + time::tolerance >= time::fixedStep;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QPainter>
+#include <QTextLayout>
 
 #include "engine/markup.h"
 #include "engine/private/grown.h"
@@ -28,7 +29,39 @@ void drawRim(QImage& image, const std::function<void(QPainter&)>& glyphs, qreal 
 
 TextItem::Look defaultLook;
 
+// Lines of text, one under another from the origin, each starting at x = 0.
+struct Block {
+  std::unique_ptr<QTextLayout> layout;
+  QSizeF size;
+};
+
 }  // namespace
+
+// Everything that a text's drawing is made from, copied out of its item, so that it can be drawn on another thread too.
+struct TextItem::Lettering {
+  QString text, typeface;
+  qreal width = 0, height = 0;
+  bool widthValid = false, heightValid = false;
+  int size = 34, smallest = 1, align = Qt::AlignLeft;
+  bool literal = false, bold = false, wrap = false, centred = false, middle = false;
+  bool horizontal = false, rimmed = false, onDark = true;
+  QColor color, from, to, outline, bright, dim;
+
+  std::string markup() const { return literal ? engine::literal(text.toStdString()) : text.toStdString(); }
+  // Without a box of its own, as large as what it says.
+  QSizeF naturalSize() const { return layOut(markup(), size).size; }
+  void fitBoxToText();
+  // Everything that the drawing depends on.
+  QString key(qreal pixelsPerUnit) const;
+  Placed drawn(qreal pixelsPerUnit) const;
+
+ private:
+  Block layOut(const std::string& markup, int size) const;
+  bool fits(const Block& block) const;
+  Block fitted() const;
+  void paint(QPainter& painter, const Block& block) const;
+  QColor readable(const QColor& color) const;
+};
 
 void TextItem::setDefaultLook(const Look& look) { defaultLook = look; }
 
@@ -51,20 +84,73 @@ void TextItem::geometryChange(const QRectF& now, const QRectF& before) {
   if (wrap_ && now.width() != before.width()) measure();
 }
 
+TextItem::Lettering TextItem::lettering() const {
+  return {.text = text,
+          .typeface = typeface_,
+          .width = width(),
+          .height = height(),
+          .widthValid = widthValid(),
+          .heightValid = heightValid(),
+          .size = size_,
+          .smallest = smallest_,
+          .align = align_,
+          .literal = literal_,
+          .bold = bold_,
+          .wrap = wrap_,
+          .centred = centred_,
+          .middle = middle_,
+          .horizontal = horizontal_,
+          .rimmed = rimmed_,
+          .onDark = onDark_,
+          .color = color,
+          .from = gradientFrom,
+          .to = gradientTo_,
+          .outline = outline_,
+          .bright = bright_,
+          .dim = dim_};
+}
+
 void TextItem::measure() {
   if (!isComponentComplete()) return;
   redraw();
   if (widthValid() && heightValid()) return;
-  const auto natural = layOut(markup(), size_).size;
+  const auto natural = lettering().naturalSize();
   setImplicitSize(std::ceil(natural.width()), std::ceil(natural.height()));
 }
 
-std::string TextItem::markup() const { return literal_ ? literal(text.toStdString()) : text.toStdString(); }
+// As measuring the item would size it, saying what it says now.
+void TextItem::Lettering::fitBoxToText() {
+  if (widthValid && heightValid) return;
+  const auto natural = naturalSize();
+  if (!widthValid) width = std::ceil(natural.width());
+  if (!heightValid) height = std::ceil(natural.height());
+}
 
-std::string TextItem::drawnText() const { return withoutMarkup(markup()); }
+std::string TextItem::drawnText() const { return withoutMarkup(lettering().markup()); }
 
-TextItem::Block TextItem::layOut(const std::string& markup, int size) const {
-  const qreal lineHeight = size * (wrap_ ? kWrappedLineHeight : kLineHeight);
+// A screen shown again, and the rows of a list that say the same, find their texts drawn.
+DrawnItem::Drawing TextItem::draw(qreal pixelsPerUnit) {
+  if (text.isEmpty() || width() <= 0) return {};
+  const auto lettering = this->lettering();
+  auto [image, area] = sharedPlaced(
+      lettering.key(pixelsPerUnit), [&] { return lettering.drawn(pixelsPerUnit); }, Drawn::text);
+  return {std::move(image), area};
+}
+
+void TextItem::drawAhead(const QString& wanted, qreal pixelsPerUnit) const {
+  if (wanted.isEmpty() || !isComponentComplete()) return;
+  auto lettering = this->lettering();
+  lettering.text = wanted;
+  lettering.fitBoxToText();
+  if (lettering.width <= 0) return;
+  const qreal pixels = lettering.width * lettering.height * pixelsPerUnit * pixelsPerUnit;
+  engine::drawAhead(
+      lettering.key(pixelsPerUnit), [lettering, pixelsPerUnit] { return lettering.drawn(pixelsPerUnit); },
+      Drawn::text, qint64(pixels) * 4);
+}
+
+Block TextItem::Lettering::layOut(const std::string& markup, int size) const {
+  const qreal lineHeight = size * (wrap ? kWrappedLineHeight : kLineHeight);
   QString plain;
   QList<QTextLayout::FormatRange> formats;
   for (const auto& run : parseMarkup(markup)) {
@@ -77,12 +163,12 @@ TextItem::Block TextItem::layOut(const std::string& markup, int size) const {
   }
   if (plain.isEmpty()) return {nullptr, {0, lineHeight}};
 
-  QFont font(typeface_, -1, bold_ ? QFont::Bold : QFont::Normal);
+  QFont font(typeface, -1, bold ? QFont::Bold : QFont::Normal);
   font.setPixelSize(std::max(1, size));
   font.setHintingPreference(QFont::PreferNoHinting);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  option.setFlags(wrap_ ? QTextOption::Flags() : QTextOption::IncludeTrailingSpaces);
+  option.setFlags(wrap ? QTextOption::Flags() : QTextOption::IncludeTrailingSpaces);
 
   Block block{std::make_unique<QTextLayout>(plain, font), {0, 0}};
   auto& layout = *block.layout;
@@ -91,7 +177,7 @@ TextItem::Block TextItem::layOut(const std::string& markup, int size) const {
   layout.setCacheEnabled(true);
   layout.beginLayout();
   for (auto line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(wrap_ && widthValid() && width() > 0 ? width() : kUnbounded);
+    line.setLineWidth(wrap && widthValid && width > 0 ? width : kUnbounded);
     line.setPosition({0, block.size.height() + (lineHeight - line.height()) / 2});
     block.size = {std::max(block.size.width(), line.naturalTextWidth()), block.size.height() + lineHeight};
   }
@@ -99,33 +185,25 @@ TextItem::Block TextItem::layOut(const std::string& markup, int size) const {
   return block;
 }
 
-bool TextItem::fits(const Block& block) const {
+bool TextItem::Lettering::fits(const Block& block) const {
   const bool oneLine = !block.layout || block.layout->lineCount() == 1;
-  return block.size.width() <= width() + 1 && (oneLine || block.size.height() <= height() + 1);
+  return block.size.width() <= width + 1 && (oneLine || block.size.height() <= height + 1);
 }
 
-TextItem::Block TextItem::fitted() const {
+Block TextItem::Lettering::fitted() const {
   const auto whole = markup();
-  int size = size_;
-  auto block = layOut(whole, size);
-  while (!fits(block) && size > smallest_) block = layOut(whole, size = std::max(smallest_, size - 2));
+  int points = size;
+  auto block = layOut(whole, points);
+  while (!fits(block) && points > smallest) block = layOut(whole, points = std::max(smallest, points - 2));
   if (fits(block)) return block;
 
-  const auto shortened = [&](int length) { return layOut(markupPrefix(whole, length) + "…", size); };
-  const auto lengths = std::views::iota(1, count(characters(drawnText())) + 1);
+  const auto shortened = [&](int length) { return layOut(markupPrefix(whole, length) + "…", points); };
+  const auto lengths = std::views::iota(1, count(characters(withoutMarkup(whole))) + 1);
   const auto tooLong = std::ranges::partition_point(lengths, [&](int length) { return fits(shortened(length)); });
   return shortened(tooLong - lengths.begin());
 }
 
-// A screen shown again, and the rows of a list that say the same, find their texts drawn.
-DrawnItem::Drawing TextItem::draw(qreal pixelsPerUnit) {
-  if (text.isEmpty() || width() <= 0) return {};
-  auto [image, area] = sharedPlaced(
-      drawingKey(pixelsPerUnit), [&] { return drawn(pixelsPerUnit); }, Drawn::text);
-  return {std::move(image), area};
-}
-
-QString TextItem::drawingKey(qreal pixelsPerUnit) const {
+QString TextItem::Lettering::key(qreal pixelsPerUnit) const {
   QString key;
   const auto add = [&](auto value) {
     if constexpr (std::is_same_v<decltype(value), QColor>) {
@@ -137,31 +215,31 @@ QString TextItem::drawingKey(qreal pixelsPerUnit) const {
     }
     key += ' ';
   };
-  for (const auto number : {width(), height(), pixelsPerUnit}) add(number);
-  for (const int number : {size_, smallest_, align_}) add(number);
+  for (const auto number : {width, height, pixelsPerUnit}) add(number);
+  for (const int number : {size, smallest, align}) add(number);
   for (const bool flag :
-       {widthValid(), heightValid(), literal_, bold_, wrap_, centred_, middle_, horizontal_, rimmed_, onDark_}) {
+       {widthValid, heightValid, literal, bold, wrap, centred, middle, horizontal, rimmed, onDark}) {
     add(int(flag));
   }
-  for (const auto& colour : {color, gradientFrom, gradientTo_, outline_, bright_, dim_}) add(colour);
-  return key + typeface_ + '\n' + text;
+  for (const auto& colour : {color, from, to, outline, bright, dim}) add(colour);
+  return key + typeface + '\n' + text;
 }
 
-Placed TextItem::drawn(qreal pixelsPerUnit) const {
+Placed TextItem::Lettering::drawn(qreal pixelsPerUnit) const {
   const auto block = fitted();
   if (!block.layout) return {};
 
-  const qreal across = centred_ || align_ == Qt::AlignHCenter ? 0.5 : align_ == Qt::AlignRight ? 1 : 0;
-  const qreal down = wrap_ && !centred_ && !middle_ ? 0 : 0.5;
+  const qreal across = centred || align == Qt::AlignHCenter ? 0.5 : align == Qt::AlignRight ? 1 : 0;
+  const qreal down = wrap && !centred && !middle ? 0 : 0.5;
   for (int i = 0; i < block.layout->lineCount(); ++i) {
     auto line = block.layout->lineAt(i);
     line.setPosition({(block.size.width() - line.naturalTextWidth()) * across, line.y()});
   }
 
-  const qreal rim = rimmed_ ? block.layout->font().pixelSize() / 12.0 : 0;
+  const qreal rim = rimmed ? block.layout->font().pixelSize() / 12.0 : 0;
   const qreal margin = std::ceil(rim) + 2;
-  const QPointF origin(std::round((width() - block.size.width()) * across),
-                       std::round((height() - block.size.height()) * down));
+  const QPointF origin(std::round((width - block.size.width()) * across),
+                       std::round((height - block.size.height()) * down));
   // Twice the pixels in a small window: text seldom lies on whole pixels, and would blur.
   const qreal sharpness =
       std::min(pixelsPerUnit * (pixelsPerUnit < 1 ? 2 : 1), kLargestTexture / (block.size.height() + 2 * margin));
@@ -179,32 +257,32 @@ Placed TextItem::drawn(qreal pixelsPerUnit) const {
           placed(painter);
           block.layout->draw(&painter, {});
         },
-        rim * sharpness, outline_);
+        rim * sharpness, outline);
   }
   QPainter painter(&image);
   placed(painter);
   paint(painter, block);
   painter.end();
-  if (gradientFrom.isValid() && color != Qt::white) image = multiplied(image, color);
+  if (from.isValid() && color != Qt::white) image = multiplied(image, color);
   return {image, QRectF(origin - QPointF(margin, margin), QSizeF(image.size()) / sharpness)};
 }
 
-void TextItem::paint(QPainter& painter, const Block& block) const {
-  QLinearGradient gradient(0, 0.2 * block.size.height(), horizontal_ ? block.size.width() : 0,
-                           (horizontal_ ? 0.2 : 0.85) * block.size.height());
-  gradient.setStops({{0, gradientFrom}, {1, gradientTo_}});
-  painter.setPen(QPen(gradientFrom.isValid() ? QBrush(gradient) : QBrush(readable(color)), 1));
+void TextItem::Lettering::paint(QPainter& painter, const Block& block) const {
+  QLinearGradient gradient(0, 0.2 * block.size.height(), horizontal ? block.size.width() : 0,
+                           (horizontal ? 0.2 : 0.85) * block.size.height());
+  gradient.setStops({{0, from}, {1, to}});
+  painter.setPen(QPen(from.isValid() ? QBrush(gradient) : QBrush(readable(color)), 1));
   block.layout->draw(&painter, {});
 }
 
-QColor TextItem::readable(const QColor& color) const {
+QColor TextItem::Lettering::readable(const QColor& color) const {
   constexpr float kDarkest = 0.56f;
   const auto luma = [](const QColor& c) { return 0.3f * c.redF() + 0.59f * c.greenF() + 0.11f * c.blueF(); };
-  if (!onDark_ || luma(color) >= kDarkest) return color;
+  if (!onDark || luma(color) >= kDarkest) return color;
 
   auto lighter = color;
   if (color.valueF() * color.hsvSaturationF() < 0.12f) {
-    lighter = luma(color) < 0.25f ? bright_ : dim_;
+    lighter = luma(color) < 0.25f ? bright : dim;
   } else {
     // Full brightness first, then towards white only as far as it takes.
     lighter = QColor::fromHsvF(color.hsvHueF(), color.hsvSaturationF(), std::max(color.valueF(), 0.85f));

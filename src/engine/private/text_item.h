@@ -1,8 +1,6 @@
 // The item behind a Text. It lays out and draws our own markup, so Qt's rich text never sees a string.
 #pragma once
 
-#include <QTextLayout>
-
 #include "engine/private/control_items.h"
 
 namespace engine {
@@ -50,6 +48,8 @@ class TextItem : public DrawnItem {
   TextItem();
   std::string kind() const override { return "text"; }
   std::string drawnText() const override;
+  // Starts drawing on another thread what it would show if it said that, so that saying it soon finds it drawn.
+  void drawAhead(const QString& wanted, qreal pixelsPerUnit) const;
 
   QString text;
   QColor color = Qt::white, gradientFrom;
@@ -97,26 +97,13 @@ class TextItem : public DrawnItem {
   void setDim(const QColor& value) { restyle(dim_, value); }
 
  private:
-  // Lines of text, one under another from the origin, each starting at x = 0.
-  struct Block {
-    std::unique_ptr<QTextLayout> layout;
-    QSizeF size;
-  };
+  struct Lettering;
 
   void componentComplete() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
   Drawing draw(qreal pixelsPerUnit) override;
-  // Everything that the drawing depends on.
-  QString drawingKey(qreal pixelsPerUnit) const;
-  Placed drawn(qreal pixelsPerUnit) const;
-
+  Lettering lettering() const;
   void measure();
-  std::string markup() const;
-  Block layOut(const std::string& markup, int size) const;
-  bool fits(const Block& block) const;
-  Block fitted() const;
-  void paint(QPainter& painter, const Block& block) const;
-  QColor readable(const QColor& color) const;
 
   QString typeface_;
   int size_ = 34, smallest_ = 1, align_ = Qt::AlignLeft;

@@ -11,6 +11,13 @@ namespace {
 
 constexpr float 伤害弹字的高度 = 125;
 constexpr auto 升起时间 = 0.25s;
+constexpr int 增长步数 = 5;  // A skill's damage grows into place a fifth at a time.
+
+std::string 伤害字(int 受到伤害) { return fmt::format("- {}", 受到伤害); }
+
+std::string 增长中的伤害字(int 受到伤害, int 步) {
+  return fmt::format("-{}", std::max<std::int64_t>(std::int64_t{受到伤害} * 步 / 增长步数, std::min(受到伤害, 1)));
+}
 
 }  // namespace
 
@@ -21,7 +28,7 @@ void 战斗单位C::暴击字处理(bool 是否暴击, int 受到伤害) {
   伤害弹字.killTweens();
   伤害弹字.setOpacity(1);
   伤害弹字.setPosition(是否暴击 ? 伤害弹字初始位置_暴击 : 伤害弹字初始位置_普攻);
-  伤害弹字.set("- {}", 受到伤害);
+  伤害弹字.set(伤害字(受到伤害));
   if (是否暴击) 播放(弹出标记(暴字, 1.2f, 1.2f, 0.5s, 1.5f));
 }
 
@@ -39,13 +46,19 @@ Routine 战斗单位C::伤害弹字升起(Seconds 淡出) {
   伤害弹字打开关闭管理(false);
 }
 
-// A fifth at a time, so that the whole damage stands there as the rise ends.
+// So that the whole damage stands there as the rise ends.
 Routine 战斗单位C::伤害弹字增长效果(int 受到伤害) {
-  constexpr int 步数 = 5;
-  for (int 步 = 1; 步 <= 步数; ++步) {
-    伤害弹字.set("-{}", std::max<std::int64_t>(std::int64_t{受到伤害} * 步 / 步数, std::min(受到伤害, 1)));
-    co_await (升起时间 / 步数);
+  for (int 步 = 1; 步 <= 增长步数; ++步) {
+    伤害弹字.set(增长中的伤害字(受到伤害, 步));
+    co_await (升起时间 / 增长步数);
   }
+}
+
+// What a skill's hit says first is said again at once as the damage grows, and never drawn.
+void 战斗单位C::预画伤害弹字(const 受击结果& 结果, bool 是技能) const {
+  const auto& 字 = 结果.是否暴击 ? T暴击字 : T普伤字;
+  if (!是技能) return 字.drawAhead(伤害字(结果.受到伤害));
+  for (int 步 = 1; 步 <= 增长步数; ++步) 字.drawAhead(增长中的伤害字(结果.受到伤害, 步));
 }
 
 Routine 战斗单位C::弹出标记(Node 标记, float 弹出尺寸, float 停留尺寸, Seconds 停留, float 消散尺寸) {
