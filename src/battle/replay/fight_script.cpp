@@ -1,5 +1,7 @@
 // The ops of the fight script. Only waits, great skills and dialogue hold the script up; all else runs side by side.
 #include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "battle/replay/battle_screen.h"
@@ -66,6 +68,13 @@ struct 反击 {
   return {.在左边 = 方位击杀.百 == 1, .格挡的是技能 = 格挡的是技能, .序号 = 序号, .结果 = 结果};
 }
 
+// What the banner says of a skill as it is cast: nothing for one that is not in use.
+std::optional<std::string> 亮出的技能名(int 技能ID) {
+  const auto& 天赋 = 武功Config::查看天赋武功元数据(技能ID);
+  if (天赋.ID != 技能ID || 天赋.武功名字 == "未启用") return std::nullopt;
+  return 天赋.武功名字;
+}
+
 }  // namespace
 
 Seconds 战斗UICnew::执行指令(int 指令, int 长度, Reply& in) {
@@ -100,11 +109,13 @@ Seconds 战斗UICnew::执行指令(int 指令, int 长度, Reply& in) {
 }
 
 // What the report plays that takes longest to make the first time is made while the battle loads: as many effects of
-// each skill as are shown at once. A hit shows its effect half a second after its strike and a dodge at once, and an
-// effect lasts its lifetime, so strikes of one skill closer together than that share no effect.
+// each skill as are shown at once, and the animations of the great skills that it casts. A hit shows its effect half
+// a second after its strike and a dodge at once, and an effect lasts its lifetime, so strikes of one skill closer
+// together than that share no effect.
 void 战斗UICnew::备好特效() const {
   const Seconds 相隔 = poolMgr::instance->特效存活时间() + 0.5s;
   std::map<int, int> 最多;  // by skill
+  std::set<int> 大技能们;
   for (const auto* 列表 : {&战报.第一轮战斗_战报, &战报.第二轮战斗_战报}) {
     Reply in(*列表);
     if (列表->empty()) continue;
@@ -120,6 +131,7 @@ void 战斗UICnew::备好特效() const {
         时刻 += 整秒 * 1s + in.u8() * 0.1s;
       }
       if (指令 == 大技能 || 指令 == 对白) 时刻 += 2s;
+      if (指令 == 大技能 && 长度 >= 3) 大技能们.insert(in.skip(1).i16());
       if (指令 == 被技能 && 长度 >= 3) {
         const int 技能ID = in.skip(2).u8();
         auto& 还在 = 出手[技能ID];
@@ -131,6 +143,7 @@ void 战斗UICnew::备好特效() const {
     }
   }
   poolMgr::instance->备好技能特效(最多);
+  poolMgr::instance->备好大技能动画(大技能们);
 }
 
 战斗单位C& 战斗UICnew::读取单位(Reply& in) {
@@ -168,14 +181,16 @@ void 战斗UICnew::被反击指令(Reply& in) {
   获取目标人战斗单位(这一击.在左边, 这一击.序号).受到对方的格挡反击_普攻(这一击.结果, 这一击.格挡的是技能);
 }
 
-// A wait is the time to draw the numbers that the hits after it will show, for a hit's number is the slowest thing
-// to draw in its frame.
-void 战斗UICnew::预画伤害数字(Reply in) {
+// A wait is the time to draw what the ops after it will show first, the names of their skills and the numbers of their
+// hits, for those are the slowest things to draw in their frames.
+void 战斗UICnew::预画下一段(Reply in) {
   while (in.remaining() >= 2) {
     const int 指令 = in.u8(), 长度 = in.u8();
     if (指令 == 等待 || 长度 > in.remaining()) return;
     const int 下一条 = in.cursor() + 长度;
-    if ((指令 == 被普攻 && 长度 >= 10) || (指令 == 被技能 && 长度 >= 11)) {
+    if ((指令 == 单体技能 || 指令 == 群体技能) && 长度 >= 4) {
+      if (const auto 名字 = 亮出的技能名(in.skip(2).i16())) 战场.child("技能名").text("文字").drawAhead(*名字);
+    } else if ((指令 == 被普攻 && 长度 >= 10) || (指令 == 被技能 && 长度 >= 11)) {
       const auto 这一击 = 读取受击(in, 指令 == 被技能);
       if (!这一击.闪避) 获取目标人战斗单位(这一击.在左边, 这一击.序号).预画伤害弹字(这一击.结果, 指令 == 被技能);
     } else if (指令 == 被反击 && 长度 >= 11) {
@@ -199,10 +214,10 @@ void 战斗UICnew::回合指令(Reply& in) {
 }
 
 void 战斗UICnew::亮出技能名(int 技能ID, bool 左边) {
-  const auto& 天赋 = 武功Config::查看天赋武功元数据(技能ID);
-  if (天赋.ID != 技能ID || 天赋.武功名字 == "未启用") return;
+  const auto 名字 = 亮出的技能名(技能ID);
+  if (!名字) return;
   const auto 横幅 = 战场.child("技能名");
-  横幅.text("文字").set(天赋.武功名字);
+  横幅.text("文字").set(*名字);
   横幅.setLook("own", 左边);
   横幅.setLook("skill", 技能ID);
   技能名动画.cancel();

@@ -7,6 +7,7 @@
 #include "battle/replay/effects/look_animation.h"
 #include "battle/replay/effects/skill_effect.h"
 #include "battle/replay/unit/battle_unit.h"
+#include "engine/scene.h"
 
 using engine::Ease;
 using engine::Node;
@@ -77,7 +78,14 @@ void poolMgr::备好技能特效(const std::map<int, int>& 各技能个数) {
   for (const auto& [技能ID, 个数] : 各样子个数) {
     auto& 队列 = 技能队列字典[技能ID];
     while (engine::count(队列) < 个数) 队列.push(新技能特效(技能ID));
+    // The effects of one skill look alike: their pictures are drawn once for all of them.
+    if (!队列.empty()) engine::scene::drawAhead(队列.front());
   }
+}
+
+void poolMgr::备好大技能动画(const std::set<int>& 大技能) {
+  if (大技能.contains(盘古技能)) engine::scene::drawAhead(盘古动画);
+  if (大技能.contains(天魔技能)) engine::scene::drawAhead(天魔技能动画);
 }
 
 engine::Seconds poolMgr::特效存活时间() const { return engine::Seconds(技能特效模板.setting<float>("存活时间", 1)); }
