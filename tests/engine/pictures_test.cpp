@@ -99,6 +99,21 @@ TEST_F(Pictures, APictureDrawnAheadIsTheSameAsOneDrawnWhenAsked) {
   EXPECT_EQ(render("icon/plain-circle", {40, 40}).size(), QSize(40, 40));
 }
 
+// A picture drawn ahead in a look, such as a tint, is made over there too, and taken in that look alone, once.
+TEST_F(Pictures, APictureDrawnAheadInALookIsTakenInThatLookOnly) {
+  const QString path = "icon/plain-circle";
+  drawAhead(path, {40, 40}, "red", [](QImage image) {
+    image.fill(Qt::red);
+    return image;
+  });
+  EXPECT_EQ(takeDrawnAhead(path, {40, 40}, "blue"), std::nullopt);
+  EXPECT_NE(render(path, {40, 40}).pixelColor(0, 0), QColor(Qt::red));
+  const auto red = takeDrawnAhead(path, {40, 40}, "red");
+  ASSERT_TRUE(red);
+  EXPECT_EQ(red->pixelColor(0, 0), QColor(Qt::red));
+  EXPECT_EQ(takeDrawnAhead(path, {40, 40}, "red"), std::nullopt);
+}
+
 TEST_F(Pictures, AFaultyRowIsReportedAndTheOthersAreKept) {
   Manifest rows;
   const QStringList faults = readManifest(

@@ -32,8 +32,16 @@ QString pictureKey(const QString& path, QSize pixels, const QColor& tint, bool o
   return QString("%1x%2 %3 %4 ").arg(pixels.width()).arg(pixels.height()).arg(tint.rgba()).arg(outlined) + path;
 }
 
+// What a picture's drawing is made into, tinted and then outlined, by name; none for the drawing as it is.
+QString lookOf(const QColor& tint, bool outlined) {
+  return tint == Qt::white && !outlined ? QString() : QString("%1 %2").arg(tint.rgba()).arg(outlined);
+}
+
 QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined) {
   return sharedImage(pictureKey(path, pixels, tint, outlined), [&] {
+    if (const auto look = lookOf(tint, outlined); !look.isEmpty()) {
+      if (auto ahead = pictures::takeDrawnAhead(path, pixels, look)) return *ahead;
+    }
     return outlined            ? withOutline(cachedPicture(path, pixels, tint, false))
            : tint != Qt::white ? multiplied(cachedPicture(path, pixels, Qt::white, false), tint)
                                : pictures::render(path, pixels);
@@ -156,7 +164,13 @@ void ImageItem::drawAhead(qreal pixelsPerUnit) const {
   const auto pixels = (area.size() * pixelsPerUnit).toSize().expandedTo({1, 1});
   // What showing it would find drawn already needs no drawing: one drawn ahead all the same would never be taken.
   if (isDrawn(pictureKey(path, pixels, tint, outlined_))) return;
-  if (!isDrawn(pictureKey(path, pixels, Qt::white, false))) pictures::drawAhead(path, pixels);
+  const auto look = lookOf(tint, outlined_);
+  if (look.isEmpty()) return pictures::drawAhead(path, pixels);
+  // Tinting and outlining a large picture take as long as drawing it: they are done there too.
+  pictures::drawAhead(path, pixels, look, [tint = tint, outlined = outlined_](QImage image) {
+    if (tint != Qt::white) image = multiplied(std::move(image), tint);
+    return outlined ? withOutline(image) : image;
+  });
 }
 
 namespace {

@@ -175,6 +175,7 @@ QImage drawn(const QString& path, QSize pixels) {
 struct Ahead {
   QString path;
   QSize pixels;
+  QString look;
   std::future<QImage> image;
   qint64 bytes() const { return qint64(pixels.width()) * pixels.height() * 4; }
 };
@@ -185,14 +186,15 @@ std::vector<Ahead> aheadOfTime;
 
 bool done(const Ahead& ahead) { return ahead.image.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
-std::optional<std::future<QImage>> takeAhead(const QString& path, QSize pixels) {
+std::optional<std::future<QImage>> takeAhead(const QString& path, QSize pixels, const QString& look) {
   const QMutexLocker locked(&aheadGuard);
   std::optional<std::future<QImage>> taken;
   // One drawn for another size is no longer wanted, once it is done: waiting for it would hold up this frame.
   std::erase_if(aheadOfTime, [&](Ahead& ahead) {
     if (ahead.path != path) return false;
     if (ahead.pixels == pixels) {
-      if (!taken) taken = std::move(ahead.image);
+      if (taken || ahead.look != look) return false;
+      taken = std::move(ahead.image);
       return true;
     }
     return done(ahead);
@@ -220,20 +222,28 @@ bool roomFor(const Ahead& wanted) {
 bool has(const QString& path) { return manifest().contains(path) || findRecipe(path); }
 
 QImage render(const QString& path, QSize pixels) {
-  if (auto ahead = takeAhead(path, pixels)) return ahead->get();
+  if (auto ahead = takeAhead(path, pixels, {})) return ahead->get();
   return drawn(path, pixels);
+}
+
+std::optional<QImage> takeDrawnAhead(const QString& path, QSize pixels, const QString& look) {
+  if (auto ahead = takeAhead(path, pixels, look)) return ahead->get();
+  return std::nullopt;
 }
 
 void drawAhead(const QString& path, QSizeF size, qreal pixelsPerUnit) {
   drawAhead(path, (naturalSize(path).scaled(size, Qt::KeepAspectRatio) * pixelsPerUnit).toSize().expandedTo({1, 1}));
 }
 
-void drawAhead(const QString& path, QSize pixels) {
+void drawAhead(const QString& path, QSize pixels) { drawAhead(path, pixels, {}, nullptr); }
+
+void drawAhead(const QString& path, QSize pixels, const QString& look, std::function<QImage(QImage)> finish) {
   const QMutexLocker locked(&aheadGuard);
-  if (std::ranges::any_of(aheadOfTime,
-                          [&](const Ahead& ahead) { return ahead.path == path && ahead.pixels == pixels; }))
+  if (std::ranges::any_of(aheadOfTime, [&](const Ahead& ahead) {
+        return ahead.path == path && ahead.pixels == pixels && ahead.look == look;
+      }))
     return;
-  Ahead wanted{path, pixels, {}};
+  Ahead wanted{path, pixels, look, {}};
   if (!roomFor(wanted)) return;
   // Painting leans on the application's threads, so what is still being drawn is finished before they go.
   static bool finishedAtExit = false;
@@ -245,7 +255,10 @@ void drawAhead(const QString& path, QSize pixels) {
     });
   }
   try {
-    wanted.image = std::async(std::launch::async, drawn, path, pixels);
+    wanted.image = std::async(std::launch::async, [path, pixels, finish = std::move(finish)] {
+      auto image = drawn(path, pixels);
+      return finish && !image.isNull() ? finish(std::move(image)) : image;
+    });
   } catch (const std::system_error&) {
     return;  // No thread to spare: it is drawn when it is shown, as it would have been.
   }

@@ -1,6 +1,9 @@
 // Turns resource paths into pixels.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include <QImage>
 #include <QString>
 
@@ -18,5 +21,9 @@ QImage render(const QString& path, QSize pixels);
 void drawAhead(const QString& path, QSizeF size, qreal pixelsPerUnit);
 // The same at exactly that many pixels.
 void drawAhead(const QString& path, QSize pixels);
+// The same, and then made over by `finish` there too, into what `look` names.
+void drawAhead(const QString& path, QSize pixels, const QString& look, std::function<QImage(QImage)> finish);
+// What was drawn ahead in that look, if anything: waits for it if it is still being drawn.
+std::optional<QImage> takeDrawnAhead(const QString& path, QSize pixels, const QString& look);
 
 }  // namespace engine::pictures

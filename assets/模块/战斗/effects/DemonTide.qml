@@ -35,5 +35,5 @@ Timeline {
             opacity: Math.min(1, 6 * flown)
         }
     }
-    GradientLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 1360; size: 170; text: "天魔降世"; to: Hues.spirit; scale: 2 - m.eased(0.14, 0.26); opacity: m.span(0.14, 0.2) }
+    GradientLabel { name: "名号"; anchors.horizontalCenter: parent.horizontalCenter; y: 1360; size: 170; text: "天魔降世"; to: Hues.spirit; scale: 2 - m.eased(0.14, 0.26); opacity: m.span(0.14, 0.2) }
 }

@@ -52,6 +52,6 @@ Timeline {
             }
         }
     }
-    GradientLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 1360; size: 170; text: "开天辟地"; scale: 2 - m.eased(0.14, 0.24); opacity: m.during(0.14, 1) }
+    GradientLabel { name: "名号"; anchors.horizontalCenter: parent.horizontalCenter; y: 1360; size: 170; text: "开天辟地"; scale: 2 - m.eased(0.14, 0.24); opacity: m.during(0.14, 1) }
     Rectangle { anchors.fill: parent; color: Hues.flash; opacity: 0.8 * m.swell(m.blow - 0.02, m.blow + 0.06) }
 }

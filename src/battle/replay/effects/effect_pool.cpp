@@ -84,8 +84,9 @@ void poolMgr::备好技能特效(const std::map<int, int>& 各技能个数) {
 }
 
 void poolMgr::备好大技能动画(const std::set<int>& 大技能) {
-  if (大技能.contains(盘古技能)) engine::scene::drawAhead(盘古动画);
-  if (大技能.contains(天魔技能)) engine::scene::drawAhead(天魔技能动画);
+  for (const int 大技能ID : 大技能) {
+    if (const auto 动画 = 大技能动画(大技能ID)) engine::scene::drawAhead(动画);
+  }
 }
 
 engine::Seconds poolMgr::特效存活时间() const { return engine::Seconds(技能特效模板.setting<float>("存活时间", 1)); }
@@ -129,9 +130,16 @@ Routine poolMgr::弹出(int 特效ID, 战斗单位C& 单位, engine::Vec2 offset
   字.hide();
 }
 
+engine::Node poolMgr::大技能动画(int 大技能ID) const {
+  return 大技能ID == 盘古技能 ? 盘古动画 : 大技能ID == 天魔技能 ? 天魔技能动画 : engine::Node();
+}
+
 void poolMgr::播放大技能动画(int 大技能ID) {
-  if (大技能ID == 盘古技能) start(播放全屏动画(盘古动画, 3.8s));
-  else if (大技能ID == 天魔技能) start(播放全屏动画(天魔技能动画, 3s));
+  if (const auto 动画 = 大技能动画(大技能ID)) start(播放全屏动画(动画, 大技能ID == 盘古技能 ? 3.8s : 3s));
+}
+
+void poolMgr::预画大技能名号(int 大技能ID) const {
+  if (const auto 动画 = 大技能动画(大技能ID)) 动画.text("名号").drawAhead(动画.text("名号").get());
 }
 
 Routine poolMgr::播放全屏动画(Node 动画, engine::Seconds 时长) {

@@ -39,6 +39,7 @@ class poolMgr : public engine::Component {
   void 播放弹字特效_战斗(int 特效ID, 战斗单位C& 单位, engine::Vec2 offset, int 血量, bool 特效是技能产出);
 
   void 播放大技能动画(int 大技能ID);
+  void 预画大技能名号(int 大技能ID) const;  // just before it is cast: the largest text of the battle
   void 播放对白(const engine::Text& 对白组件, int 对话ID);
 
  private:
@@ -49,6 +50,7 @@ class poolMgr : public engine::Component {
 
   engine::Routine 弹出(int 特效ID, 战斗单位C& 单位, engine::Vec2 offset, int 剩余血量, engine::Seconds 延迟);
   engine::Routine 播放全屏动画(engine::Node 动画, engine::Seconds 时长);
+  engine::Node 大技能动画(int 大技能ID) const;  // none for one without
   int 有样子的技能(int 技能ID) const;  // The id, or the fallback's where it has no look of its own.
   engine::Node 新技能特效(int 技能ID) const;
 
