@@ -287,9 +287,9 @@ TEST_F(Window, WhatATextIsToSayIsDrawnAheadAndTakenWhenItSaysItOrForgottenIfItNe
   }
 
   root.text("grown").drawAhead("- 999");
-  harness.wait(3s);
+  harness.wait(9.5s);
   EXPECT_EQ(drawingsAhead(), 1U);
-  harness.wait(2s);
+  harness.wait(1s);
   EXPECT_EQ(drawingsAhead(), 0U);
 }
 

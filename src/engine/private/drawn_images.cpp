@@ -31,7 +31,7 @@ struct Ahead {
   Seconds asked;  // game time, in which what it is drawn ahead of is timed
 
   bool done() const { return drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
-  bool stale() const { return time::game() - asked > 4s && done(); }
+  bool stale() const { return time::game() - asked > 10s && done(); }
 };
 constexpr std::size_t kMostAhead = 48;
 constexpr qint64 kMostAheadBytes = 16 << 20;
