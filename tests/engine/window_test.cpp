@@ -267,6 +267,7 @@ TEST_F(Window, WhatATextIsToSayIsDrawnAheadAndTakenWhenItSaysItOrForgottenIfItNe
   const auto root = show(R"(FullScreen {
     Label { name: "grown"; y: 200; size: 104; rimmed: true; from: "#fff2a0"; to: "#ff9a2e" }
     Label { name: "boxed"; y: -200; width: 300; height: 200; size: 60; wrap: true }
+    Label { name: "wrapped"; y: -500; width: 300; size: 60; wrap: true }
   })");
   const auto file = fmt::format("{}/dremaunt-ahead-{}.png", testing::TempDir(), getpid());
   const auto drawFrame = [&] {
@@ -275,7 +276,7 @@ TEST_F(Window, WhatATextIsToSayIsDrawnAheadAndTakenWhenItSaysItOrForgottenIfItNe
     std::remove(file.c_str());
   };
   drawFrame();
-  for (const auto* name : {"grown", "boxed"}) {
+  for (const auto* name : {"grown", "boxed", "wrapped"}) {
     const auto text = root.text(name);
     const std::string said = fmt::format("{} 一十二万三千四百五十六", name);
     text.drawAhead(said);
@@ -303,7 +304,11 @@ TEST_F(Window, ADrawingMadeAheadIsTheOneThatIsShown) {
   drawAhead("drawn ahead", red, Drawn::text, 256);
   int drawnNow = 0;
   const auto placed = sharedPlaced(
-      "drawn ahead", [&] { return ++drawnNow, Placed{blankImage({8, 8}), {}}; }, Drawn::text);
+      "drawn ahead",
+      [&] {
+        return ++drawnNow, Placed{blankImage({8, 8}), {}};
+      },
+      Drawn::text);
   EXPECT_EQ(drawnNow, 0);
   EXPECT_EQ(placed.image.pixelColor(4, 4), QColor(Qt::red));
   EXPECT_EQ(placed.area, QRectF(0, 0, 8, 8));

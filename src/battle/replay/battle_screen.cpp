@@ -256,7 +256,15 @@ void 战斗UICnew::真展示结果页面() {
 }
 
 战斗单位C& 战斗UICnew::获取目标人战斗单位(bool 目标方位, int 出手序号) {
-  const auto& 一方 = 战斗双方字典.at(目标方位);
-  if (出手序号 >= 一方.人数) engine::fail("the report names unit {} of a side of {}", 出手序号, 一方.人数);
-  return *一方.列表.at(出手序号);
+  auto* 单位 = 找单位(目标方位, 出手序号);
+  if (!单位) engine::fail("the report names unit {} of a side of {}", 出手序号, 战斗双方字典.at(目标方位).人数);
+  return *单位;
+}
+
+战斗单位C* 战斗UICnew::找单位(bool 目标方位, int 出手序号) {
+  const auto 一方 = 战斗双方字典.find(目标方位);
+  if (一方 == 战斗双方字典.end() || 出手序号 < 0 || 出手序号 >= 一方->second.人数 ||
+      出手序号 >= engine::count(一方->second.列表))
+    return nullptr;
+  return 一方->second.列表.at(出手序号);
 }

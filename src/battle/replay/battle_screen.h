@@ -60,6 +60,7 @@ class 战斗UICnew : public engine::Component {
   void 回合指令(Reply& in);
   战斗单位C& 读取单位(Reply& in);  // Its index, then its side.
   战斗单位C& 获取目标人战斗单位(bool 目标方位, int 出手序号);
+  战斗单位C* 找单位(bool 目标方位, int 出手序号);  // none where the report names one that is not there
   void 亮出技能名(int 技能ID, bool 左边);
   void 震屏(engine::Seconds 延迟);
 

@@ -51,7 +51,11 @@ struct 受击 {
                       .受到伤害 = in.i32(),
                       .击杀状态 = static_cast<击杀状态>(闪避序号击杀.个),
                       .剩余血量 = in.i32()};
-  return {.在左边 = 方位暴击格挡.百 == 1, .闪避 = 闪避序号击杀.百 == 1, .序号 = 闪避序号击杀.十, .技能ID = 技能ID, .结果 = 结果};
+  return {.在左边 = 方位暴击格挡.百 == 1,
+          .闪避 = 闪避序号击杀.百 == 1,
+          .序号 = 闪避序号击杀.十,
+          .技能ID = 技能ID,
+          .结果 = 结果};
 }
 
 struct 反击 {
@@ -182,7 +186,8 @@ void 战斗UICnew::被反击指令(Reply& in) {
 }
 
 // A wait is the time to draw what the ops after it will show first, the names of their skills and the numbers of their
-// hits, for those are the slowest things to draw in their frames; the pictures were drawn as the battle loaded.
+// hits, for those are the slowest things to draw in their frames; the pictures were drawn as the battle loaded. A fault
+// in the report is left for the op itself to meet.
 void 战斗UICnew::预画下一段(Reply in) {
   while (in.remaining() >= 2) {
     const int 指令 = in.u8(), 长度 = in.u8();
@@ -194,10 +199,11 @@ void 战斗UICnew::预画下一段(Reply in) {
       if (const auto 名字 = 亮出的技能名(in.skip(2).i16())) 战场.child("技能名").text("文字").drawAhead(*名字);
     } else if ((指令 == 被普攻 && 长度 >= 10) || (指令 == 被技能 && 长度 >= 11)) {
       const auto 这一击 = 读取受击(in, 指令 == 被技能);
-      if (!这一击.闪避) 获取目标人战斗单位(这一击.在左边, 这一击.序号).预画伤害弹字(这一击.结果, 指令 == 被技能);
+      auto* 目标 = 找单位(这一击.在左边, 这一击.序号);
+      if (目标 && !这一击.闪避) 目标->预画伤害弹字(这一击.结果, 指令 == 被技能);
     } else if (指令 == 被反击 && 长度 >= 11) {
       const auto 这一击 = 读取反击(in);
-      获取目标人战斗单位(这一击.在左边, 这一击.序号).预画伤害弹字(这一击.结果, false);
+      if (auto* 目标 = 找单位(这一击.在左边, 这一击.序号)) 目标->预画伤害弹字(这一击.结果, false);
     }
     in.at(下一条);
   }

@@ -78,7 +78,9 @@ void finishDrawingAhead() {
   for (auto& ahead : aheadOfTime) ahead.drawing.wait();
 }
 
-void forgetStaleDrawings() { std::erase_if(aheadOfTime, [](const Ahead& ahead) { return ahead.stale(); }); }
+void forgetStaleDrawings() {
+  std::erase_if(aheadOfTime, [](const Ahead& ahead) { return ahead.stale(); });
+}
 
 void fitImageCaches(QSize windowPixels) {
   // Four windows' worth of pictures is the last few screens' landscapes and what lies on them; a screen's texts seldom

@@ -27,7 +27,8 @@ QImage sharedImage(const QString& key, const std::function<QImage()>& make, Draw
 bool isDrawn(const QString& key, Drawn kind = Drawn::picture);
 
 // Starts drawing on another thread what `make` draws, about `bytes` large, for the first `sharedPlaced` of that key
-// to take. What is not taken within ten seconds of game time is forgotten: drawing ahead is for what is about to be shown.
+// to take. What is not taken within ten seconds of game time is forgotten: drawing ahead is for what is about to be
+// shown.
 void drawAhead(const QString& key, std::function<Placed()> make, Drawn kind, qint64 bytes);
 // Once a turn: forgets what was drawn ahead and not taken in time.
 void forgetStaleDrawings();

@@ -171,40 +171,40 @@ QImage drawn(const QString& path, QSize pixels) {
 }
 
 // Pictures being drawn on another thread, each until a render at its size takes it. Each holds a thread and then its
-// image, so only so much is drawn ahead at once, and for so long: drawing ahead pays only for what is about to be shown.
-// A battle draws its effects as it loads, several sizes of one picture among them, and plays the last of them a minute
-// later at the most.
+// image, so only so much is drawn ahead at once: drawing ahead pays only for what is about to be shown. A picture drawn
+// for a window or a screen is wanted at one size; once one of another size is shown, it is not. A battle's effects,
+// drawn as it loads, come in several sizes of one picture, and are played within a minute if at all.
 struct Ahead {
   QString path;
   QSize pixels;
   QString look;
   std::future<QImage> image;
-  std::chrono::steady_clock::time_point asked = std::chrono::steady_clock::now();
+  std::optional<std::chrono::steady_clock::time_point> forgottenAt;  // for an effect
   qint64 bytes() const { return qint64(pixels.width()) * pixels.height() * 4; }
 };
 constexpr std::size_t kMostAhead = 128;
 constexpr qint64 kMostAheadBytes = 32 << 20;
-constexpr auto kLongestKept = std::chrono::seconds(60);
+constexpr auto kEffectKept = std::chrono::seconds(60);
 QMutex aheadGuard;
 std::vector<Ahead> aheadOfTime;
 
 bool done(const Ahead& ahead) { return ahead.image.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
-// Under the guard.
-void forgetStale() {
-  const auto now = std::chrono::steady_clock::now();
-  std::erase_if(aheadOfTime, [&](const Ahead& ahead) { return now - ahead.asked > kLongestKept && done(ahead); });
-}
-
 std::optional<std::future<QImage>> takeAhead(const QString& path, QSize pixels, const QString& look) {
   const QMutexLocker locked(&aheadGuard);
-  forgetStale();
-  const auto found = std::ranges::find_if(aheadOfTime, [&](const Ahead& ahead) {
-    return ahead.path == path && ahead.pixels == pixels && ahead.look == look;
+  const auto now = std::chrono::steady_clock::now();
+  std::optional<std::future<QImage>> taken;
+  // What is done and no longer wanted goes; waiting for what is not done would hold up this frame.
+  std::erase_if(aheadOfTime, [&](Ahead& ahead) {
+    if (ahead.forgottenAt && now > *ahead.forgottenAt) return done(ahead);
+    if (ahead.path != path) return false;
+    if (ahead.pixels == pixels) {
+      if (taken || ahead.look != look) return false;
+      taken = std::move(ahead.image);
+      return true;
+    }
+    return !ahead.forgottenAt && done(ahead);
   });
-  if (found == aheadOfTime.end()) return std::nullopt;
-  auto taken = std::move(found->image);
-  aheadOfTime.erase(found);
   return taken;
 }
 
@@ -243,14 +243,15 @@ void drawAhead(const QString& path, QSizeF size, qreal pixelsPerUnit) {
 
 void drawAhead(const QString& path, QSize pixels) { drawAhead(path, pixels, {}, nullptr); }
 
-void drawAhead(const QString& path, QSize pixels, const QString& look, std::function<QImage(QImage)> finish) {
+void drawAhead(const QString& path, QSize pixels, const QString& look, std::function<QImage(QImage)> finish,
+               bool forAnEffect) {
   const QMutexLocker locked(&aheadGuard);
   if (std::ranges::any_of(aheadOfTime, [&](const Ahead& ahead) {
         return ahead.path == path && ahead.pixels == pixels && ahead.look == look;
       }))
     return;
-  forgetStale();
   Ahead wanted{path, pixels, look, {}};
+  if (forAnEffect) wanted.forgottenAt = std::chrono::steady_clock::now() + kEffectKept;
   if (!roomFor(wanted)) return;
   // Painting leans on the application's threads, so what is still being drawn is finished before they go.
   static bool finishedAtExit = false;

@@ -236,13 +236,13 @@ NodeItem* Stage::takeBuiltAhead(const std::string& path, QQuickItem& parent) {
 
 namespace {
 
-// What of it will be seen once it is shown; with `faded`, what is transparent now as well, for it will fade in.
-void drawPicturesAhead(QQuickItem& item, qreal pixelsPerUnit, bool faded = false) {
-  if (item.opacity() <= 0 && !faded) return;
-  if (const auto* image = qobject_cast<ImageItem*>(&item)) image->drawAhead(pixelsPerUnit);
+// What of it will be seen once it is shown; for an effect, what is transparent now as well, for it will fade in.
+void drawPicturesAhead(QQuickItem& item, qreal pixelsPerUnit, bool forAnEffect = false) {
+  if (item.opacity() <= 0 && !forAnEffect) return;
+  if (const auto* image = qobject_cast<ImageItem*>(&item)) image->drawAhead(pixelsPerUnit, forAnEffect);
   for (auto* child : item.childItems()) {
     const auto* node = qobject_cast<NodeItem*>(child);
-    if (!node || node->shown()) drawPicturesAhead(*child, pixelsPerUnit, faded);
+    if (!node || node->shown()) drawPicturesAhead(*child, pixelsPerUnit, forAnEffect);
   }
 }
 

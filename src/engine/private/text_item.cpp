@@ -29,6 +29,11 @@ void drawRim(QImage& image, const std::function<void(QPainter&)>& glyphs, qreal 
 
 TextItem::Look defaultLook;
 
+qreal rimFor(int points) { return points / 12.0; }
+qreal marginFor(qreal rim) { return std::ceil(rim) + 2; }
+// Twice the pixels in a small window: text seldom lies on whole pixels, and would blur.
+qreal sharpnessFor(qreal pixelsPerUnit) { return pixelsPerUnit * (pixelsPerUnit < 1 ? 2 : 1); }
+
 // Lines of text, one under another from the origin, each starting at x = 0.
 struct Block {
   std::unique_ptr<QTextLayout> layout;
@@ -54,6 +59,7 @@ struct TextItem::Lettering {
   // Everything that the drawing depends on.
   QString key(qreal pixelsPerUnit) const;
   Placed drawn(qreal pixelsPerUnit) const;
+  qint64 mostBytes(qreal pixelsPerUnit) const;  // of its drawing, filling its box
 
  private:
   Block layOut(const std::string& markup, int size) const;
@@ -143,10 +149,9 @@ void TextItem::drawAhead(const QString& wanted, qreal pixelsPerUnit) const {
   lettering.text = wanted;
   lettering.fitBoxToText();
   if (lettering.width <= 0) return;
-  const qreal pixels = lettering.width * lettering.height * pixelsPerUnit * pixelsPerUnit;
   engine::drawAhead(
-      lettering.key(pixelsPerUnit), [lettering, pixelsPerUnit] { return lettering.drawn(pixelsPerUnit); },
-      Drawn::text, qint64(pixels) * 4);
+      lettering.key(pixelsPerUnit), [lettering, pixelsPerUnit] { return lettering.drawn(pixelsPerUnit); }, Drawn::text,
+      lettering.mostBytes(pixelsPerUnit));
 }
 
 Block TextItem::Lettering::layOut(const std::string& markup, int size) const {
@@ -217,8 +222,7 @@ QString TextItem::Lettering::key(qreal pixelsPerUnit) const {
   };
   for (const auto number : {width, height, pixelsPerUnit}) add(number);
   for (const int number : {size, smallest, align}) add(number);
-  for (const bool flag :
-       {widthValid, heightValid, literal, bold, wrap, centred, middle, horizontal, rimmed, onDark}) {
+  for (const bool flag : {widthValid, heightValid, literal, bold, wrap, centred, middle, horizontal, rimmed, onDark}) {
     add(int(flag));
   }
   for (const auto& colour : {color, from, to, outline, bright, dim}) add(colour);
@@ -236,13 +240,11 @@ Placed TextItem::Lettering::drawn(qreal pixelsPerUnit) const {
     line.setPosition({(block.size.width() - line.naturalTextWidth()) * across, line.y()});
   }
 
-  const qreal rim = rimmed ? block.layout->font().pixelSize() / 12.0 : 0;
-  const qreal margin = std::ceil(rim) + 2;
+  const qreal rim = rimmed ? rimFor(block.layout->font().pixelSize()) : 0;
+  const qreal margin = marginFor(rim);
   const QPointF origin(std::round((width - block.size.width()) * across),
                        std::round((height - block.size.height()) * down));
-  // Twice the pixels in a small window: text seldom lies on whole pixels, and would blur.
-  const qreal sharpness =
-      std::min(pixelsPerUnit * (pixelsPerUnit < 1 ? 2 : 1), kLargestTexture / (block.size.height() + 2 * margin));
+  const qreal sharpness = std::min(sharpnessFor(pixelsPerUnit), kLargestTexture / (block.size.height() + 2 * margin));
   auto image = blankImage((block.size.grownBy(QMarginsF() + margin) * sharpness).toSize().expandedTo({1, 1}));
 
   const auto placed = [&](QPainter& painter) {
@@ -265,6 +267,11 @@ Placed TextItem::Lettering::drawn(qreal pixelsPerUnit) const {
   painter.end();
   if (from.isValid() && color != Qt::white) image = multiplied(image, color);
   return {image, QRectF(origin - QPointF(margin, margin), QSizeF(image.size()) / sharpness)};
+}
+
+qint64 TextItem::Lettering::mostBytes(qreal pixelsPerUnit) const {
+  const qreal margin = marginFor(rimmed ? rimFor(size) : 0), sharpness = sharpnessFor(pixelsPerUnit);
+  return qint64((width + 2 * margin) * sharpness) * qint64((height + 2 * margin) * sharpness) * 4;
 }
 
 void TextItem::Lettering::paint(QPainter& painter, const Block& block) const {

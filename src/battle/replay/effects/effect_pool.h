@@ -3,9 +3,9 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include <queue>
-#include <set>
 
 #include "core/ui/older/object_pool.h"
 #include "engine/component.h"
@@ -51,7 +51,7 @@ class poolMgr : public engine::Component {
   engine::Routine 弹出(int 特效ID, 战斗单位C& 单位, engine::Vec2 offset, int 剩余血量, engine::Seconds 延迟);
   engine::Routine 播放全屏动画(engine::Node 动画, engine::Seconds 时长);
   engine::Node 大技能动画(int 大技能ID) const;  // none for one without
-  int 有样子的技能(int 技能ID) const;  // The id, or the fallback's where it has no look of its own.
+  int 有样子的技能(int 技能ID) const;           // The id, or the fallback's where it has no look of its own.
   engine::Node 新技能特效(int 技能ID) const;
 
   engine::Node 技能特效模板, 特效字模板, 闪字模板, 盘古动画, 天魔技能动画;
