@@ -21,10 +21,6 @@ Node instantiate(const std::string& path, const Node& parent, std::shared_ptr<Co
 // only creates its components. Nothing is made if it comes first.
 void buildAhead(const std::string& path, const Node& parent);
 
-// Starts drawing on other threads the pictures of a node and of what is shown below it, as they stand now, even
-// while it is hidden or transparent: for an effect that will be played soon, whose first frame would draw them all.
-void drawAhead(const Node& node);
-
 // Every node that would take a touch at that point, nearest first.
 std::vector<Node> hitTest(Vec2 point);
 

@@ -99,25 +99,20 @@ TEST_F(Pictures, APictureDrawnAheadIsTheSameAsOneDrawnWhenAsked) {
   EXPECT_EQ(render("icon/plain-circle", {40, 40}).size(), QSize(40, 40));
 }
 
-// A picture drawn ahead in a look, such as a tint, is made over there too, and taken in that look alone, once; for an
-// effect, each size of it is kept for its own.
+// A picture drawn ahead in a look, such as a tint, is made over there too, and taken in that look alone, once.
 TEST_F(Pictures, APictureDrawnAheadInALookIsTakenInThatLookOnly) {
   const QString path = "icon/plain-circle";
   const auto red = [](QImage image) {
     image.fill(Qt::red);
     return image;
   };
-  drawAhead(path, {40, 40}, "red", red, /*forAnEffect=*/true);
-  drawAhead(path, {30, 30}, "red", red, /*forAnEffect=*/true);
+  drawAhead(path, {40, 40}, "red", red);
   EXPECT_EQ(takeDrawnAhead(path, {40, 40}, "blue"), std::nullopt);
   EXPECT_NE(render(path, {40, 40}).pixelColor(0, 0), QColor(Qt::red));
   const auto taken = takeDrawnAhead(path, {40, 40}, "red");
   ASSERT_TRUE(taken);
   EXPECT_EQ(taken->pixelColor(0, 0), QColor(Qt::red));
   EXPECT_EQ(takeDrawnAhead(path, {40, 40}, "red"), std::nullopt);
-  const auto smaller = takeDrawnAhead(path, {30, 30}, "red");
-  ASSERT_TRUE(smaller);
-  EXPECT_EQ(smaller->size(), QSize(30, 30));
 }
 
 TEST_F(Pictures, AFaultyRowIsReportedAndTheOthersAreKept) {

@@ -1,7 +1,6 @@
 // The ops of the fight script. Only waits, great skills and dialogue hold the script up; all else runs side by side.
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "battle/replay/battle_screen.h"
@@ -113,13 +112,11 @@ Seconds 战斗UICnew::执行指令(int 指令, int 长度, Reply& in) {
 }
 
 // What the report plays that takes longest to make the first time is made while the battle loads: as many effects of
-// each skill as are shown at once, and the animations of the great skills that it casts. A hit shows its effect half
-// a second after its strike and a dodge at once, and an effect lasts its lifetime, so strikes of one skill closer
-// together than that share no effect.
+// each skill as are shown at once. A hit shows its effect half a second after its strike and a dodge at once, and an
+// effect lasts its lifetime, so strikes of one skill closer together than that share no effect.
 void 战斗UICnew::备好特效() const {
   const Seconds 相隔 = poolMgr::instance->特效存活时间() + 0.5s;
   std::map<int, int> 最多;  // by skill
-  std::set<int> 大技能们;
   for (const auto* 列表 : {&战报.第一轮战斗_战报, &战报.第二轮战斗_战报}) {
     Reply in(*列表);
     if (列表->empty()) continue;
@@ -135,7 +132,6 @@ void 战斗UICnew::备好特效() const {
         时刻 += 整秒 * 1s + in.u8() * 0.1s;
       }
       if (指令 == 大技能 || 指令 == 对白) 时刻 += 2s;
-      if (指令 == 大技能 && 长度 >= 3) 大技能们.insert(in.skip(1).i16());
       if (指令 == 被技能 && 长度 >= 3) {
         const int 技能ID = in.skip(2).u8();
         auto& 还在 = 出手[技能ID];
@@ -147,7 +143,6 @@ void 战斗UICnew::备好特效() const {
     }
   }
   poolMgr::instance->备好技能特效(最多);
-  poolMgr::instance->备好大技能动画(大技能们);
 }
 
 战斗单位C& 战斗UICnew::读取单位(Reply& in) {
@@ -186,8 +181,8 @@ void 战斗UICnew::被反击指令(Reply& in) {
 }
 
 // A wait is the time to draw what the ops after it will show first, the names of their skills and the numbers of their
-// hits, for those are the slowest things to draw in their frames; the pictures were drawn as the battle loaded. A fault
-// in the report is left for the op itself to meet.
+// hits, for those are the slowest things to draw in their frames. A fault in the report is left for the op itself to
+// meet.
 void 战斗UICnew::预画下一段(Reply in) {
   while (in.remaining() >= 2) {
     const int 指令 = in.u8(), 长度 = in.u8();

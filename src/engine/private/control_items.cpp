@@ -157,7 +157,7 @@ DrawnItem::Drawing ImageItem::draw(qreal pixelsPerUnit) {
   return {cachedPicture(path, (area.size() * pixelsPerUnit).toSize().expandedTo({1, 1}), tint, outlined_), area, part};
 }
 
-void ImageItem::drawAhead(qreal pixelsPerUnit, bool forAnEffect) const {
+void ImageItem::drawAhead(qreal pixelsPerUnit) const {
   const auto placing = placed();
   if (!placing) return;
   const auto& [path, area] = *placing;
@@ -165,13 +165,13 @@ void ImageItem::drawAhead(qreal pixelsPerUnit, bool forAnEffect) const {
   // What showing it would find drawn already needs no drawing: one drawn ahead all the same would never be taken.
   if (isDrawn(pictureKey(path, pixels, tint, outlined_))) return;
   const auto look = lookOf(tint, outlined_);
-  if (look.isEmpty()) return pictures::drawAhead(path, pixels, {}, nullptr, forAnEffect);
+  if (look.isEmpty()) return pictures::drawAhead(path, pixels);
   // Tinting and outlining a large picture take as long as drawing it: they are done there too.
   const auto finish = [tint = tint, outlined = outlined_](QImage image) {
     if (tint != Qt::white) image = multiplied(std::move(image), tint);
     return outlined ? withOutline(image) : image;
   };
-  pictures::drawAhead(path, pixels, look, finish, forAnEffect);
+  pictures::drawAhead(path, pixels, look, finish);
 }
 
 namespace {

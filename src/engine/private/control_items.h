@@ -70,9 +70,8 @@ class ImageItem : public DrawnItem {
   void setFill(qreal value) { restyle(fill, value); }
   void setOutlined(bool value) { restyle(outlined_, value); }
   void setFit(const QString& value) { restyle(fit_, value); }
-  // Starts drawing its picture on another thread, as it now stands, unless it is drawn already; for an effect, it is
-  // kept for a minute at the most.
-  void drawAhead(qreal pixelsPerUnit, bool forAnEffect = false) const;
+  // Starts drawing its picture on another thread, as it now stands, unless it is drawn already.
+  void drawAhead(qreal pixelsPerUnit) const;
 
   QString source;
   QColor tint = Qt::white;

@@ -171,20 +171,16 @@ QImage drawn(const QString& path, QSize pixels) {
 }
 
 // Pictures being drawn on another thread, each until a render at its size takes it. Each holds a thread and then its
-// image, so only so much is drawn ahead at once: drawing ahead pays only for what is about to be shown. A picture drawn
-// for a window or a screen is wanted at one size; once one of another size is shown, it is not. A battle's effects,
-// drawn as it loads, come in several sizes of one picture, and are played within a minute if at all.
+// image, so only so much is drawn ahead at once: drawing ahead pays only for what is about to be shown.
 struct Ahead {
   QString path;
   QSize pixels;
   QString look;
   std::future<QImage> image;
-  std::optional<std::chrono::steady_clock::time_point> forgottenAt;  // for an effect
   qint64 bytes() const { return qint64(pixels.width()) * pixels.height() * 4; }
 };
-constexpr std::size_t kMostAhead = 128;
+constexpr std::size_t kMostAhead = 32;
 constexpr qint64 kMostAheadBytes = 32 << 20;
-constexpr auto kEffectKept = std::chrono::seconds(60);
 QMutex aheadGuard;
 std::vector<Ahead> aheadOfTime;
 
@@ -192,18 +188,16 @@ bool done(const Ahead& ahead) { return ahead.image.wait_for(std::chrono::seconds
 
 std::optional<std::future<QImage>> takeAhead(const QString& path, QSize pixels, const QString& look) {
   const QMutexLocker locked(&aheadGuard);
-  const auto now = std::chrono::steady_clock::now();
   std::optional<std::future<QImage>> taken;
-  // What is done and no longer wanted goes; waiting for what is not done would hold up this frame.
+  // One drawn for another size is no longer wanted, once it is done: waiting for it would hold up this frame.
   std::erase_if(aheadOfTime, [&](Ahead& ahead) {
-    if (ahead.forgottenAt && now > *ahead.forgottenAt) return done(ahead);
     if (ahead.path != path) return false;
     if (ahead.pixels == pixels) {
       if (taken || ahead.look != look) return false;
       taken = std::move(ahead.image);
       return true;
     }
-    return !ahead.forgottenAt && done(ahead);
+    return done(ahead);
   });
   return taken;
 }
@@ -243,15 +237,13 @@ void drawAhead(const QString& path, QSizeF size, qreal pixelsPerUnit) {
 
 void drawAhead(const QString& path, QSize pixels) { drawAhead(path, pixels, {}, nullptr); }
 
-void drawAhead(const QString& path, QSize pixels, const QString& look, std::function<QImage(QImage)> finish,
-               bool forAnEffect) {
+void drawAhead(const QString& path, QSize pixels, const QString& look, std::function<QImage(QImage)> finish) {
   const QMutexLocker locked(&aheadGuard);
   if (std::ranges::any_of(aheadOfTime, [&](const Ahead& ahead) {
         return ahead.path == path && ahead.pixels == pixels && ahead.look == look;
       }))
     return;
   Ahead wanted{path, pixels, look, {}};
-  if (forAnEffect) wanted.forgottenAt = std::chrono::steady_clock::now() + kEffectKept;
   if (!roomFor(wanted)) return;
   // Painting leans on the application's threads, so what is still being drawn is finished before they go.
   static bool finishedAtExit = false;

@@ -21,10 +21,8 @@ QImage render(const QString& path, QSize pixels);
 void drawAhead(const QString& path, QSizeF size, qreal pixelsPerUnit);
 // The same at exactly that many pixels.
 void drawAhead(const QString& path, QSize pixels);
-// The same, and then made over by `finish` there too, into what `look` names (none for the picture as drawn); for an
-// effect, which may want it at several sizes, and for a minute at most.
-void drawAhead(const QString& path, QSize pixels, const QString& look, std::function<QImage(QImage)> finish,
-               bool forAnEffect = false);
+// The same, and then made over by `finish` there too, into what `look` names (none for the picture as drawn).
+void drawAhead(const QString& path, QSize pixels, const QString& look, std::function<QImage(QImage)> finish);
 // What was drawn ahead in that look, if anything: waits for it if it is still being drawn.
 std::optional<QImage> takeDrawnAhead(const QString& path, QSize pixels, const QString& look);
 

@@ -236,13 +236,13 @@ NodeItem* Stage::takeBuiltAhead(const std::string& path, QQuickItem& parent) {
 
 namespace {
 
-// What of it will be seen once it is shown; for an effect, what is transparent now as well, for it will fade in.
-void drawPicturesAhead(QQuickItem& item, qreal pixelsPerUnit, bool forAnEffect = false) {
-  if (item.opacity() <= 0 && !forAnEffect) return;
-  if (const auto* image = qobject_cast<ImageItem*>(&item)) image->drawAhead(pixelsPerUnit, forAnEffect);
+// What of it will be seen once it is shown.
+void drawPicturesAhead(QQuickItem& item, qreal pixelsPerUnit) {
+  if (item.opacity() <= 0) return;
+  if (const auto* image = qobject_cast<ImageItem*>(&item)) image->drawAhead(pixelsPerUnit);
   for (auto* child : item.childItems()) {
     const auto* node = qobject_cast<NodeItem*>(child);
-    if (!node || node->shown()) drawPicturesAhead(*child, pixelsPerUnit, forAnEffect);
+    if (!node || node->shown()) drawPicturesAhead(*child, pixelsPerUnit);
   }
 }
 
@@ -382,8 +382,6 @@ Node scene::instantiate(const std::string& path, const Node& parent, std::shared
 void scene::buildAhead(const std::string& path, const Node& parent) {
   Stage::current().buildAhead(path, *parent.item().childHolder());
 }
-
-void scene::drawAhead(const Node& node) { drawPicturesAhead(node.item(), Stage::current().pixelsPerUnit(), true); }
 
 std::vector<std::string> scene::shownTexts() {
   std::vector<std::string> texts;

@@ -7,7 +7,6 @@
 #include "battle/replay/effects/look_animation.h"
 #include "battle/replay/effects/skill_effect.h"
 #include "battle/replay/unit/battle_unit.h"
-#include "engine/scene.h"
 
 using engine::Ease;
 using engine::Node;
@@ -78,14 +77,6 @@ void poolMgr::备好技能特效(const std::map<int, int>& 各技能个数) {
   for (const auto& [技能ID, 个数] : 各样子个数) {
     auto& 队列 = 技能队列字典[技能ID];
     while (engine::count(队列) < 个数) 队列.push(新技能特效(技能ID));
-    // The effects of one skill look alike: their pictures are drawn once for all of them.
-    if (!队列.empty()) engine::scene::drawAhead(队列.front());
-  }
-}
-
-void poolMgr::备好大技能动画(const std::set<int>& 大技能) {
-  for (const int 大技能ID : 大技能) {
-    if (const auto 动画 = 大技能动画(大技能ID)) engine::scene::drawAhead(动画);
   }
 }
 

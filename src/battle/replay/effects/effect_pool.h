@@ -3,7 +3,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 
 #include <queue>
 
@@ -26,8 +25,6 @@ class poolMgr : public engine::Component {
   // As many of each skill's effects as a report strikes at once, by skill: the pool makes what it lacks and lets go
   // of what it holds beyond that.
   void 备好技能特效(const std::map<int, int>& 各技能个数);
-  // The full-screen animations of the great skills that a report casts, drawn ahead for their first frames.
-  void 备好大技能动画(const std::set<int>& 大技能);
   engine::Seconds 特效存活时间() const;  // how long each of them is shown
 
   engine::Node 取闪字();
