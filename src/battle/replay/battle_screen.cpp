@@ -168,9 +168,7 @@ Routine 战斗UICnew::播放一轮(int 第几轮) {
     const int 下一条 = in.cursor() + 长度;
     const auto 等待 = 执行指令(指令, 长度, in);
     in.at(下一条);
-    if (等待 <= 0s) continue;
-    预画下一段(in);
-    co_await 等待;
+    if (等待 > 0s) co_await 等待;
   }
 }
 

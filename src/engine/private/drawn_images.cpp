@@ -5,6 +5,7 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QThreadPool>
 
 #include "engine/time.h"
 
@@ -38,6 +39,22 @@ constexpr qint64 kMostAheadBytes = 16 << 20;
 // Used, as the caches are, by the thread that owns the items and by their drawing, which never run at once.
 std::vector<Ahead> aheadOfTime;
 
+// Texts are drawn on threads that last: a thread's first text sets up its fonts, which takes tens of milliseconds and
+// is held until the thread ends. They end before the application does, which their painting leans on.
+QThreadPool& drawers() {
+  static QThreadPool* pool = nullptr;
+  if (!pool) {
+    pool = new QThreadPool;
+    pool->setMaxThreadCount(2);
+    pool->setExpiryTimeout(-1);
+    qAddPostRoutine([] {
+      delete std::exchange(pool, nullptr);
+      aheadOfTime.clear();
+    });
+  }
+  return *pool;
+}
+
 std::optional<Placed> takeAhead(const QString& key, Drawn kind) {
   const auto found =
       std::ranges::find_if(aheadOfTime, [&](const Ahead& ahead) { return ahead.key == key && ahead.kind == kind; });
@@ -57,19 +74,9 @@ void drawAhead(const QString& key, std::function<Placed()> make, Drawn kind, qin
   qint64 held = 0;
   for (const auto& ahead : aheadOfTime) held += ahead.bytes;
   if (aheadOfTime.size() >= kMostAhead || held + bytes > kMostAheadBytes) return;
-  // Painting leans on the application's threads, so what is still being drawn is finished before they go.
-  static bool finishedAtExit = false;
-  if (!std::exchange(finishedAtExit, true)) {
-    qAddPostRoutine([] {
-      aheadOfTime.clear();
-      finishedAtExit = false;
-    });
-  }
-  try {
-    aheadOfTime.push_back({key, kind, std::async(std::launch::async, std::move(make)), bytes, time::game()});
-  } catch (const std::system_error&) {
-    // No thread to spare: it is drawn when it is shown, as it would have been.
-  }
+  auto task = std::make_shared<std::packaged_task<Placed()>>(std::move(make));
+  aheadOfTime.push_back({key, kind, task->get_future(), bytes, time::game()});
+  drawers().start([task] { (*task)(); });
 }
 
 std::size_t drawingsAhead() { return aheadOfTime.size(); }

@@ -36,7 +36,6 @@ class poolMgr : public engine::Component {
   void 播放弹字特效_战斗(int 特效ID, 战斗单位C& 单位, engine::Vec2 offset, int 血量, bool 特效是技能产出);
 
   void 播放大技能动画(int 大技能ID);
-  void 预画大技能名号(int 大技能ID) const;  // just before it is cast: the largest text of the battle
   void 播放对白(const engine::Text& 对白组件, int 对话ID);
 
  private:
