@@ -54,6 +54,8 @@ void Text::drawAhead(std::string_view markup) const {
   itemOf<TextItem>(*this)->drawAhead(QString::fromUtf8(markup), Stage::current().pixelsPerUnit());
 }
 
+void Text::forgetDrawnAhead() { forgetDrawingsAhead(); }
+
 Color Text::color() const { return fromQt(itemOf<TextItem>(*this)->color); }
 void Text::setColor(Color color) const { item().setProperty("color", toQt(color)); }
 bool Text::hasGradient() const { return itemOf<TextItem>(*this)->gradientFrom.isValid(); }

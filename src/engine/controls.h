@@ -43,8 +43,11 @@ class Text : public Node {
     set(fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
   }
 
-  // Starts drawing on another thread what it would show if it said that, so that saying it soon costs no time.
+  // Has what it would show if it said that drawn in the time that frames leave over, so that saying it soon costs its
+  // frame no time.
   void drawAhead(std::string_view markup) const;
+  // Forgets what texts were drawn ahead to say and have not said: what they were to say it in is over.
+  static void forgetDrawnAhead();
 
   Color color() const;
   void setColor(Color color) const;

@@ -8,6 +8,7 @@
 #include "data/constants.h"
 #include "disciples/disciple_store.h"
 #include "engine/log.h"
+#include "engine/private/drawn_images.h"
 #include "engine/save.h"
 #include "shell/player/resources.h"
 #include "support/game_test.h"
@@ -123,6 +124,29 @@ TEST_F(Replay, ASkillsNumberEndsOnTheFullDamageAtEitherSpeed) {
     UIManager::instance->关闭所有UI();
     EXPECT_EQ(engine::time::scale(), 1);
   }
+}
+
+// A wait is the time to draw the numbers that the hits after it will show, which takes a skill's hit five; each frame
+// that shows one takes it. A report that names no such unit is left for the hit itself to meet.
+TEST_F(Replay, TheNumbersAfterAWaitAreDrawnWhileItLastsAndTakenAsTheyAreShown) {
+  engine::save::store("澜墟当前战斗速度", 3);
+  play(report("00 02 0300  04 0b 00 00 07 eb030000 e5030000" + kLongWait));
+  EXPECT_EQ(engine::drawingsAhead(), 5U);
+  const auto file = fmt::format("{}/dremaunt-numbers-{}.png", testing::TempDir(), getpid());
+  const auto number = [&] { return seen("T普伤字") ? textOf("T普伤字") : ""; };
+  for (int frame = 0; frame < 90 && number() != "-1003"; ++frame) {
+    harness.step();
+    harness.shot(file);
+  }
+  std::remove(file.c_str());
+  EXPECT_EQ(number(), "-1003");
+  EXPECT_EQ(engine::drawingsAhead(), 0U);
+
+  UIManager::instance->关闭所有UI();
+  play(report("00 02 0300  04 0b 00 32 07 eb030000 e5030000" + kLongWait));
+  EXPECT_EQ(engine::drawingsAhead(), 0U);
+  harness.wait(1s);
+  EXPECT_EQ(takeFaults(), 1);
 }
 
 TEST_F(Replay, ARevivedUnitFallsAndStandsAgain) {

@@ -294,27 +294,47 @@ TEST_F(Window, WhatATextIsToSayIsDrawnAheadAndTakenWhenItSaysItOrForgottenIfItNe
   EXPECT_EQ(drawingsAhead(), 0U);
 }
 
-// What is drawn ahead is what the first to ask for it gets, instead of drawing it then.
+// What is drawn ahead is what the first to ask for it gets, drawn then if its turn has not come. The time that frames
+// leave over draws them in the order asked; what they were drawn for being over forgets them all.
 TEST_F(Window, ADrawingMadeAheadIsTheOneThatIsShown) {
-  const auto red = [] {
-    auto image = blankImage({8, 8});
-    image.fill(Qt::red);
-    return Placed{image, QRectF(0, 0, 8, 8)};
+  std::vector<std::string> drawn;
+  const auto drawing = [&](const std::string& name, QColor color) {
+    return [&drawn, name, color] {
+      drawn.push_back(name);
+      auto image = blankImage({8, 8});
+      image.fill(color);
+      return Placed{image, QRectF(0, 0, 8, 8)};
+    };
   };
-  drawAhead("drawn ahead", red, Drawn::text, 256);
-  int drawnNow = 0;
-  const auto placed = sharedPlaced(
-      "drawn ahead",
-      [&] {
-        return ++drawnNow, Placed{blankImage({8, 8}), {}};
-      },
-      Drawn::text);
-  EXPECT_EQ(drawnNow, 0);
-  EXPECT_EQ(placed.image.pixelColor(4, 4), QColor(Qt::red));
-  EXPECT_EQ(placed.area, QRectF(0, 0, 8, 8));
+  drawAhead("ahead: first", drawing("first", Qt::red), Drawn::text, 256);
+  drawAhead("ahead: second", drawing("second", Qt::green), Drawn::text, 256);
+  drawAhead("ahead: third", drawing("third", Qt::blue), Drawn::text, 256);
+  int turns = 1;
+  drawSomeAhead([&] { return turns-- > 0; });
+  EXPECT_THAT(drawn, ElementsAre("first"));
+
+  const auto asked = [](const char* key) {
+    return sharedPlaced(
+        key,
+        [] {
+          ADD_FAILURE() << "drawn as it was asked for";
+          return Placed{};
+        },
+        Drawn::text);
+  };
+  EXPECT_EQ(asked("ahead: second").image.pixelColor(4, 4), QColor(Qt::green));
+  const auto first = asked("ahead: first");
+  EXPECT_EQ(first.image.pixelColor(4, 4), QColor(Qt::red));
+  EXPECT_EQ(first.area, QRectF(0, 0, 8, 8));
+  EXPECT_THAT(drawn, ElementsAre("first", "second"));
+  EXPECT_EQ(drawingsAhead(), 1U);
+  drawAhead("ahead: first", drawing("again", Qt::red), Drawn::text, 256);  // it is kept drawn already
+  EXPECT_EQ(drawingsAhead(), 1U);
+
+  forgetDrawingsAhead();
   EXPECT_EQ(drawingsAhead(), 0U);
-  drawAhead("drawn ahead", red, Drawn::text, 256);  // it is kept drawn already
-  EXPECT_EQ(drawingsAhead(), 0U);
+  finishDrawingAhead();
+  EXPECT_THAT(drawn, ElementsAre("first", "second"));
 }
 
 TEST_F(Window, AButtonSinksWhilePressedAndRisesAfter) {

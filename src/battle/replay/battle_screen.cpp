@@ -91,6 +91,7 @@ void 战斗UICnew::disabled() {
   音乐音效管理器::播放音乐(音乐音效管理器::主页音乐);
   engine::time::setScale(1);
   engine::save::store(速度存档键, 当前速度);
+  engine::Text::forgetDrawnAhead();
   // A battle frees what its replay and effects built; by then the frame has let go of its drawings too.
   after(0.5s, engine::giveBackFreedMemory);
   engine::collectScriptHeapWhenStill();
@@ -168,7 +169,9 @@ Routine 战斗UICnew::播放一轮(int 第几轮) {
     const int 下一条 = in.cursor() + 长度;
     const auto 等待 = 执行指令(指令, 长度, in);
     in.at(下一条);
-    if (等待 > 0s) co_await 等待;
+    if (等待 <= 0s) continue;
+    预画下一段(in);
+    co_await 等待;
   }
 }
 

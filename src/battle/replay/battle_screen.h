@@ -55,6 +55,7 @@ class 战斗UICnew : public engine::Component {
   void 技能指令(Reply& in, bool 群体);
   void 受击指令(Reply& in, bool 是技能);
   void 被反击指令(Reply& in);
+  void 预画下一段(Reply in);  // From the cursor to the next wait.
   void 弹字指令(Reply& in, bool 带血量);
   void 回合指令(Reply& in);
   战斗单位C& 读取单位(Reply& in);  // Its index, then its side.

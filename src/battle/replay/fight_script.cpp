@@ -180,6 +180,28 @@ void 战斗UICnew::被反击指令(Reply& in) {
   获取目标人战斗单位(这一击.在左边, 这一击.序号).受到对方的格挡反击_普攻(这一击.结果, 这一击.格挡的是技能);
 }
 
+// A wait is the time to draw what the ops after it will show first, the names of their skills and the numbers of their
+// hits, for those are the slowest things to draw in their frames. A fault in the report is left for the op itself to
+// meet.
+void 战斗UICnew::预画下一段(Reply in) {
+  while (in.remaining() >= 2) {
+    const int 指令 = in.u8(), 长度 = in.u8();
+    if (指令 == 等待 || 长度 > in.remaining()) return;
+    const int 下一条 = in.cursor() + 长度;
+    if ((指令 == 单体技能 || 指令 == 群体技能) && 长度 >= 4) {
+      if (const auto 名字 = 亮出的技能名(in.skip(2).i16())) 战场.child("技能名").text("文字").drawAhead(*名字);
+    } else if ((指令 == 被普攻 && 长度 >= 10) || (指令 == 被技能 && 长度 >= 11)) {
+      const auto 这一击 = 读取受击(in, 指令 == 被技能);
+      auto* 目标 = 找单位(这一击.在左边, 这一击.序号);
+      if (目标 && !这一击.闪避) 目标->预画伤害弹字(这一击.结果, 指令 == 被技能);
+    } else if (指令 == 被反击 && 长度 >= 11) {
+      const auto 这一击 = 读取反击(in);
+      if (auto* 目标 = 找单位(这一击.在左边, 这一击.序号)) 目标->预画伤害弹字(这一击.结果, false);
+    }
+    in.at(下一条);
+  }
+}
+
 // This op alone gives the side before the index.
 void 战斗UICnew::弹字指令(Reply& in, bool 带血量) {
   const int 方位 = in.u8(), 序号 = in.u8(), 特效ID = in.u8();

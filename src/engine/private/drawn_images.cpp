@@ -1,11 +1,10 @@
 #include "engine/private/drawn_images.h"
 
-#include <future>
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QCache>
-#include <QCoreApplication>
-#include <QThreadPool>
 
 #include "engine/time.h"
 
@@ -22,44 +21,30 @@ QCache<QString, Placed>& cacheOf(Drawn kind) {
   return kind == Drawn::box ? boxes : kind == Drawn::text ? texts : pictures;
 }
 
-// Drawings being made on another thread, each until the item that shows it asks for it. Each holds a thread and then
-// its image, so only so much is drawn ahead at once.
+// Drawings made ahead of the frames that show them, each until the item that shows it asks for it. They are drawn on
+// this thread, in the time that light frames leave over: a text's first drawing on another thread sets up its fonts
+// there, which costs tens of milliseconds and megabytes that the thread then holds. So only so much is held at once.
 struct Ahead {
   QString key;
   Drawn kind;
-  std::future<Placed> drawing;
+  std::function<Placed()> make;  // until it is drawn
+  std::optional<Placed> drawing;
   qint64 bytes;
   Seconds asked;  // game time, in which what it is drawn ahead of is timed
 
-  bool done() const { return drawing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
-  bool stale() const { return time::game() - asked > 10s && done(); }
+  Placed take() { return drawing ? std::move(*drawing) : make(); }
+  bool stale() const { return time::game() - asked > 10s; }
 };
 constexpr std::size_t kMostAhead = 48;
 constexpr qint64 kMostAheadBytes = 16 << 20;
 // Used, as the caches are, by the thread that owns the items and by their drawing, which never run at once.
 std::vector<Ahead> aheadOfTime;
 
-// Texts are drawn on threads that last: a thread's first text sets up its fonts, which takes tens of milliseconds and
-// is held until the thread ends. They end before the application does, which their painting leans on.
-QThreadPool& drawers() {
-  static QThreadPool* pool = nullptr;
-  if (!pool) {
-    pool = new QThreadPool;
-    pool->setMaxThreadCount(2);
-    pool->setExpiryTimeout(-1);
-    qAddPostRoutine([] {
-      delete std::exchange(pool, nullptr);
-      aheadOfTime.clear();
-    });
-  }
-  return *pool;
-}
-
 std::optional<Placed> takeAhead(const QString& key, Drawn kind) {
   const auto found =
       std::ranges::find_if(aheadOfTime, [&](const Ahead& ahead) { return ahead.key == key && ahead.kind == kind; });
   if (found == aheadOfTime.end()) return std::nullopt;
-  auto placed = found->drawing.get();
+  auto placed = found->take();
   aheadOfTime.erase(found);
   return placed;
 }
@@ -74,20 +59,29 @@ void drawAhead(const QString& key, std::function<Placed()> make, Drawn kind, qin
   qint64 held = 0;
   for (const auto& ahead : aheadOfTime) held += ahead.bytes;
   if (aheadOfTime.size() >= kMostAhead || held + bytes > kMostAheadBytes) return;
-  auto task = std::make_shared<std::packaged_task<Placed()>>(std::move(make));
-  aheadOfTime.push_back({key, kind, task->get_future(), bytes, time::game()});
-  drawers().start([task] { (*task)(); });
+  aheadOfTime.push_back({key, kind, std::move(make), std::nullopt, bytes, time::game()});
+}
+
+void drawSomeAhead(const std::function<bool()>& timeLeft) {
+  for (auto& ahead : aheadOfTime) {
+    if (ahead.drawing) continue;
+    if (!timeLeft()) return;
+    ahead.drawing = ahead.make();
+    ahead.make = nullptr;
+  }
 }
 
 std::size_t drawingsAhead() { return aheadOfTime.size(); }
 
 void finishDrawingAhead() {
-  for (auto& ahead : aheadOfTime) ahead.drawing.wait();
+  drawSomeAhead([] { return true; });
 }
 
 void forgetStaleDrawings() {
   std::erase_if(aheadOfTime, [](const Ahead& ahead) { return ahead.stale(); });
 }
+
+void forgetDrawingsAhead() { aheadOfTime.clear(); }
 
 void fitImageCaches(QSize windowPixels) {
   // Four windows' worth of pictures is the last few screens' landscapes and what lies on them; a screen's texts seldom

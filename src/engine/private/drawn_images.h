@@ -26,13 +26,17 @@ Placed sharedPlaced(const QString& key, const std::function<Placed()>& make, Dra
 QImage sharedImage(const QString& key, const std::function<QImage()>& make, Drawn kind = Drawn::picture);
 bool isDrawn(const QString& key, Drawn kind = Drawn::picture);
 
-// Starts drawing on another thread what `make` draws, about `bytes` large, for the first `sharedPlaced` of that key
-// to take. What is not taken within ten seconds of game time is forgotten: drawing ahead is for what is about to be
-// shown.
+// Has what `make` draws, about `bytes` large, drawn in the time that frames leave over, for the first `sharedPlaced`
+// of that key to take; drawn then, if its turn has not come. What is not taken within ten seconds of game time is
+// forgotten: drawing ahead is for what is about to be shown.
 void drawAhead(const QString& key, std::function<Placed()> make, Drawn kind, qint64 bytes);
+// Draws what waits to be drawn ahead, in the order asked, while `timeLeft` says so.
+void drawSomeAhead(const std::function<bool()>& timeLeft);
 // Once a turn: forgets what was drawn ahead and not taken in time.
 void forgetStaleDrawings();
-std::size_t drawingsAhead();  // being drawn, or drawn and not yet taken
+// All of it, when what it was drawn for is over.
+void forgetDrawingsAhead();
+std::size_t drawingsAhead();  // waiting to be drawn, or drawn and not yet taken
 void finishDrawingAhead();    // for a run that is to come out the same each time
 
 }  // namespace engine

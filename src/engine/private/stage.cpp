@@ -1,5 +1,7 @@
 #include "engine/private/stage.h"
 
+#include <ctime>
+
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QQmlContext>
@@ -138,6 +140,7 @@ Stage::Stage(QQuickWindow& window) : window_(window), canvas_(std::make_unique<N
   // Queued, so that building never runs within the drawing.
   connect(&window, &QQuickWindow::frameSwapped, this, &Stage::buildWantedAhead, Qt::QueuedConnection);
   connect(&window, &QQuickWindow::frameSwapped, this, &Stage::noteDrawn);
+  connect(&window, &QQuickWindow::frameSwapped, this, &Stage::drawAheadInSpareTime, Qt::QueuedConnection);
   fit();
 }
 
@@ -260,6 +263,32 @@ void Stage::buildWantedAhead() {
       drawPicturesAhead(item, pixelsPerUnit());
     });
   }
+}
+
+// What this thread has spent, in milliseconds: a frame's cost is this thread's time from one frame to the next, which
+// counts nothing that other processes and threads take from it.
+namespace {
+double threadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+}  // namespace
+
+void Stage::noteDrawn() {
+  stepsSinceDrawn_ = 0;
+  const double now = threadMilliseconds();
+  lastFrameCost_ = now - std::exchange(frameCostFrom_, now);
+}
+
+// What is drawn here is counted in the next frame's cost, with what that frame does itself, which may be much more
+// than this one did: a little at a time, after light frames alone.
+void Stage::drawAheadInSpareTime() {
+  constexpr double kLight = 7, kMost = 3;
+  const double spare = std::min(kMost, kLight - lastFrameCost_);
+  if (spare <= 0) return;
+  const double from = threadMilliseconds();
+  drawSomeAhead([&] { return threadMilliseconds() - from < spare; });
 }
 
 bool Stage::eventFilter(QObject*, QEvent* event) {

@@ -41,7 +41,9 @@ class Stage : public QObject {
   }
   // How many times the script heap was collected at a still moment.
   int stillCollections() const { return stillCollections_; }
-  void noteDrawn() { stepsSinceDrawn_ = 0; }
+  void noteDrawn();
+  // What is to be drawn ahead is drawn once a light frame is drawn, in part of the time that it left over.
+  void drawAheadInSpareTime();
   // At the next still moment, however little was built.
   void collectWhenStill() { collectionWanted_ = true; }
 
@@ -64,6 +66,7 @@ class Stage : public QObject {
   Seconds sinceFixedStep_{};
   bool paused_ = false;
   int stepsSinceDrawn_ = 0;
+  double frameCostFrom_ = 0, lastFrameCost_ = 0;  // this thread's milliseconds
   std::size_t builtSinceCollection_ = 0, builtBeforeCollection_ = 0;
   int stillCollections_ = 0;
   bool collectionWanted_ = false;

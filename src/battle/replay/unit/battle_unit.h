@@ -50,6 +50,7 @@ class 战斗单位C : public engine::Component {
 
   // Defence.
   void 被普攻伤害动画(const 受击结果& 结果) { 播放(普攻受击(结果)); }
+  void 预画伤害弹字(const 受击结果& 结果, bool 是技能) const;
   void 被技能伤害动画(const 受击结果& 结果, int 技能ID) { 播放(技能受击(结果, 技能ID)); }
   void 被普攻闪避动画() { 播放(闪避(0s, 0.12s, 0.17s)); }
   void 被技能闪避动画(int 技能ID);

@@ -54,6 +54,13 @@ Routine 战斗单位C::伤害弹字增长效果(int 受到伤害) {
   }
 }
 
+// What a skill's hit says first is said again at once as the damage grows, and never drawn.
+void 战斗单位C::预画伤害弹字(const 受击结果& 结果, bool 是技能) const {
+  const auto& 字 = 结果.是否暴击 ? T暴击字 : T普伤字;
+  if (!是技能) return 字.drawAhead(伤害字(结果.受到伤害));
+  for (int 步 = 1; 步 <= 增长步数; ++步) 字.drawAhead(增长中的伤害字(结果.受到伤害, 步));
+}
+
 Routine 战斗单位C::弹出标记(Node 标记, float 弹出尺寸, float 停留尺寸, Seconds 停留, float 消散尺寸) {
   标记.killTweens();
   标记.setOpacity(1);
