@@ -147,6 +147,13 @@ TEST_F(Replay, TheNumbersAfterAWaitAreDrawnWhileItLastsAndTakenAsTheyAreShown) {
   EXPECT_EQ(engine::drawingsAhead(), 0U);
   harness.wait(1s);
   EXPECT_EQ(takeFaults(), 1);
+
+  // Past a wait of no time; and what a battle closed before its hits drew for them is forgotten with it.
+  UIManager::instance->关闭所有UI();
+  play(report("00 02 0300  00 02 0000  04 0b 00 00 07 f1030000 e5030000" + kLongWait));
+  EXPECT_EQ(engine::drawingsAhead(), 5U);
+  UIManager::instance->关闭所有UI();
+  EXPECT_EQ(engine::drawingsAhead(), 0U);
 }
 
 TEST_F(Replay, ARevivedUnitFallsAndStandsAgain) {

@@ -294,8 +294,8 @@ TEST_F(Window, WhatATextIsToSayIsDrawnAheadAndTakenWhenItSaysItOrForgottenIfItNe
   EXPECT_EQ(drawingsAhead(), 0U);
 }
 
-// What is drawn ahead is what the first to ask for it gets, drawn then if its turn has not come. The time that frames
-// leave over draws them in the order asked; what they were drawn for being over forgets them all.
+// What is drawn ahead is what the first to ask for it gets, drawn then if its turn has not come; what they were drawn
+// for being over forgets them all.
 TEST_F(Window, ADrawingMadeAheadIsTheOneThatIsShown) {
   std::vector<std::string> drawn;
   const auto drawing = [&](const std::string& name, QColor color) {
@@ -307,10 +307,9 @@ TEST_F(Window, ADrawingMadeAheadIsTheOneThatIsShown) {
     };
   };
   drawAhead("ahead: first", drawing("first", Qt::red), Drawn::text, 256);
+  finishDrawingAhead();
   drawAhead("ahead: second", drawing("second", Qt::green), Drawn::text, 256);
   drawAhead("ahead: third", drawing("third", Qt::blue), Drawn::text, 256);
-  int turns = 1;
-  drawSomeAhead([&] { return turns-- > 0; });
   EXPECT_THAT(drawn, ElementsAre("first"));
 
   const auto asked = [](const char* key) {
@@ -335,6 +334,40 @@ TEST_F(Window, ADrawingMadeAheadIsTheOneThatIsShown) {
   EXPECT_EQ(drawingsAhead(), 0U);
   finishDrawingAhead();
   EXPECT_THAT(drawn, ElementsAre("first", "second"));
+}
+
+// The time that a frame leaves over draws what waits, in the order asked, as far as it goes by what drawings of their
+// size have taken: one that would not fit waits, and what comes after it with it. A drawing slower than the rest
+// teaches it to expect as much.
+TEST_F(Window, WhatIsDrawnAheadInATurnIsWhatItsSpareTimeHolds) {
+  double now = 0, msPerByte = 1e-5;
+  std::vector<std::string> drawn;
+  const auto taking = [&](const std::string& name, double milliseconds) {
+    return [&, name, milliseconds] {
+      drawn.push_back(name);
+      now += milliseconds;
+      return Placed{blankImage({8, 8}), {}};
+    };
+  };
+  const auto clock = [&] { return now; };
+  drawAhead("spare: a", taking("a", 1), Drawn::text, 100'000);
+  drawAhead("spare: b", taking("b", 2), Drawn::text, 200'000);
+  drawAhead("spare: c", taking("c", 1), Drawn::text, 100'000);
+  drawAheadWithin(2.5, clock, msPerByte);
+  EXPECT_THAT(drawn, ElementsAre("a"));
+  drawAheadWithin(3, clock, msPerByte);
+  EXPECT_THAT(drawn, ElementsAre("a", "b", "c"));
+  EXPECT_DOUBLE_EQ(msPerByte, 1e-5);
+
+  drawAhead("spare: slow", taking("slow", 4), Drawn::text, 100'000);
+  drawAhead("spare: d", taking("d", 1), Drawn::text, 100'000);
+  drawAheadWithin(4, clock, msPerByte);
+  EXPECT_THAT(drawn, ElementsAre("a", "b", "c", "slow"));
+  drawAheadWithin(1.5, clock, msPerByte);  // it now expects 1.75 ms of a text of 100 kB
+  EXPECT_EQ(drawn.size(), 4U);
+  drawAheadWithin(2, clock, msPerByte);
+  EXPECT_EQ(drawn.back(), "d");
+  forgetDrawingsAhead();
 }
 
 TEST_F(Window, AButtonSinksWhilePressedAndRisesAfter) {

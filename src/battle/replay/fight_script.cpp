@@ -186,9 +186,11 @@ void 战斗UICnew::被反击指令(Reply& in) {
 void 战斗UICnew::预画下一段(Reply in) {
   while (in.remaining() >= 2) {
     const int 指令 = in.u8(), 长度 = in.u8();
-    if (指令 == 等待 || 长度 > in.remaining()) return;
+    if (长度 > in.remaining()) return;
     const int 下一条 = in.cursor() + 长度;
-    if ((指令 == 单体技能 || 指令 == 群体技能) && 长度 >= 4) {
+    if (指令 == 等待) {
+      if (长度 < 2 || in.u8() > 0 || in.u8() > 0) return;  // a wait of no time is played straight through
+    } else if ((指令 == 单体技能 || 指令 == 群体技能) && 长度 >= 4) {
       if (const auto 名字 = 亮出的技能名(in.skip(2).i16())) 战场.child("技能名").text("文字").drawAhead(*名字);
     } else if ((指令 == 被普攻 && 长度 >= 10) || (指令 == 被技能 && 长度 >= 11)) {
       const auto 这一击 = 读取受击(in, 指令 == 被技能);

@@ -22,8 +22,9 @@ QCache<QString, Placed>& cacheOf(Drawn kind) {
 }
 
 // Drawings made ahead of the frames that show them, each until the item that shows it asks for it. They are drawn on
-// this thread, in the time that light frames leave over: a text's first drawing on another thread sets up its fonts
-// there, which costs tens of milliseconds and megabytes that the thread then holds. So only so much is held at once.
+// the game's thread, in the time that light frames leave over, and not on threads of their own: a text's first drawing
+// on a thread sets up its fonts there, which costs tens of milliseconds and megabytes that the thread then holds. What
+// waits or is drawn is held until it is taken or forgotten, so only so much is held at once.
 struct Ahead {
   QString key;
   Drawn kind;
@@ -62,19 +63,24 @@ void drawAhead(const QString& key, std::function<Placed()> make, Drawn kind, qin
   aheadOfTime.push_back({key, kind, std::move(make), std::nullopt, bytes, time::game()});
 }
 
-void drawSomeAhead(const std::function<bool()>& timeLeft) {
+void drawAheadWithin(double spare, const std::function<double()>& clock, double& msPerByte) {
+  const double from = clock();
   for (auto& ahead : aheadOfTime) {
     if (ahead.drawing) continue;
-    if (!timeLeft()) return;
+    const double start = clock();
+    if (start - from + double(ahead.bytes) * msPerByte > spare) return;
     ahead.drawing = ahead.make();
     ahead.make = nullptr;
+    msPerByte += ((clock() - start) / double(std::max<qint64>(ahead.bytes, 1)) - msPerByte) / 4;
   }
 }
 
 std::size_t drawingsAhead() { return aheadOfTime.size(); }
 
 void finishDrawingAhead() {
-  drawSomeAhead([] { return true; });
+  for (auto& ahead : aheadOfTime) {
+    if (!ahead.drawing) ahead.drawing = std::exchange(ahead.make, nullptr)();
+  }
 }
 
 void forgetStaleDrawings() {

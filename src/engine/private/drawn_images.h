@@ -30,8 +30,9 @@ bool isDrawn(const QString& key, Drawn kind = Drawn::picture);
 // of that key to take; drawn then, if its turn has not come. What is not taken within ten seconds of game time is
 // forgotten: drawing ahead is for what is about to be shown.
 void drawAhead(const QString& key, std::function<Placed()> make, Drawn kind, qint64 bytes);
-// Draws what waits to be drawn ahead, in the order asked, while `timeLeft` says so.
-void drawSomeAhead(const std::function<bool()>& timeLeft);
+// Draws what waits to be drawn ahead, in the order asked, within `spare` milliseconds of what `clock` counts: each only
+// if it would fit, by its size at the rate that drawings have taken so far, which it then learns from.
+void drawAheadWithin(double spare, const std::function<double()>& clock, double& msPerByte);
 // Once a turn: forgets what was drawn ahead and not taken in time.
 void forgetStaleDrawings();
 // All of it, when what it was drawn for is over.

@@ -181,6 +181,7 @@ void Stage::step(Seconds elapsed) {
     for (const auto& item : std::exchange(destroyed_, {})) delete item.data();
     MotionItem::refreshAll();
   });
+  if (stepsSinceDrawn_ > 1) drawAheadInSpareTime();
 }
 
 // The script heap grows with every template built, and Qt collects it when it runs short, which is in the middle of
@@ -265,8 +266,7 @@ void Stage::buildWantedAhead() {
   }
 }
 
-// What this thread has spent, in milliseconds: a frame's cost is this thread's time from one frame to the next, which
-// counts nothing that other processes and threads take from it.
+// What this thread has spent, in milliseconds, which counts nothing that other processes and threads take from it.
 namespace {
 double threadMilliseconds() {
   timespec now{};
@@ -275,6 +275,8 @@ double threadMilliseconds() {
 }
 }  // namespace
 
+// This thread's time from one frame to the next. Under the software renderer that is the whole frame; where frames are
+// rendered on a thread of their own it is the game's share of them, which is what drawing ahead here competes with.
 void Stage::noteDrawn() {
   stepsSinceDrawn_ = 0;
   const double now = threadMilliseconds();
@@ -282,13 +284,15 @@ void Stage::noteDrawn() {
 }
 
 // What is drawn here is counted in the next frame's cost, with what that frame does itself, which may be much more
-// than this one did: a little at a time, after light frames alone.
+// than this one did: a little at a time, after light frames alone, and less what was done since this one was drawn.
+// A turn that follows one that drew nothing has the time of a light frame.
 void Stage::drawAheadInSpareTime() {
   constexpr double kLight = 7, kMost = 3;
-  const double spare = std::min(kMost, kLight - lastFrameCost_);
-  if (spare <= 0) return;
-  const double from = threadMilliseconds();
-  drawSomeAhead([&] { return threadMilliseconds() - from < spare; });
+  const bool still = stepsSinceDrawn_ > 1;
+  const double spent = still ? 0 : lastFrameCost_ + threadMilliseconds() - frameCostFrom_;
+  if (const double spare = std::min(kMost, kLight - spent); spare > 0) {
+    drawAheadWithin(spare, threadMilliseconds, drawingMsPerByte_);
+  }
 }
 
 bool Stage::eventFilter(QObject*, QEvent* event) {

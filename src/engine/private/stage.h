@@ -42,7 +42,8 @@ class Stage : public QObject {
   // How many times the script heap was collected at a still moment.
   int stillCollections() const { return stillCollections_; }
   void noteDrawn();
-  // What is to be drawn ahead is drawn once a light frame is drawn, in part of the time that it left over.
+  // What is to be drawn ahead is drawn once a light frame is drawn, in part of the time that it left over, or in a
+  // turn that draws no frame.
   void drawAheadInSpareTime();
   // At the next still moment, however little was built.
   void collectWhenStill() { collectionWanted_ = true; }
@@ -67,6 +68,7 @@ class Stage : public QObject {
   bool paused_ = false;
   int stepsSinceDrawn_ = 0;
   double frameCostFrom_ = 0, lastFrameCost_ = 0;  // this thread's milliseconds
+  double drawingMsPerByte_ = 1e-5;                // about a millisecond for a text of 100 kB
   std::size_t builtSinceCollection_ = 0, builtBeforeCollection_ = 0;
   int stillCollections_ = 0;
   bool collectionWanted_ = false;

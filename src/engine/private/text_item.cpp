@@ -42,7 +42,8 @@ struct Block {
 
 }  // namespace
 
-// Everything that a text's drawing is made from, copied out of its item, so that it can be drawn on another thread too.
+// Everything that a text's drawing is made from, copied out of its item, so that it can be drawn later, as it is now,
+// whatever the item says by then, and on the thread that renders.
 struct TextItem::Lettering {
   QString text, typeface;
   qreal width = 0, height = 0;

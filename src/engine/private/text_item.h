@@ -48,7 +48,7 @@ class TextItem : public DrawnItem {
   TextItem();
   std::string kind() const override { return "text"; }
   std::string drawnText() const override;
-  // Starts drawing on another thread what it would show if it said that, so that saying it soon finds it drawn.
+  // Has what it would show if it said that drawn ahead, so that saying it soon finds it drawn.
   void drawAhead(const QString& wanted, qreal pixelsPerUnit) const;
 
   QString text;
