@@ -284,13 +284,13 @@ void Stage::noteDrawn() {
 }
 
 // What is drawn here is counted in the next frame's cost, with what that frame does itself, which may be much more
-// than this one did: a little at a time, after light frames alone, and less what was done since this one was drawn.
-// A turn that follows one that drew nothing has the time of a light frame.
+// than this one did: a little at a time, so much as keeps a frame that cost as much as this one under kCeiling, less
+// what was done since it was drawn. A turn that follows one that drew nothing has the most.
 void Stage::drawAheadInSpareTime() {
-  constexpr double kLight = 7, kMost = 3;
+  constexpr double kCeiling = 11, kMost = 3;
   const bool still = stepsSinceDrawn_ > 1;
   const double spent = still ? 0 : lastFrameCost_ + threadMilliseconds() - frameCostFrom_;
-  if (const double spare = std::min(kMost, kLight - spent); spare > 0) {
+  if (const double spare = std::min(kMost, kCeiling - spent); spare > 0) {
     drawAheadWithin(spare, threadMilliseconds, drawingMsPerByte_);
   }
 }
