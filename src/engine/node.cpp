@@ -331,6 +331,18 @@ template void Node::setLook(std::string_view, const float&) const;
 template void Node::setLook(std::string_view, const std::string&) const;
 template void Node::setLook(std::string_view, const Color&) const;
 
+namespace {
+void drawPicturesBelow(const QQuickItem& item, qreal pixelsPerUnit) {
+  if (const auto* image = qobject_cast<const ImageItem*>(&item)) image->drawInSpareTime(pixelsPerUnit);
+  for (const auto* child : item.childItems()) {
+    const auto* node = qobject_cast<const NodeItem*>(child);
+    if (!node || node->shown()) drawPicturesBelow(*child, pixelsPerUnit);
+  }
+}
+}  // namespace
+
+void Node::drawPicturesAhead() const { drawPicturesBelow(item(), Stage::current().pixelsPerUnit()); }
+
 void Node::trigger(std::string_view name) const { Q_EMIT item().triggered(QString::fromUtf8(name)); }
 
 }  // namespace engine

@@ -126,12 +126,13 @@ TEST_F(Replay, ASkillsNumberEndsOnTheFullDamageAtEitherSpeed) {
   }
 }
 
-// A wait is the time to draw the numbers that the hits after it will show, which takes a skill's hit five; each frame
-// that shows one takes it. A report that names no such unit is left for the hit itself to meet.
+// A wait is the time to draw the numbers that the hits after it will show, which takes a skill's hit five, and the
+// pictures of the skill's effect, seven for 漫天火雨; each frame that shows one takes it. A report that names no such
+// unit is left for the hit itself to meet.
 TEST_F(Replay, TheNumbersAfterAWaitAreDrawnWhileItLastsAndTakenAsTheyAreShown) {
   engine::save::store("澜墟当前战斗速度", 3);
   play(report("00 02 0300  04 0b 00 00 07 eb030000 e5030000" + kLongWait));
-  EXPECT_EQ(engine::drawingsAhead(), 5U);
+  EXPECT_EQ(engine::drawingsAhead(), 5U + 7U);
   const auto file = fmt::format("{}/dremaunt-numbers-{}.png", testing::TempDir(), getpid());
   const auto number = [&] { return seen("T普伤字") ? textOf("T普伤字") : ""; };
   for (int frame = 0; frame < 90 && number() != "-1003"; ++frame) {
@@ -151,7 +152,7 @@ TEST_F(Replay, TheNumbersAfterAWaitAreDrawnWhileItLastsAndTakenAsTheyAreShown) {
   // Past a wait of no time; and what a battle closed before its hits drew for them is forgotten with it.
   UIManager::instance->关闭所有UI();
   play(report("00 02 0300  00 02 0000  04 0b 00 00 07 f1030000 e5030000" + kLongWait));
-  EXPECT_EQ(engine::drawingsAhead(), 5U);
+  EXPECT_EQ(engine::drawingsAhead(), 5U);  // the effect's pictures are kept drawn already
   UIManager::instance->关闭所有UI();
   EXPECT_EQ(engine::drawingsAhead(), 0U);
 }

@@ -337,10 +337,11 @@ TEST_F(Window, ADrawingMadeAheadIsTheOneThatIsShown) {
 }
 
 // The time that a frame leaves over draws what waits, in the order asked, as far as it goes by what drawings of their
-// size have taken: one that would not fit waits, and what comes after it with it. A drawing slower than the rest
-// teaches it to expect as much.
+// kind and size have taken: one that would not fit waits, and what comes after it and fits is drawn. A drawing slower
+// than the rest teaches it to expect as much of its kind.
 TEST_F(Window, WhatIsDrawnAheadInATurnIsWhatItsSpareTimeHolds) {
-  double now = 0, msPerByte = 1e-5;
+  double now = 0;
+  DrawingRates rates;
   std::vector<std::string> drawn;
   const auto taking = [&](const std::string& name, double milliseconds) {
     return [&, name, milliseconds] {
@@ -353,20 +354,27 @@ TEST_F(Window, WhatIsDrawnAheadInATurnIsWhatItsSpareTimeHolds) {
   drawAhead("spare: a", taking("a", 1), Drawn::text, 100'000);
   drawAhead("spare: b", taking("b", 2), Drawn::text, 200'000);
   drawAhead("spare: c", taking("c", 1), Drawn::text, 100'000);
-  drawAheadWithin(2.5, clock, msPerByte);
-  EXPECT_THAT(drawn, ElementsAre("a"));
-  drawAheadWithin(3, clock, msPerByte);
-  EXPECT_THAT(drawn, ElementsAre("a", "b", "c"));
-  EXPECT_DOUBLE_EQ(msPerByte, 1e-5);
+  drawAheadWithin(2.5, clock, rates);
+  EXPECT_THAT(drawn, ElementsAre("a", "c"));
+  drawAheadWithin(1.5, clock, rates);
+  EXPECT_THAT(drawn, ElementsAre("a", "c"));
+  drawAheadWithin(2, clock, rates);
+  EXPECT_THAT(drawn, ElementsAre("a", "c", "b"));
+  EXPECT_DOUBLE_EQ(rates.text, 1e-5);
 
   drawAhead("spare: slow", taking("slow", 4), Drawn::text, 100'000);
   drawAhead("spare: d", taking("d", 1), Drawn::text, 100'000);
-  drawAheadWithin(4, clock, msPerByte);
-  EXPECT_THAT(drawn, ElementsAre("a", "b", "c", "slow"));
-  drawAheadWithin(1.5, clock, msPerByte);  // it now expects 1.75 ms of a text of 100 kB
+  drawAheadWithin(4, clock, rates);
+  EXPECT_THAT(drawn, ElementsAre("a", "c", "b", "slow"));
+  drawAheadWithin(1.5, clock, rates);  // it now expects 1.75 ms of a text of 100 kB
   EXPECT_EQ(drawn.size(), 4U);
-  drawAheadWithin(2, clock, msPerByte);
+  drawAheadWithin(2, clock, rates);
   EXPECT_EQ(drawn.back(), "d");
+
+  // Pictures are timed apart: one of 100 kB is still expected to take 0.4 ms.
+  drawAhead("spare: picture", taking("picture", 0.4), Drawn::picture, 100'000);
+  drawAheadWithin(0.5, clock, rates);
+  EXPECT_EQ(drawn.back(), "picture");
   forgetDrawingsAhead();
 }
 

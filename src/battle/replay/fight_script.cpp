@@ -180,9 +180,9 @@ void 战斗UICnew::被反击指令(Reply& in) {
   获取目标人战斗单位(这一击.在左边, 这一击.序号).受到对方的格挡反击_普攻(这一击.结果, 这一击.格挡的是技能);
 }
 
-// A wait is the time to draw what the ops after it will show first, the names of their skills and the numbers of their
-// hits, for those are the slowest things to draw in their frames. A fault in the report is left for the op itself to
-// meet.
+// A wait is the time to draw what the ops after it will show first, the names of their skills, the pictures of their
+// effects and the numbers of their hits, for those are the slowest things to draw in their frames. A fault in the
+// report is left for the op itself to meet.
 void 战斗UICnew::预画下一段(Reply in) {
   while (in.remaining() >= 2) {
     const int 指令 = in.u8(), 长度 = in.u8();
@@ -195,6 +195,7 @@ void 战斗UICnew::预画下一段(Reply in) {
     } else if ((指令 == 被普攻 && 长度 >= 10) || (指令 == 被技能 && 长度 >= 11)) {
       const auto 这一击 = 读取受击(in, 指令 == 被技能);
       auto* 目标 = 找单位(这一击.在左边, 这一击.序号);
+      if (目标 && 指令 == 被技能) poolMgr::instance->预画技能特效(这一击.技能ID);
       if (目标 && !这一击.闪避) 目标->预画伤害弹字(这一击.结果, 指令 == 被技能);
     } else if (指令 == 被反击 && 长度 >= 11) {
       const auto 这一击 = 读取反击(in);

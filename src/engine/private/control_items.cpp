@@ -37,15 +37,20 @@ QString lookOf(const QColor& tint, bool outlined) {
   return tint == Qt::white && !outlined ? QString() : QString("%1 %2").arg(tint.rgba()).arg(outlined);
 }
 
+QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined);
+
+QImage drawnPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined) {
+  if (const auto look = lookOf(tint, outlined); !look.isEmpty()) {
+    if (auto ahead = pictures::takeDrawnAhead(path, pixels, look)) return *ahead;
+  }
+  return outlined            ? withOutline(cachedPicture(path, pixels, tint, false))
+         : tint != Qt::white ? multiplied(cachedPicture(path, pixels, Qt::white, false), tint)
+                             : pictures::render(path, pixels);
+}
+
 QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined) {
-  return sharedImage(pictureKey(path, pixels, tint, outlined), [&] {
-    if (const auto look = lookOf(tint, outlined); !look.isEmpty()) {
-      if (auto ahead = pictures::takeDrawnAhead(path, pixels, look)) return *ahead;
-    }
-    return outlined            ? withOutline(cachedPicture(path, pixels, tint, false))
-           : tint != Qt::white ? multiplied(cachedPicture(path, pixels, Qt::white, false), tint)
-                               : pictures::render(path, pixels);
-  });
+  return sharedImage(pictureKey(path, pixels, tint, outlined),
+                     [&] { return drawnPicture(path, pixels, tint, outlined); });
 }
 
 // What is shown but out of view, and so not drawn.
@@ -155,6 +160,19 @@ DrawnItem::Drawing ImageItem::draw(qreal pixelsPerUnit) {
   auto part = area & boundingRect();
   part.setWidth(part.width() * fill);
   return {cachedPicture(path, (area.size() * pixelsPerUnit).toSize().expandedTo({1, 1}), tint, outlined_), area, part};
+}
+
+void ImageItem::drawInSpareTime(qreal pixelsPerUnit) const {
+  const auto placing = placed();
+  if (!placing) return;
+  const auto& [path, area] = *placing;
+  const auto pixels = (area.size() * pixelsPerUnit).toSize().expandedTo({1, 1});
+  engine::drawAhead(
+      pictureKey(path, pixels, tint, outlined_),
+      [path, pixels, tint = tint, outlined = outlined_] {
+        return Placed{drawnPicture(path, pixels, tint, outlined), {}};
+      },
+      Drawn::picture, qint64(pixels.width()) * pixels.height() * 4);
 }
 
 void ImageItem::drawAhead(qreal pixelsPerUnit) const {

@@ -72,6 +72,8 @@ class ImageItem : public DrawnItem {
   void setFit(const QString& value) { restyle(fit_, value); }
   // Starts drawing its picture on another thread, as it now stands, unless it is drawn already.
   void drawAhead(qreal pixelsPerUnit) const;
+  // Has its picture, as it now stands, drawn on this thread in the time that frames leave over.
+  void drawInSpareTime(qreal pixelsPerUnit) const;
 
   QString source;
   QColor tint = Qt::white;

@@ -63,12 +63,14 @@ void drawAhead(const QString& key, std::function<Placed()> make, Drawn kind, qin
   aheadOfTime.push_back({key, kind, std::move(make), std::nullopt, bytes, time::game()});
 }
 
-void drawAheadWithin(double spare, const std::function<double()>& clock, double& msPerByte) {
+void drawAheadWithin(double spare, const std::function<double()>& clock, DrawingRates& rates) {
   const double from = clock();
   for (auto& ahead : aheadOfTime) {
     if (ahead.drawing) continue;
     const double start = clock();
-    if (start - from + double(ahead.bytes) * msPerByte > spare) return;
+    if (start - from > spare) return;
+    double& msPerByte = rates.of(ahead.kind);
+    if (start - from + double(ahead.bytes) * msPerByte > spare) continue;
     ahead.drawing = ahead.make();
     ahead.make = nullptr;
     msPerByte += ((clock() - start) / double(std::max<qint64>(ahead.bytes, 1)) - msPerByte) / 4;

@@ -30,9 +30,15 @@ bool isDrawn(const QString& key, Drawn kind = Drawn::picture);
 // of that key to take; drawn then, if its turn has not come. What is not taken within ten seconds of game time is
 // forgotten: drawing ahead is for what is about to be shown.
 void drawAhead(const QString& key, std::function<Placed()> make, Drawn kind, qint64 bytes);
+// What drawings of each kind have taken, in milliseconds a byte: a picture of a large window's size takes about seven,
+// and a text of 100 kB about one.
+struct DrawingRates {
+  double picture = 4e-6, box = 1e-5, text = 1e-5;
+  double& of(Drawn kind) { return kind == Drawn::picture ? picture : kind == Drawn::box ? box : text; }
+};
 // Draws what waits to be drawn ahead, in the order asked, within `spare` milliseconds of what `clock` counts: each only
-// if it would fit, by its size at the rate that drawings have taken so far, which it then learns from.
-void drawAheadWithin(double spare, const std::function<double()>& clock, double& msPerByte);
+// if it would fit, by its size at the rate that drawings of its kind have taken so far, which it then learns from.
+void drawAheadWithin(double spare, const std::function<double()>& clock, DrawingRates& rates);
 // Once a turn: forgets what was drawn ahead and not taken in time.
 void forgetStaleDrawings();
 // All of it, when what it was drawn for is over.

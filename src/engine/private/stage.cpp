@@ -283,15 +283,15 @@ void Stage::noteDrawn() {
   lastFrameCost_ = now - std::exchange(frameCostFrom_, now);
 }
 
-// What is drawn here is counted in the next frame's cost, with what that frame does itself, which may be much more
-// than this one did: a little at a time, so much as keeps a frame that cost as much as this one under kCeiling, less
-// what was done since it was drawn. A turn that follows one that drew nothing has the most.
+// What is drawn here is counted in the next frame's cost, with what that frame does itself, which may be more than
+// this one did: so much as keeps a frame that cost as much as this one under kCeiling, less what was done since it was
+// drawn, and no more than a large picture takes. A turn that follows one that drew nothing draws a little at a time.
 void Stage::drawAheadInSpareTime() {
-  constexpr double kCeiling = 11, kMost = 3;
+  constexpr double kCeiling = 11, kMost = 7, kMostWhileStill = 3;
   const bool still = stepsSinceDrawn_ > 1;
   const double spent = still ? 0 : lastFrameCost_ + threadMilliseconds() - frameCostFrom_;
-  if (const double spare = std::min(kMost, kCeiling - spent); spare > 0) {
-    drawAheadWithin(spare, threadMilliseconds, drawingMsPerByte_);
+  if (const double spare = std::min(still ? kMostWhileStill : kMost, kCeiling - spent); spare > 0) {
+    drawAheadWithin(spare, threadMilliseconds, drawingRates_);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include "engine/private/drawn_images.h"
 #include "engine/private/node_item.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ class Stage : public QObject {
   bool paused_ = false;
   int stepsSinceDrawn_ = 0;
   double frameCostFrom_ = 0, lastFrameCost_ = 0;  // this thread's milliseconds
-  double drawingMsPerByte_ = 1e-5;                // about a millisecond for a text of 100 kB
+  DrawingRates drawingRates_;
   std::size_t builtSinceCollection_ = 0, builtBeforeCollection_ = 0;
   int stillCollections_ = 0;
   bool collectionWanted_ = false;

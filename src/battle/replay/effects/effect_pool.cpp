@@ -80,6 +80,14 @@ void poolMgr::备好技能特效(const std::map<int, int>& 各技能个数) {
   }
 }
 
+// Every effect of a skill draws the same pictures, so one that waits shows what they will be. One in use has them
+// drawn.
+void poolMgr::预画技能特效(int 技能ID) {
+  if (const auto 队列 = 技能队列字典.find(有样子的技能(技能ID)); 队列 != 技能队列字典.end() && !队列->second.empty()) {
+    队列->second.front().drawPicturesAhead();
+  }
+}
+
 engine::Seconds poolMgr::特效存活时间() const { return engine::Seconds(技能特效模板.setting<float>("存活时间", 1)); }
 
 Node poolMgr::新技能特效(int 技能ID) const {

@@ -26,6 +26,8 @@ class poolMgr : public engine::Component {
   // of what it holds beyond that.
   void 备好技能特效(const std::map<int, int>& 各技能个数);
   engine::Seconds 特效存活时间() const;  // how long each of them is shown
+  // Has the pictures of that skill's effect drawn in the time that frames leave over, for it is about to be shown.
+  void 预画技能特效(int 技能ID);
 
   engine::Node 取闪字();
   void 放回闪字(const engine::Node& 闪字) { 闪字队列.push(闪字); }
