@@ -94,6 +94,9 @@ void 主线副本C::数据填充() {
   button("开区冲关").show(有开区冲关活动);
   刷新开区冲关红点();
   判断是否开启特殊剧情();
+  // Once unlocked, 澜墟 opens from here, and it takes longer to build than any other screen: it is built while this one
+  // is looked at.
+  if (大副本进度 >= 精英副本所需章数) UIManager::instance->提前构建页面("澜墟");
 }
 
 void 主线副本C::点击按钮(Button btn) {
