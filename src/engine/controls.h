@@ -46,7 +46,8 @@ class Text : public Node {
   // Has what it would show if it said that drawn in the time that frames leave over, so that saying it soon costs its
   // frame no time.
   void drawAhead(std::string_view markup) const;
-  // Forgets what texts were drawn ahead to say and have not said: what they were to say it in is over.
+  // Forgets what texts were drawn ahead to say and have not said, and the pictures drawn ahead in spare time and not
+  // shown: what they were drawn for is over.
   static void forgetDrawnAhead();
 
   Color color() const;

@@ -341,7 +341,7 @@ void drawPicturesBelow(const QQuickItem& item, qreal pixelsPerUnit) {
 }
 }  // namespace
 
-void Node::drawPicturesAhead() const { drawPicturesBelow(item(), Stage::current().pixelsPerUnit()); }
+void Node::drawPicturesInSpareTime() const { drawPicturesBelow(item(), Stage::current().pixelsPerUnit()); }
 
 void Node::trigger(std::string_view name) const { Q_EMIT item().triggered(QString::fromUtf8(name)); }
 

@@ -174,9 +174,10 @@ class Node {
   // Starts the template's animation of that name: `onTriggered: name => …`.
   void trigger(std::string_view name) const;
 
-  // Has the pictures here and below, but for what is hidden, drawn in the time that frames leave over, as they now
-  // stand and at the sizes that they now have, however faint they are now: for what is about to be shown.
-  void drawPicturesAhead() const;
+  // Has its pictures and those below it, but for the nodes below it that are hidden, drawn on this thread in the time
+  // that frames leave over, as they now stand and at the sizes that they now have, however faint or hidden it is now:
+  // for what is about to be shown.
+  void drawPicturesInSpareTime() const;
 
   NodeItem& item() const;  // For the engine.
 

@@ -338,7 +338,7 @@ TEST_F(Window, ADrawingMadeAheadIsTheOneThatIsShown) {
 
 // The time that a frame leaves over draws what waits, in the order asked, as far as it goes by what drawings of their
 // kind and size have taken: one that would not fit waits, and what comes after it and fits is drawn. A drawing slower
-// than the rest teaches it to expect as much of its kind.
+// than expected teaches it to expect more of its kind at once, a quicker one less by a little.
 TEST_F(Window, WhatIsDrawnAheadInATurnIsWhatItsSpareTimeHolds) {
   double now = 0;
   DrawingRates rates;
@@ -366,16 +366,71 @@ TEST_F(Window, WhatIsDrawnAheadInATurnIsWhatItsSpareTimeHolds) {
   drawAhead("spare: d", taking("d", 1), Drawn::text, 100'000);
   drawAheadWithin(4, clock, rates);
   EXPECT_THAT(drawn, ElementsAre("a", "c", "b", "slow"));
-  drawAheadWithin(1.5, clock, rates);  // it now expects 1.75 ms of a text of 100 kB
+  drawAheadWithin(2, clock, rates);  // it now expects 2.5 ms of a text of 100 kB
   EXPECT_EQ(drawn.size(), 4U);
-  drawAheadWithin(2, clock, rates);
+  drawAheadWithin(2.6, clock, rates);
   EXPECT_EQ(drawn.back(), "d");
+  EXPECT_DOUBLE_EQ(rates.text, 2.5e-5 - 1.5e-5 / 8);  // and, after one of 1 ms, a little less
 
   // Pictures are timed apart: one of 100 kB is still expected to take 0.4 ms.
   drawAhead("spare: picture", taking("picture", 0.4), Drawn::picture, 100'000);
   drawAheadWithin(0.5, clock, rates);
   EXPECT_EQ(drawn.back(), "picture");
   forgetDrawingsAhead();
+}
+
+// A tinted picture's drawing asks for the picture untinted, which may be waiting to be drawn ahead too: it is drawn
+// then, once, and whatever else waits is drawn as itself, however the list is drawn.
+TEST_F(Window, ADrawingAheadThatAsksForAnotherWaitingLeavesTheRestAsTheyWere) {
+  DrawingRates rates;
+  const std::vector<std::function<void()>> ways = {
+      [] { finishDrawingAhead(); },
+      [&] {
+        drawAheadWithin(
+            1e9, [] { return 0.0; }, rates);
+      },
+      [] {},  // each drawn as it is asked for
+  };
+  for (std::size_t way = 0; way < ways.size(); ++way) {
+    SCOPED_TRACE(way);
+    std::vector<std::string> drawn;
+    const auto filled = [&](const std::string& name, QColor color) {
+      return [&drawn, name, color] {
+        drawn.push_back(name);
+        auto image = blankImage({8, 8});
+        image.fill(color);
+        return Placed{image, {}};
+      };
+    };
+    const auto asked = [](const QString& key) {
+      return sharedPlaced(
+                 key,
+                 [] {
+                   return Placed{blankImage({8, 8}), {}};
+                 },
+                 Drawn::picture)
+          .image.pixelColor(4, 4);
+    };
+    const QString plain = QString("plain %1").arg(way), tinted = QString("tinted %1").arg(way),
+                  other = QString("other %1").arg(way);
+    drawAhead(
+        tinted,
+        [&] {
+          drawn.push_back("tinted");
+          auto image = sharedPlaced(plain, filled("plain again", Qt::red), Drawn::picture).image;
+          image.fill(Qt::green);
+          return Placed{image, {}};
+        },
+        Drawn::picture, 256);
+    drawAhead(plain, filled("plain", Qt::red), Drawn::picture, 256);
+    drawAhead(other, filled("other", Qt::blue), Drawn::picture, 256);
+    ways[way]();
+    EXPECT_EQ(asked(tinted), QColor(Qt::green));
+    EXPECT_EQ(asked(other), QColor(Qt::blue));
+    EXPECT_EQ(asked(plain), QColor(Qt::red));
+    EXPECT_THAT(drawn, ElementsAre("tinted", "plain", "other"));
+    EXPECT_EQ(drawingsAhead(), 0U);
+  }
 }
 
 TEST_F(Window, AButtonSinksWhilePressedAndRisesAfter) {

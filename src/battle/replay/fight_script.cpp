@@ -1,4 +1,5 @@
 // The ops of the fight script. Only waits, great skills and dialogue hold the script up; all else runs side by side.
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -184,18 +185,21 @@ void 战斗UICnew::被反击指令(Reply& in) {
 // effects and the numbers of their hits, for those are the slowest things to draw in their frames. A fault in the
 // report is left for the op itself to meet.
 void 战斗UICnew::预画下一段(Reply in) {
+  std::vector<int> 亮出特效;  // by skill: their pictures come after the numbers, which are more of them and sooner
   while (in.remaining() >= 2) {
     const int 指令 = in.u8(), 长度 = in.u8();
-    if (长度 > in.remaining()) return;
+    if (长度 > in.remaining()) break;
     const int 下一条 = in.cursor() + 长度;
     if (指令 == 等待) {
-      if (长度 < 2 || in.u8() > 0 || in.u8() > 0) return;  // a wait of no time is played straight through
+      if (长度 < 2 || in.u8() > 0 || in.u8() > 0) break;  // a wait of no time is played straight through
     } else if ((指令 == 单体技能 || 指令 == 群体技能) && 长度 >= 4) {
       if (const auto 名字 = 亮出的技能名(in.skip(2).i16())) 战场.child("技能名").text("文字").drawAhead(*名字);
     } else if ((指令 == 被普攻 && 长度 >= 10) || (指令 == 被技能 && 长度 >= 11)) {
       const auto 这一击 = 读取受击(in, 指令 == 被技能);
       auto* 目标 = 找单位(这一击.在左边, 这一击.序号);
-      if (目标 && 指令 == 被技能) poolMgr::instance->预画技能特效(这一击.技能ID);
+      if (目标 && 指令 == 被技能 && std::ranges::find(亮出特效, 这一击.技能ID) == 亮出特效.end()) {
+        亮出特效.push_back(这一击.技能ID);
+      }
       if (目标 && !这一击.闪避) 目标->预画伤害弹字(这一击.结果, 指令 == 被技能);
     } else if (指令 == 被反击 && 长度 >= 11) {
       const auto 这一击 = 读取反击(in);
@@ -203,6 +207,8 @@ void 战斗UICnew::预画下一段(Reply in) {
     }
     in.at(下一条);
   }
+  if (!poolMgr::instance) return;
+  for (const int 技能ID : 亮出特效) poolMgr::instance->预画技能特效(技能ID);
 }
 
 // This op alone gives the side before the index.

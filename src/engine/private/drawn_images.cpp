@@ -41,13 +41,27 @@ constexpr qint64 kMostAheadBytes = 16 << 20;
 // Used, as the caches are, by the thread that owns the items and by their drawing, which never run at once.
 std::vector<Ahead> aheadOfTime;
 
+std::vector<Ahead>::iterator findAhead(const QString& key, Drawn kind) {
+  return std::ranges::find_if(aheadOfTime, [&](const Ahead& ahead) { return ahead.key == key && ahead.kind == kind; });
+}
+
+// A drawing may itself ask for others, as a tinted picture asks for the picture untinted, which may wait here too: it
+// is taken out of the list before it is drawn.
 std::optional<Placed> takeAhead(const QString& key, Drawn kind) {
-  const auto found =
-      std::ranges::find_if(aheadOfTime, [&](const Ahead& ahead) { return ahead.key == key && ahead.kind == kind; });
+  const auto found = findAhead(key, kind);
   if (found == aheadOfTime.end()) return std::nullopt;
-  auto placed = found->take();
+  auto ahead = std::move(*found);
   aheadOfTime.erase(found);
-  return placed;
+  if (!ahead.drawing && !ahead.make) return std::nullopt;  // the one being drawn, which does not ask for itself
+  return ahead.take();
+}
+
+// Draws the one at `index`, which what it asks for may move or take away.
+void drawAt(std::size_t index) {
+  const auto key = aheadOfTime[index].key;
+  const auto kind = aheadOfTime[index].kind;
+  auto drawing = std::exchange(aheadOfTime[index].make, nullptr)();
+  if (const auto found = findAhead(key, kind); found != aheadOfTime.end()) found->drawing = std::move(drawing);
 }
 
 }  // namespace
@@ -63,25 +77,40 @@ void drawAhead(const QString& key, std::function<Placed()> make, Drawn kind, qin
   aheadOfTime.push_back({key, kind, std::move(make), std::nullopt, bytes, time::game()});
 }
 
+// A drawing slower than expected raises the rate by half the difference, and a quicker one lowers it by an eighth:
+// some drawings only tint a picture drawn already, and a frame pays for a rate too low, not for one too high.
 void drawAheadWithin(double spare, const std::function<double()>& clock, DrawingRates& rates) {
   const double from = clock();
-  for (auto& ahead : aheadOfTime) {
-    if (ahead.drawing) continue;
+  for (std::size_t i = 0; i < aheadOfTime.size(); ++i) {
+    if (aheadOfTime[i].drawing) continue;
     const double start = clock();
     if (start - from > spare) return;
-    double& msPerByte = rates.of(ahead.kind);
-    if (start - from + double(ahead.bytes) * msPerByte > spare) continue;
-    ahead.drawing = ahead.make();
-    ahead.make = nullptr;
-    msPerByte += ((clock() - start) / double(std::max<qint64>(ahead.bytes, 1)) - msPerByte) / 4;
+    const auto key = aheadOfTime[i].key;
+    const auto kind = aheadOfTime[i].kind;
+    const auto bytes = aheadOfTime[i].bytes;
+    double& msPerByte = rates.of(kind);
+    if (start - from + double(bytes) * msPerByte > spare) continue;
+    drawAt(i);
+    const double taken = (clock() - start) / double(std::max<qint64>(bytes, 1));
+    msPerByte += (taken - msPerByte) / (taken > msPerByte ? 2 : 8);
+    // Where the list now stands: what the drawing asked for has left it.
+    const auto found = findAhead(key, kind);
+    if (found == aheadOfTime.end()) return;
+    i = std::size_t(found - aheadOfTime.begin());
   }
 }
 
 std::size_t drawingsAhead() { return aheadOfTime.size(); }
 
 void finishDrawingAhead() {
-  for (auto& ahead : aheadOfTime) {
-    if (!ahead.drawing) ahead.drawing = std::exchange(ahead.make, nullptr)();
+  for (std::size_t i = 0; i < aheadOfTime.size(); ++i) {
+    if (aheadOfTime[i].drawing) continue;
+    const auto key = aheadOfTime[i].key;
+    const auto kind = aheadOfTime[i].kind;
+    drawAt(i);
+    const auto found = findAhead(key, kind);
+    if (found == aheadOfTime.end()) return;
+    i = std::size_t(found - aheadOfTime.begin());
   }
 }
 

@@ -30,8 +30,8 @@ bool isDrawn(const QString& key, Drawn kind = Drawn::picture);
 // of that key to take; drawn then, if its turn has not come. What is not taken within ten seconds of game time is
 // forgotten: drawing ahead is for what is about to be shown.
 void drawAhead(const QString& key, std::function<Placed()> make, Drawn kind, qint64 bytes);
-// What drawings of each kind have taken, in milliseconds a byte: a picture of a large window's size takes about seven,
-// and a text of 100 kB about one.
+// What drawings of each kind have taken, in milliseconds a byte: a picture 660 pixels square, of 1.75 MB, takes about
+// seven, and a text of 100 kB about one.
 struct DrawingRates {
   double picture = 4e-6, box = 1e-5, text = 1e-5;
   double& of(Drawn kind) { return kind == Drawn::picture ? picture : kind == Drawn::box ? box : text; }

@@ -84,7 +84,7 @@ void poolMgr::备好技能特效(const std::map<int, int>& 各技能个数) {
 // drawn.
 void poolMgr::预画技能特效(int 技能ID) {
   if (const auto 队列 = 技能队列字典.find(有样子的技能(技能ID)); 队列 != 技能队列字典.end() && !队列->second.empty()) {
-    队列->second.front().drawPicturesAhead();
+    队列->second.front().drawPicturesInSpareTime();
   }
 }
 
