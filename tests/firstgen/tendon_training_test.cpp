@@ -97,4 +97,17 @@ TEST_F(TendonTraining, TheScreenTrainsAStageAndClosesItsPanelWhenComplete) {
   EXPECT_EQ(资源管理器::银两, 1'000'000);
 }
 
+// The batch panel names the pills whose stock it shows, and starts from the items already put aside.
+TEST_F(TendonTraining, TheBatchPanelShowsWhatIsOwnedAndPutAside) {
+  d->弟子易筋数据.at(0).易筋修炼情况 = 易筋满足枚举::领悟;
+  资源管理器::银两 = 1'000'000;
+  UIManager::instance->OpenUI("易筋UI", "2002");
+  finger.settle();
+  finger.tap("BTN_打开易筋修炼");
+  for (int i = 0; i < 2; ++i) notify("监听添加易筋道具", 1001);
+  finger.tap("批量放入");
+  EXPECT_EQ(finger.find("TEXT_拥有数量").text, "拥有培养丹:0");
+  EXPECT_EQ(finger.find("TEXT_物品数量").text, "2");
+}
+
 }  // namespace

@@ -17,6 +17,9 @@ namespace {
 
 using 弟子管理器::易筋层阈值;
 
+// The training pill's row in the item table: the batch panel shows its stock, so it names it.
+constexpr int 培养丹 = 3;
+
 // The text at child k → child 0 → child 1 of a grid.
 engine::Text 格(const engine::Node& grid, int k) { return grid.child(k).child(0).child(1).text(); }
 
@@ -220,7 +223,7 @@ void 易筋UIBase::OnClickBTN_易筋一键修炼() {
   部分("一键修炼面板").show();
   修改当前道具添加数量 = 当前道具添加数量 = 弟子Model::getId易筋添加某道具(当前点击道具id).总数量;
   Max道具添加数量 = 背包config::获取培养丹数量();
-  text("TEXT_拥有数量").set(fmt::format("拥有{}:{}", GameConfig::get道具元Data(10001).名字, Max道具添加数量));
+  text("TEXT_拥有数量").set(fmt::format("拥有{}:{}", GameConfig::get道具元Data(培养丹).名字, Max道具添加数量));
   text("TEXT_物品数量").set(当前道具添加数量);
 }
 
