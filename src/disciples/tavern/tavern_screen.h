@@ -24,7 +24,10 @@ class 酒楼C : public engine::Component {
   void 应用跳过动画(bool 跳过) const;
   void 跳过动画方法() const;
 
+  void 读到资源();
   void 生成预览页面();
+  void 填充甲级预览();
+  void 添加预览(std::string_view 父物体, int id);
   void 奖励预览(const std::string& 面板);
   void 奖励预览(int 甲级概率);
 
