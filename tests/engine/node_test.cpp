@@ -88,6 +88,23 @@ TEST_F(Nodes, AButtonsLabelGoesWithTheButton) {
   EXPECT_TRUE(words.isNull());
 }
 
+TEST_F(Nodes, AButtonKeepsTheLabelThatGameCodeWroteUntilItsTemplateSaysSomethingElse) {
+  const auto root = show(R"(Group {
+    id: outer; name: "outer"
+    property int remaining: 1
+    Button { name: "go"; labelName: "words"; label: outer.remaining > 0 ? "领取" : "已领取" }
+  })");
+  const auto words = root.child("go/words").text();
+  words.set("已兑换");
+  root.setLook("remaining", 2);  // the binding runs again, and says what it said before
+  EXPECT_EQ(words.get(), "已兑换");
+  root.setLook("remaining", 0);
+  EXPECT_EQ(words.get(), "已领取");
+  words.set("已兑换");
+  root.setLook("remaining", 1);
+  EXPECT_EQ(words.get(), "领取");
+}
+
 TEST_F(Nodes, ADeferredPartComesToLifeWhenGameCodeFirstLooksBelowIt) {
   registerComponent("Recorder", [] { return std::make_shared<Recorder>(); });
   const auto root = show(R"(Group {

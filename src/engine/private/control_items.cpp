@@ -222,10 +222,12 @@ ButtonItem::ButtonItem() : words_(new TextItem) {
   fitToLabel();
 }
 
-QString ButtonItem::label() const { return words_->text; }
+QString ButtonItem::label() const { return label_; }
 
+// Measured against what the template said last, not against what the label now shows: a binding that runs again and
+// says the same leaves what game code has since written there, as it would a text bound to a property of its own.
 void ButtonItem::setLabel(const QString& value) {
-  if (words_->text == value) return;
+  if (std::exchange(label_, value) == value) return;
   words_->setText(value);
   fitToLabel();
   Q_EMIT labelChanged();

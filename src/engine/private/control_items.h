@@ -150,6 +150,7 @@ class ButtonItem : public ImageItem {
   void restyle(bool& field, bool value);
 
   TextItem* words_;
+  QString label_;  // what the `label` was last given; game code may have written another over it since
   bool quiet_ = false, plain_ = false;
   int narrowest_ = 220, margin_ = 64;
 };
