@@ -38,6 +38,12 @@ bool Button::fits(const Node& node) { return node.item().pressable; }
 bool Button::enabled() const { return !item().disabled; }
 void Button::setEnabled(bool enabled) const { item().setProperty("disabled", !enabled); }
 
+void Button::setLabel(std::string_view label) const {
+  setLook("label", std::string(label));
+  if (auto* button = itemOf<ButtonItem>(*this))
+    button->showLabel(QString::fromUtf8(label.data(), qsizetype(label.size())));
+}
+
 void Button::onClick(std::function<void()> listener) const {
   on(Touch::Click, [listener = std::move(listener)](const TouchEvent&) { listener(); });
 }

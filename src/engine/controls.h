@@ -23,8 +23,8 @@ class Button : public Node {
   void onClick(std::function<void()> listener) const;
   void setOnClick(std::function<void()> listener) const;  // In place of the earlier ones.
 
-  // The word on a button of the kit.
-  void setLabel(std::string_view label) const { setLook("label", std::string(label)); }
+  // The word on a button of the kit, in place of what its template or game code said before.
+  void setLabel(std::string_view label) const;
 
   // The button whose click is being handled, or was handled last.
   static Button lastPressed();

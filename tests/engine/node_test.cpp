@@ -103,6 +103,11 @@ TEST_F(Nodes, AButtonKeepsTheLabelThatGameCodeWroteUntilItsTemplateSaysSomething
   words.set("已兑换");
   root.setLook("remaining", 1);
   EXPECT_EQ(words.get(), "领取");
+
+  // Game code's own word for the button is shown, even the template's last, over what it wrote on the label.
+  words.set("已兑换");
+  root.child("go").button().setLabel("领取");
+  EXPECT_EQ(words.get(), "领取");
 }
 
 TEST_F(Nodes, ADeferredPartComesToLifeWhenGameCodeFirstLooksBelowIt) {

@@ -233,6 +233,14 @@ void ButtonItem::setLabel(const QString& value) {
   Q_EMIT labelChanged();
 }
 
+void ButtonItem::showLabel(const QString& value) {
+  if (words_->text == value) return;
+  label_ = value;
+  words_->setText(value);
+  fitToLabel();
+  Q_EMIT labelChanged();
+}
+
 QString ButtonItem::labelName() const { return words_->name; }
 
 void ButtonItem::setLabelName(const QString& value) {

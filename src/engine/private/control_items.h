@@ -130,6 +130,8 @@ class ButtonItem : public ImageItem {
 
   QString label() const;
   void setLabel(const QString& value);
+  // Shows that, whatever game code has written on the label since the template last gave it.
+  void showLabel(const QString& value);
   QString labelName() const;
   void setLabelName(const QString& value);
   int labelSize() const;
