@@ -166,6 +166,23 @@ TEST_F(Screens, FeatureButtonsFollowTheLevel) {
   EXPECT_TRUE(screen->button("真气").shown());
 }
 
+TEST_F(Screens, FeatureButtonsInAPartThatAFillBuildsAreLockedAsTheyAreFiled) {
+  const auto screen = std::make_shared<Probe>();
+  const auto root = show(R"(Page {
+    Later { Dialog { name: "甲"; Label { name: "编号" } FeatureButton { name: "血战" } FeatureButton { name: "真气" } } }
+  })",
+                         screen);
+  资源管理器::等级 = 5;
+  screen->执行填充(Fish(3));
+  ASSERT_FALSE(root.partsWaiting());
+  EXPECT_FALSE(screen->button("真气").shown());
+  EXPECT_EQ(screen->button("血战").child(1).text().get(), "11级");
+  EXPECT_EQ(screen->button("血战").image().tint(), Color::rgb(178, 178, 178));
+  screen->panel("甲").show();
+  finger.tap("血战");
+  EXPECT_EQ(takeToast(), "训练师等级需达到<color=red>11</color>");
+}
+
 TEST_F(Screens, AToastDuringAToastIsDropped) {
   UIManager::instance->弹窗提示("一", "二");
   toast("三");

@@ -33,7 +33,7 @@ void BoundControls::绑定部分(const engine::Node& part) {
   for (auto btn = 按钮容器.begin() + static_cast<std::ptrdiff_t>(已有按钮); btn != 按钮容器.end(); ++btn) {
     btn->second.setOnClick([this, b = btn->second] { 点击按钮(b); });
   }
-  部分已绑定();
+  部分已绑定(已有按钮);
 }
 
 void BoundControls::收起面板(const std::string& name) const {

@@ -34,8 +34,9 @@ class BoundControls : public engine::Component {
   // nor into a nested screen or a row, which file their own. A part that the template defers is filed as it is built,
   // and a name that is not filed builds every part still waiting before it is looked for again.
   void created() override;
-  // After the controls of a deferred part are filed.
-  virtual void 部分已绑定() {}
+  // After the controls of a deferred part are filed. The buttons that it added are those of 按钮容器 from 首个新按钮
+  // on.
+  virtual void 部分已绑定(std::size_t /*首个新按钮*/) {}
 
   // Sets each control that is named after one of the record's properties. Other properties are never read.
   void 按属性填充(const engine::Record& data);

@@ -63,11 +63,14 @@ void 刷新二级功能按钮(const Button& btn, const 模块data& 模块) {
 
 void UI基类::created() {
   BoundControls::created();
-  部分已绑定();
+  部分已绑定(按钮容器.size());
 }
 
-void UI基类::部分已绑定() {
+void UI基类::部分已绑定(std::size_t 首个新按钮) {
   for (const auto& [name, 面板] : 面板容器) 面板容器初始状态.try_emplace(name, 面板.shown());
+  // A part built after the feature buttons were refreshed, often by the fill that refreshed them, shows its own as
+  // the others show theirs.
+  if (功能按钮已刷新) 刷新功能按钮(首个新按钮);
 }
 
 void UI基类::enabled() {
@@ -104,7 +107,13 @@ void UI基类::打开操作列表(int 唯一ID) {
 翻页型列表基类& UI基类::list(std::string_view name) const { return node().descendant(name).get<翻页型列表基类>(); }
 
 void UI基类::执行填充() {
-  for (const auto& [name, btn] : 按钮容器) {
+  功能按钮已刷新 = true;
+  刷新功能按钮(0);
+}
+
+void UI基类::刷新功能按钮(std::size_t 首个) const {
+  for (auto it = 按钮容器.begin() + static_cast<std::ptrdiff_t>(首个); it != 按钮容器.end(); ++it) {
+    const auto& [name, btn] = *it;
     if (!btn || !是模块(name)) continue;
     if (btn.tag() == "UI大功能按钮") 刷新大功能按钮(btn, Config大功能::模块(name));
     else if (btn.tag() == "UI二级功能按钮") 刷新二级功能按钮(btn, Config大功能::模块(name));

@@ -47,7 +47,8 @@ class UI基类 : public BoundControls {
   void created() override;
   void enabled() override;
 
-  // Shows and locks the feature buttons by the sect's level; with a record, then fills the controls from it.
+  // Shows and locks the feature buttons by the sect's level, and from then on those of each part built later as it is
+  // filed; with a record, then fills the controls from it.
   void 执行填充();
   void 执行填充(const engine::Record& data);
 
@@ -58,7 +59,9 @@ class UI基类 : public BoundControls {
 
  private:
   void 填充文本(const engine::Text& 文本, const engine::Value& value) override;
-  void 部分已绑定() override;
+  void 部分已绑定(std::size_t 首个新按钮) override;
+  void 刷新功能按钮(std::size_t 首个) const;
 
   std::map<std::string, bool> 面板容器初始状态;
+  bool 功能按钮已刷新 = false;
 };

@@ -65,8 +65,8 @@ void 秘诀UIC::点击按钮(Button btn) {
 void 秘诀UIC::操作数据源单行(int ID, int /*操作序号*/) {
   const auto 秘诀 = GameMainData::获取单行数据(秘诀列表().数据源序号, ID);
   if (!秘诀) return;
-  打开操作列表(ID);  // first, so that a panel built now is filled with the rest
   执行填充(*秘诀);
+  打开操作列表(ID);
 }
 
 void 秘诀UIC::选择筛选(int 筛选) {
