@@ -65,7 +65,7 @@ void 酒楼C::created() {
 
 void 酒楼C::enabled() {
   const int 今日 = QRTM::数学工具::获取当前DateTime().day();
-  if (std::exchange(上次读取资源日, 今日) != 今日 && 向服务器读取资源信息()) 读到资源();
+  if (std::exchange(上次读取资源日, 今日) != 今日 && 向服务器读取资源信息() && !预览甲列表) 预览甲列表 = 可抽甲列表;
   点击奖励关闭按钮();  // A result may have been left while it was being told.
   刷新令牌数量();
   刷新小酌痛饮豪饮次数();
@@ -134,40 +134,28 @@ void 酒楼C::跳过动画方法() const {
   应用跳过动画(跳过);
 }
 
-void 酒楼C::读到资源() {
-  资源已读到 = true;
-  if (预览页面已生成) 填充甲级预览();
-}
-
-void 酒楼C::添加预览(std::string_view 父物体, int id) {
-  const auto 项 = GameTools::AddChild(控件(父物体), 控件("预览预制体"));
-  项.child(0).text().set(GameConfig::获取弟子元数据_名字带颜色_深色(id));
-  项.setName(std::to_string(id));
-  项.show();
-}
-
-// The grades 乙 and 丙 are the table's and never change; 甲 is what the latest read said.
 void 酒楼C::生成预览页面() {
   if (std::exchange(预览页面已生成, true)) return;
   for (const auto* 面板 : {"小酌奖励提示", "豪饮痛饮奖励提示"}) 部分(面板);
+  const auto 添加 = [this, 预制体 = 控件("预览预制体")](std::string_view 父物体, int id) {
+    const auto 项 = GameTools::AddChild(控件(父物体), 预制体);
+    项.child(0).text().set(GameConfig::获取弟子元数据_名字带颜色_深色(id));
+    项.setName(std::to_string(id));
+    项.show();
+  };
+  for (const int id : *预览甲列表) 添加("豪饮痛饮预览甲父物体", id);
   for (const auto& [id, 弟子] : GameConfig::弟子config) {
-    if (弟子.品质 == 品质::蓝色) 添加预览("小酌预览丙父物体", id);
+    if (弟子.品质 == 品质::蓝色) 添加("小酌预览丙父物体", id);
     if (弟子.品质 != 品质::紫色) continue;
-    添加预览("豪饮痛饮预览乙父物体", id);
-    添加预览("小酌预览乙父物体", id);
+    添加("豪饮痛饮预览乙父物体", id);
+    添加("小酌预览乙父物体", id);
   }
-  填充甲级预览();
 }
 
-void 酒楼C::填充甲级预览() {
-  UITool::清空子物体(控件("豪饮痛饮预览甲父物体"));
-  for (const int id : 可抽甲列表) 添加预览("豪饮痛饮预览甲父物体", id);
-}
-
-// The previews are built when one is first opened, once a read has told what the drinks can bring; from then on
-// each read refills them, so that they show what the latest one told.
+// The previews are built once, with what the first successful read told the drinks can bring; they are built when one
+// is first opened, so that the tavern opens without them.
 void 酒楼C::奖励预览(const std::string& 面板) {
-  if (资源已读到) 生成预览页面();
+  if (预览甲列表) 生成预览页面();
   部分(面板).show();
   控件(面板 + "content").scrollView().setOffset(0);
 }

@@ -1,6 +1,9 @@
 // The tavern: each drink brings a disciple or its souls, and the meeting is told in typed lines.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "disciples/capture/reveal_slot.h"
 #include "disciples/tavern/tavern_store.h"
 #include "engine/component.h"
@@ -24,10 +27,7 @@ class 酒楼C : public engine::Component {
   void 应用跳过动画(bool 跳过) const;
   void 跳过动画方法() const;
 
-  void 读到资源();
   void 生成预览页面();
-  void 填充甲级预览();
-  void 添加预览(std::string_view 父物体, int id);
   void 奖励预览(const std::string& 面板);
   void 奖励预览(int 甲级概率);
 
@@ -40,7 +40,8 @@ class 酒楼C : public engine::Component {
   void 加快动画速度() { 间隔 = 抽卡格::加快间隔; }
 
   int 上次读取资源日 = 0;  // Of the month; 0 before the first read.
-  bool 资源已读到 = false;
+  // What the first successful read said grade 甲 may bring, which the previews show once they are built.
+  std::optional<std::vector<int>> 预览甲列表;
   bool 预览页面已生成 = false;
   bool 是否有活动 = false;
   int 痛饮活动ID = 0, 豪饮活动ID = 0;

@@ -108,8 +108,8 @@ void 充值商城C::初始化面板() {
   for (int k = 0; k < 每室档位数; ++k) 画宝箱("", k, k, 档位奖励领取情况.at(k) == 1);
   image("进度条").setFill(get进度值());
   text("T进度值").set("{}/{}", 当前累计充值元宝, 消费额度列表.at(4));
-  // The doors are the outer room's, but a claim in the inner room repaints this room too, and the player stays in
-  // there with his way back out. An inner room not yet built has its door as the template does.
+  // A claim in the inner room repaints this room too, and the player stays in there with the way back out, which lies
+  // in the inner room. An inner room not yet built has its door as the template does.
   if (面板显示中("内室界面")) return;
   button("进入内室按钮").show();
   if (按钮容器.contains("离开内室按钮")) button("离开内室按钮").hide();
