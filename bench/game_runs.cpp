@@ -120,7 +120,7 @@ std::optional<double> openScreen(WindowHand& hand, const std::string& name, bool
     drawnBefore = hand.framesDrawn();
   });
   const bool drew = hand.waitUntil([&] { return hand.framesDrawn() > drawnBefore; }, 3s);
-  const auto drawn = hand.lastFrameAt();
+  const auto drawn = drew ? hand.frameAt(drawnBefore + 1) : Clock::time_point{};
   const bool shown = showing(name);
   hand.pause(0.1s);
   hand.inFrame([] { UIManager::instance->关闭所有UI(); });

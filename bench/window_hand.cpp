@@ -1,6 +1,7 @@
 #include "bench/window_hand.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -25,7 +26,9 @@ namespace {
 struct Watch {
   QQuickWindow* window = nullptr;
   long drawn = 0;
-  Clock::time_point firstAt, lastAt;
+  Clock::time_point firstAt;
+  // By frame count: a wait may see several frames drawn since it last looked.
+  std::array<Clock::time_point, 64> recent;
   bool costing = false;
   double costFrom = 0;
   std::vector<double> costs;
@@ -69,8 +72,9 @@ WindowHand::WindowHand() {
   if (!watch.window) engine::fail("no window is open");
   // The software renderer draws on the main thread, so each frame's cost is that thread's time between two frames.
   QObject::connect(watch.window, &QQuickWindow::frameSwapped, watch.window, [] {
-    watch.lastAt = Clock::now();
-    if (watch.drawn++ == 0) watch.firstAt = watch.lastAt;
+    const auto at = Clock::now();
+    if (watch.drawn == 0) watch.firstAt = at;
+    watch.recent[std::size_t(watch.drawn++) % watch.recent.size()] = at;
     if (!watch.costing) return;
     const auto now = threadCpuMilliseconds();
     watch.costs.push_back(now - std::exchange(watch.costFrom, now));
@@ -79,7 +83,12 @@ WindowHand::WindowHand() {
 
 long WindowHand::framesDrawn() const { return watch.drawn; }
 Clock::time_point WindowHand::firstFrameAt() const { return watch.firstAt; }
-Clock::time_point WindowHand::lastFrameAt() const { return watch.lastAt; }
+Clock::time_point WindowHand::frameAt(long count) const {
+  if (count < 1 || count > watch.drawn || watch.drawn - count >= long(watch.recent.size())) {
+    engine::fail("frame {} is not among the last drawn", count);
+  }
+  return watch.recent[std::size_t(count - 1) % watch.recent.size()];
+}
 
 // A nested loop that sleeps between events, so that waiting costs the process nothing that it would not spend alone.
 void WindowHand::pause(engine::Seconds duration) const {
@@ -103,7 +112,7 @@ bool WindowHand::waitUntil(const std::function<bool()>& condition, engine::Secon
 Clock::time_point WindowHand::nextFrame() const {
   const auto before = watch.drawn;
   if (!waitUntil([&] { return watch.drawn > before; }, 5s)) engine::fail("the window drew nothing for five seconds");
-  return watch.lastAt;
+  return frameAt(before + 1);
 }
 
 void WindowHand::inFrame(const std::function<void()>& action) const {

@@ -25,13 +25,14 @@ class WindowHand {
 
   long framesDrawn() const;
   Clock::time_point firstFrameAt() const;
-  Clock::time_point lastFrameAt() const;
+  // When the frame that brought `framesDrawn` to `count` was drawn, for one of the last few dozen frames.
+  Clock::time_point frameAt(long count) const;
 
   // Lets the window run: its timers, its frames, its input. Nothing here runs inside a frame.
   void pause(engine::Seconds duration) const;
   // False when the time ran out first.
   bool waitUntil(const std::function<bool()>& condition, engine::Seconds timeout = 20s) const;
-  // The moment at which the next frame after this call was drawn.
+  // The moment at which the first frame after this call was drawn.
   Clock::time_point nextFrame() const;
 
   // Runs the action inside the next frame, as game code runs, and returns when it has.

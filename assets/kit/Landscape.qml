@@ -7,4 +7,5 @@ Picture {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
     source: "scene/" + time
+    lasting: true
 }

@@ -8,6 +8,7 @@
 #include "engine/memory.h"
 #include "engine/private/drawn_images.h"
 #include "engine/private/node_item.h"
+#include "engine/private/stage.h"
 #include "engine/private/turns.h"
 #include "support/game_test.h"
 
@@ -217,6 +218,46 @@ TEST_F(Window, TheBoxesOfManyScreensLeaveTheLatestPicturesDrawn) {
     sharedImage(QString("picture %1").arg(other), [] { return blankImage({400, 400}); });
   sharedImage("a picture", picture);
   EXPECT_EQ(drawn, 2);  // pictures are not kept for ever
+}
+
+// A landscape outlasts any number of other pictures, and takes its room from theirs; until the window changes size.
+TEST_F(Window, ALastingPictureIsDrawnOnceAndLeavesLessRoomForTheRest) {
+  int landscapes = 0, firsts = 0;
+  const auto landscape = [&] {
+    ++landscapes;
+    return blankImage({540, 960});
+  };
+  const auto first = [&] {
+    ++firsts;
+    return blankImage({400, 400});
+  };
+  const auto others = [](int from, int count) {
+    for (int other = from; other < from + count; ++other)
+      sharedImage(QString("other %1").arg(other), [] { return blankImage({400, 400}); });
+  };
+  fitImageCaches({540, 960});  // room for four windows of pictures: twelve of these
+  sharedImage("landscape", landscape, Drawn::lasting);
+  others(0, 100);
+  sharedImage("landscape", landscape, Drawn::lasting);
+  EXPECT_EQ(landscapes, 1);
+  EXPECT_TRUE(isDrawn("landscape", Drawn::lasting));
+  EXPECT_FALSE(isDrawn("landscape"));  // a picture of its own kind
+
+  // Three windows are left for the rest, nine of these: the first is kept after eight more, and not after nine.
+  sharedImage("first", first);
+  others(100, 8);
+  sharedImage("first", first);
+  EXPECT_EQ(firsts, 1);
+  others(200, 9);
+  sharedImage("first", first);
+  EXPECT_EQ(firsts, 2);
+
+  fitImageCaches({600, 1000});
+  EXPECT_FALSE(isDrawn("landscape", Drawn::lasting));
+  sharedImage("landscape", landscape, Drawn::lasting);
+  EXPECT_EQ(landscapes, 2);
+  const auto& window = Stage::current().window();
+  fitImageCaches(window.size() * window.effectiveDevicePixelRatio());
 }
 
 // Texts that say the same in the same look share one drawing, so that a screen shown again finds its texts drawn.

@@ -37,7 +37,7 @@ QString lookOf(const QColor& tint, bool outlined) {
   return tint == Qt::white && !outlined ? QString() : QString("%1 %2").arg(tint.rgba()).arg(outlined);
 }
 
-QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined);
+QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined, Drawn kind = Drawn::picture);
 
 QImage drawnPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined) {
   if (const auto look = lookOf(tint, outlined); !look.isEmpty()) {
@@ -48,9 +48,9 @@ QImage drawnPicture(const QString& path, QSize pixels, const QColor& tint, bool 
                              : pictures::render(path, pixels);
 }
 
-QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined) {
-  return sharedImage(pictureKey(path, pixels, tint, outlined),
-                     [&] { return drawnPicture(path, pixels, tint, outlined); });
+QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined, Drawn kind) {
+  return sharedImage(
+      pictureKey(path, pixels, tint, outlined), [&] { return drawnPicture(path, pixels, tint, outlined); }, kind);
 }
 
 // What is shown but out of view, and so not drawn.
@@ -142,7 +142,7 @@ void ImageItem::setSource(const QString& path) {
   Q_EMIT sourceChanged();
 }
 
-std::optional<std::pair<QString, QRectF>> ImageItem::placed() const {
+std::optional<ImageItem::Placing> ImageItem::placed(qreal pixelsPerUnit) const {
   const auto path = !variant_.isEmpty() && pictures::has(source + '/' + variant_) ? source + '/' + variant_ : source;
   if (path.isEmpty() || !pictures::has(path) || size().isEmpty()) return std::nullopt;
   const auto mode = fit_ == "stretch" ? Qt::IgnoreAspectRatio
@@ -150,38 +150,35 @@ std::optional<std::pair<QString, QRectF>> ImageItem::placed() const {
                                       : Qt::KeepAspectRatio;
   QRectF area({}, pictures::naturalSize(path).scaled(size(), mode));
   area.moveCenter(centreOf(*this));
-  return std::pair(path, area);
+  return Placing{path, area, (area.size() * pixelsPerUnit).toSize().expandedTo({1, 1})};
 }
 
 DrawnItem::Drawing ImageItem::draw(qreal pixelsPerUnit) {
-  const auto placing = placed();
-  if (!placing) return {};
-  const auto& [path, area] = *placing;
-  auto part = area & boundingRect();
+  const auto picture = placed(pixelsPerUnit);
+  if (!picture) return {};
+  auto part = picture->area & boundingRect();
   part.setWidth(part.width() * fill);
-  return {cachedPicture(path, (area.size() * pixelsPerUnit).toSize().expandedTo({1, 1}), tint, outlined_), area, part};
+  return {cachedPicture(picture->path, picture->pixels, tint, outlined_, kept()), picture->area, part};
 }
 
 void ImageItem::drawInSpareTime(qreal pixelsPerUnit) const {
-  const auto placing = placed();
-  if (!placing) return;
-  const auto& [path, area] = *placing;
-  const auto pixels = (area.size() * pixelsPerUnit).toSize().expandedTo({1, 1});
+  const auto picture = placed(pixelsPerUnit);
+  if (!picture) return;
+  const auto& [path, area, pixels] = *picture;
   engine::drawAhead(
       pictureKey(path, pixels, tint, outlined_),
       [path, pixels, tint = tint, outlined = outlined_] {
         return Placed{drawnPicture(path, pixels, tint, outlined), {}};
       },
-      Drawn::picture, qint64(pixels.width()) * pixels.height() * 4);
+      kept(), qint64(pixels.width()) * pixels.height() * 4);
 }
 
 void ImageItem::drawAhead(qreal pixelsPerUnit) const {
-  const auto placing = placed();
-  if (!placing) return;
-  const auto& [path, area] = *placing;
-  const auto pixels = (area.size() * pixelsPerUnit).toSize().expandedTo({1, 1});
+  const auto picture = placed(pixelsPerUnit);
+  if (!picture) return;
+  const auto& [path, area, pixels] = *picture;
   // What showing it would find drawn already needs no drawing: one drawn ahead all the same would never be taken.
-  if (isDrawn(pictureKey(path, pixels, tint, outlined_))) return;
+  if (isDrawn(pictureKey(path, pixels, tint, outlined_), kept())) return;
   const auto look = lookOf(tint, outlined_);
   if (look.isEmpty()) return pictures::drawAhead(path, pixels);
   // Tinting and outlining a large picture take as long as drawing it: they are done there too.

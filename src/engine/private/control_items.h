@@ -61,6 +61,9 @@ class ImageItem : public DrawnItem {
   Q_PROPERTY(bool outlined MEMBER outlined_ WRITE setOutlined NOTIFY lookChanged)
   // "contain", "cover" or "stretch".
   Q_PROPERTY(QString fit MEMBER fit_ WRITE setFit NOTIFY lookChanged)
+  // Its picture, once drawn, is kept for as long as the window keeps its size, shown or not: for the landscapes that
+  // lie behind many screens.
+  Q_PROPERTY(bool lasting MEMBER lasting_ WRITE setLasting NOTIFY lookChanged)
 
  public:
   std::string kind() const override { return pressable ? "button" : "image"; }
@@ -70,6 +73,7 @@ class ImageItem : public DrawnItem {
   void setFill(qreal value) { restyle(fill, value); }
   void setOutlined(bool value) { restyle(outlined_, value); }
   void setFit(const QString& value) { restyle(fit_, value); }
+  void setLasting(bool value) { restyle(lasting_, value); }
   // Starts drawing its picture on another thread, as it now stands, unless it is drawn already.
   void drawAhead(qreal pixelsPerUnit) const;
   // Has its picture, as it now stands, drawn on this thread in the time that frames leave over.
@@ -87,8 +91,14 @@ class ImageItem : public DrawnItem {
   Drawing draw(qreal pixelsPerUnit) override;
 
  private:
-  // The picture that it shows, and where, in its own units.
-  std::optional<std::pair<QString, QRectF>> placed() const;
+  struct Placing {
+    QString path;
+    QRectF area;   // in its own units
+    QSize pixels;  // that it is drawn at
+  };
+  // The picture that it shows, and where.
+  std::optional<Placing> placed(qreal pixelsPerUnit) const;
+  Drawn kept() const { return lasting_ ? Drawn::lasting : Drawn::picture; }
   template <class T>
   void restyle(T& field, const T& value) {
     if (field == value) return;
@@ -98,7 +108,7 @@ class ImageItem : public DrawnItem {
   }
 
   QString variant_, fit_ = "contain";
-  bool outlined_ = false;
+  bool outlined_ = false, lasting_ = false;
 };
 
 class TextItem;

@@ -15,10 +15,18 @@ namespace {
 // a screen draws nothing again. Every screen stays alive once opened, and what the caches hold for them while they are
 // hidden is memory kept for nothing but that. A picture costs milliseconds to draw again, a screen's texts a few
 // between them and a box a fraction of one, so each has a cache of its own, and the boxes of many screens do not push
-// out the pictures of the last few.
+// out the pictures of the last few. The landscapes behind whole screens are few, lie behind many screens, and take
+// longer to draw than all else that a screen shows: they are kept, and what they hold is room that other pictures lose.
 QCache<QString, Placed>& cacheOf(Drawn kind) {
-  static QCache<QString, Placed> pictures(16 << 20), boxes(4 << 20), texts(2 << 20);
-  return kind == Drawn::box ? boxes : kind == Drawn::text ? texts : pictures;
+  static QCache<QString, Placed> pictures(16 << 20), lasting(1 << 30), boxes(4 << 20), texts(2 << 20);
+  return kind == Drawn::box ? boxes : kind == Drawn::text ? texts : kind == Drawn::lasting ? lasting : pictures;
+}
+
+qint64 roomForPictures = 16 << 20;  // between lasting pictures and the rest
+
+void shareRoomForPictures() {
+  const qint64 lasting = cacheOf(Drawn::lasting).totalCost();
+  cacheOf(Drawn::picture).setMaxCost(std::max<qint64>(roomForPictures - lasting, roomForPictures / 4));
 }
 
 // Drawings made ahead of the frames that show them, each until the item that shows it asks for it. They are drawn on
@@ -124,7 +132,10 @@ void fitImageCaches(QSize windowPixels) {
   // Four windows' worth of pictures is the last few screens' landscapes and what lies on them; a screen's texts seldom
   // take as much as one window's worth, though they are drawn at more pixels than they cover.
   const qint64 window = qint64(windowPixels.width()) * windowPixels.height() * 4;
-  cacheOf(Drawn::picture).setMaxCost(std::max<qint64>(4 * window, 4 << 20));
+  // Lasting pictures drawn for another window are of no more use.
+  cacheOf(Drawn::lasting).clear();
+  roomForPictures = std::max<qint64>(4 * window, 4 << 20);
+  shareRoomForPictures();
   cacheOf(Drawn::box).setMaxCost(std::max<qint64>(window, 1 << 20));
   cacheOf(Drawn::text).setMaxCost(std::max<qint64>(window, 1 << 20));
 }
@@ -136,6 +147,7 @@ Placed sharedPlaced(const QString& key, const std::function<Placed()>& make, Dra
   auto placed = ahead ? std::move(*ahead) : make();
   const auto cost = placed.image.sizeInBytes();
   cache.insert(key, new Placed(placed), cost);
+  if (kind == Drawn::lasting) shareRoomForPictures();
   return placed;
 }
 

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-enum class Drawn { picture, box, text };
+// A lasting picture is kept once drawn, at each size drawn, until the window changes size.
+enum class Drawn { picture, lasting, box, text };
 
 // An image, and where it lies in the item that drew it.
 struct Placed {
@@ -34,7 +35,7 @@ void drawAhead(const QString& key, std::function<Placed()> make, Drawn kind, qin
 // seven, and a text of 100 kB about one.
 struct DrawingRates {
   double picture = 4e-6, box = 1e-5, text = 1e-5;
-  double& of(Drawn kind) { return kind == Drawn::picture ? picture : kind == Drawn::box ? box : text; }
+  double& of(Drawn kind) { return kind == Drawn::box ? box : kind == Drawn::text ? text : picture; }
 };
 // Draws what waits to be drawn ahead, in the order asked, within `spare` milliseconds of what `clock` counts: each only
 // if it would fit, by its size at the rate that drawings of its kind have taken so far, which it then learns from.
