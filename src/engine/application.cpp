@@ -1,9 +1,12 @@
 #include "engine/application.h"
 
+#include <future>
+
 #include <QAudioDevice>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMediaDevices>
 #include <QOpenGLContext>
@@ -13,6 +16,7 @@
 
 #include "engine/log.h"
 #include "engine/private/host.h"
+#include "engine/private/picture_manifest.h"
 #include "engine/private/stage.h"
 #include "engine/private/turns.h"
 #include "engine/save.h"
@@ -40,6 +44,12 @@ int runWindow(const std::string& title, const std::function<void()>& start, cons
   int argumentCount = 1;
   const QGuiApplication application(argumentCount, arguments);
   QGuiApplication::setApplicationName(QString::fromStdString(dataName.empty() ? title : dataName));
+  // The first frame needs the picture manifests and the list of the system's fonts, and reading each takes several
+  // milliseconds: another core reads them while the scene is set up.
+  const auto readAhead = std::async(std::launch::async, [] {
+    pictures::manifest();
+    QFontDatabase::families();
+  });
   // Probing for OpenGL loads its drivers, which costs the start dearly: not when a renderer has been chosen.
   if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !QOpenGLContext().create()) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
