@@ -117,9 +117,6 @@ const std::map<std::string, Fixture>& fixtures() {
       {"真气升级", {{opening("真气")}, [] { notify("升级真气", 0); }}},
       {"真气进阶", {{opening("真气")}, [] { notify("进阶真气", 0); }}},
 
-      // 澜墟 opens only from 主线副本's button, and 主线副本 has it built while it is looked at.
-      {"澜墟", {{opening("主线副本")}, pressing("主线副本", "精英副本按钮")}},
-
       // A video whose reward nobody claims: the bench asks the server for nothing.
       {"广告视频", {{}, [] { 广告视频C::播放(1, {.奖励 = [] {}, .关闭 = [] {}}); }}},
       // The first of the hints, as showing it first does, but without marking it seen: each run finds it alike.

@@ -112,15 +112,15 @@ std::optional<double> openScreen(WindowHand& hand, const std::string& name, bool
     hand.pause(0.3s);
   }
   Clock::time_point asked;
-  long drawnBefore = 0;
+  std::optional<long> drawnBefore;  // none if the opening failed, which counts as its fault
   hand.inFrame([&] {
     asked = Clock::now();
     if (fixture) fixture->open();
     else 开发者::打开(name);  // With the info text that the developer run's list hands it, if any.
     drawnBefore = hand.framesDrawn();
   });
-  const bool drew = hand.waitUntil([&] { return hand.framesDrawn() > drawnBefore; }, 3s);
-  const auto drawn = drew ? hand.frameAt(drawnBefore + 1) : Clock::time_point{};
+  const bool drew = drawnBefore && hand.waitUntil([&] { return hand.framesDrawn() > *drawnBefore; }, 3s);
+  const auto drawn = drew ? hand.frameAt(*drawnBefore + 1) : Clock::time_point{};
   const bool shown = showing(name);
   hand.pause(0.1s);
   hand.inFrame([] { UIManager::instance->关闭所有UI(); });

@@ -1,6 +1,7 @@
 #include "engine/application.h"
 
 #include <future>
+#include <system_error>
 
 #include <QAudioDevice>
 #include <QCryptographicHash>
@@ -45,11 +46,16 @@ int runWindow(const std::string& title, const std::function<void()>& start, cons
   const QGuiApplication application(argumentCount, arguments);
   QGuiApplication::setApplicationName(QString::fromStdString(dataName.empty() ? title : dataName));
   // The first frame needs the picture manifests and the list of the system's fonts, and reading each takes several
-  // milliseconds: another core reads them while the scene is set up.
-  const auto readAhead = std::async(std::launch::async, [] {
-    pictures::manifest();
-    QFontDatabase::families();
-  });
+  // milliseconds: another core reads them while the scene is set up. Without a thread to spare, the first to need
+  // them reads them, as before.
+  std::future<void> readAhead;
+  try {
+    readAhead = std::async(std::launch::async, [] {
+      pictures::manifest();
+      QFontDatabase::families();
+    });
+  } catch (const std::system_error&) {
+  }
   // Probing for OpenGL loads its drivers, which costs the start dearly: not when a renderer has been chosen.
   if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !QOpenGLContext().create()) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

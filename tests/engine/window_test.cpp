@@ -1,3 +1,5 @@
+#include <map>
+
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -221,43 +223,60 @@ TEST_F(Window, TheBoxesOfManyScreensLeaveTheLatestPicturesDrawn) {
 }
 
 // A landscape outlasts any number of other pictures, and takes its room from theirs; until the window changes size.
+// Asked for as an ordinary picture, or drawn as one before, it is the same drawing.
 TEST_F(Window, ALastingPictureIsDrawnOnceAndLeavesLessRoomForTheRest) {
-  int landscapes = 0, firsts = 0;
-  const auto landscape = [&] {
-    ++landscapes;
-    return blankImage({540, 960});
+  std::map<QString, int> drawn;
+  const auto draw = [&](const QString& key, Drawn kind, QSize pixels = {400, 400}) {
+    sharedImage(
+        key,
+        [&, key, pixels] {
+          ++drawn[key];
+          return blankImage(pixels);
+        },
+        kind);
   };
-  const auto first = [&] {
-    ++firsts;
-    return blankImage({400, 400});
+  const auto others = [&](int from, int count) {
+    for (int other = from; other < from + count; ++other) draw(QString("other %1").arg(other), Drawn::picture);
   };
-  const auto others = [](int from, int count) {
-    for (int other = from; other < from + count; ++other)
-      sharedImage(QString("other %1").arg(other), [] { return blankImage({400, 400}); });
-  };
-  fitImageCaches({540, 960});  // room for four windows of pictures: twelve of these
-  sharedImage("landscape", landscape, Drawn::lasting);
+  const QSize window{540, 960};
+  fitImageCaches({600, 1000});
+  fitImageCaches(window);  // room for four windows of pictures: twelve of the others
+  draw("day", Drawn::picture, window);
+  draw("day", Drawn::lasting, window);
   others(0, 100);
-  sharedImage("landscape", landscape, Drawn::lasting);
-  EXPECT_EQ(landscapes, 1);
-  EXPECT_TRUE(isDrawn("landscape", Drawn::lasting));
-  EXPECT_FALSE(isDrawn("landscape"));  // a picture of its own kind
+  draw("day", Drawn::lasting, window);
+  draw("day", Drawn::picture, window);
+  EXPECT_EQ(drawn["day"], 1);
 
-  // Three windows are left for the rest, nine of these: the first is kept after eight more, and not after nine.
-  sharedImage("first", first);
+  // Three windows are left for the rest, nine of the others: the first is kept after eight more, not after nine.
+  draw("first", Drawn::picture);
   others(100, 8);
-  sharedImage("first", first);
-  EXPECT_EQ(firsts, 1);
+  draw("first", Drawn::picture);
+  EXPECT_EQ(drawn["first"], 1);
   others(200, 9);
-  sharedImage("first", first);
-  EXPECT_EQ(firsts, 2);
+  draw("first", Drawn::picture);
+  EXPECT_EQ(drawn["first"], 2);
+
+  // Three landscapes leave the rest half of the room, six of the others; a fourth pushes out the one least used.
+  draw("dusk", Drawn::lasting, window);
+  draw("night", Drawn::lasting, window);
+  draw("first", Drawn::picture);
+  others(300, 5);
+  draw("first", Drawn::picture);
+  EXPECT_EQ(drawn["first"], 2);
+  others(400, 6);
+  draw("first", Drawn::picture);
+  EXPECT_EQ(drawn["first"], 3);
+  draw("day", Drawn::lasting, window);
+  draw("dawn", Drawn::lasting, window);
+  draw("day", Drawn::lasting, window);
+  EXPECT_EQ(drawn["day"], 1);
+  EXPECT_FALSE(isDrawn("dusk", Drawn::lasting));
 
   fitImageCaches({600, 1000});
-  EXPECT_FALSE(isDrawn("landscape", Drawn::lasting));
-  sharedImage("landscape", landscape, Drawn::lasting);
-  EXPECT_EQ(landscapes, 2);
-  const auto& window = Stage::current().window();
-  fitImageCaches(window.size() * window.effectiveDevicePixelRatio());
+  EXPECT_FALSE(isDrawn("day", Drawn::lasting));
+  const auto& shown = Stage::current().window();
+  fitImageCaches(shown.size() * shown.effectiveDevicePixelRatio());
 }
 
 // Texts that say the same in the same look share one drawing, so that a screen shown again finds its texts drawn.

@@ -37,20 +37,27 @@ QString lookOf(const QColor& tint, bool outlined) {
   return tint == Qt::white && !outlined ? QString() : QString("%1 %2").arg(tint.rgba()).arg(outlined);
 }
 
-QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined, Drawn kind = Drawn::picture);
+// The kind under which a picture so drawn is kept: what is made of a lasting picture, tinted or outlined, is kept as
+// any picture is, and the lasting one that it was made of stays.
+Drawn keptAs(const QColor& tint, bool outlined, Drawn base) {
+  return lookOf(tint, outlined).isEmpty() ? base : Drawn::picture;
+}
 
-QImage drawnPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined) {
+QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined, Drawn base = Drawn::picture);
+
+QImage drawnPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined, Drawn base) {
   if (const auto look = lookOf(tint, outlined); !look.isEmpty()) {
     if (auto ahead = pictures::takeDrawnAhead(path, pixels, look)) return *ahead;
   }
-  return outlined            ? withOutline(cachedPicture(path, pixels, tint, false))
-         : tint != Qt::white ? multiplied(cachedPicture(path, pixels, Qt::white, false), tint)
+  return outlined            ? withOutline(cachedPicture(path, pixels, tint, false, base))
+         : tint != Qt::white ? multiplied(cachedPicture(path, pixels, Qt::white, false, base), tint)
                              : pictures::render(path, pixels);
 }
 
-QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined, Drawn kind) {
+QImage cachedPicture(const QString& path, QSize pixels, const QColor& tint, bool outlined, Drawn base) {
   return sharedImage(
-      pictureKey(path, pixels, tint, outlined), [&] { return drawnPicture(path, pixels, tint, outlined); }, kind);
+      pictureKey(path, pixels, tint, outlined), [&] { return drawnPicture(path, pixels, tint, outlined, base); },
+      keptAs(tint, outlined, base));
 }
 
 // What is shown but out of view, and so not drawn.
@@ -167,10 +174,10 @@ void ImageItem::drawInSpareTime(qreal pixelsPerUnit) const {
   const auto& [path, area, pixels] = *picture;
   engine::drawAhead(
       pictureKey(path, pixels, tint, outlined_),
-      [path, pixels, tint = tint, outlined = outlined_] {
-        return Placed{drawnPicture(path, pixels, tint, outlined), {}};
+      [path, pixels, tint = tint, outlined = outlined_, base = kept()] {
+        return Placed{drawnPicture(path, pixels, tint, outlined, base), {}};
       },
-      kept(), qint64(pixels.width()) * pixels.height() * 4);
+      keptAs(tint, outlined_, kept()), qint64(pixels.width()) * pixels.height() * 4);
 }
 
 void ImageItem::drawAhead(qreal pixelsPerUnit) const {
@@ -178,7 +185,7 @@ void ImageItem::drawAhead(qreal pixelsPerUnit) const {
   if (!picture) return;
   const auto& [path, area, pixels] = *picture;
   // What showing it would find drawn already needs no drawing: one drawn ahead all the same would never be taken.
-  if (isDrawn(pictureKey(path, pixels, tint, outlined_), kept())) return;
+  if (isDrawn(pictureKey(path, pixels, tint, outlined_), keptAs(tint, outlined_, kept()))) return;
   const auto look = lookOf(tint, outlined_);
   if (look.isEmpty()) return pictures::drawAhead(path, pixels);
   // Tinting and outlining a large picture take as long as drawing it: they are done there too.

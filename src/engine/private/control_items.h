@@ -61,8 +61,8 @@ class ImageItem : public DrawnItem {
   Q_PROPERTY(bool outlined MEMBER outlined_ WRITE setOutlined NOTIFY lookChanged)
   // "contain", "cover" or "stretch".
   Q_PROPERTY(QString fit MEMBER fit_ WRITE setFit NOTIFY lookChanged)
-  // Its picture, once drawn, is kept for as long as the window keeps its size, shown or not: for the landscapes that
-  // lie behind many screens.
+  // Its picture, once drawn, is kept before all others, shown or not, for the landscapes that lie behind many
+  // screens; tinted or outlined, what is kept so is the picture that it was made of.
   Q_PROPERTY(bool lasting MEMBER lasting_ WRITE setLasting NOTIFY lookChanged)
 
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QCache>
@@ -15,18 +16,25 @@ namespace {
 // a screen draws nothing again. Every screen stays alive once opened, and what the caches hold for them while they are
 // hidden is memory kept for nothing but that. A picture costs milliseconds to draw again, a screen's texts a few
 // between them and a box a fraction of one, so each has a cache of its own, and the boxes of many screens do not push
-// out the pictures of the last few. The landscapes behind whole screens are few, lie behind many screens, and take
-// longer to draw than all else that a screen shows: they are kept, and what they hold is room that other pictures lose.
+// out the pictures of the last few. The landscapes behind whole screens are three, lie behind many screens, and take
+// longer to draw than all else that a screen shows: they are kept, with room for three windows' worth, and what they
+// hold is taken from the room of the other pictures, down to half of it.
 QCache<QString, Placed>& cacheOf(Drawn kind) {
-  static QCache<QString, Placed> pictures(16 << 20), lasting(1 << 30), boxes(4 << 20), texts(2 << 20);
+  static QCache<QString, Placed> pictures(16 << 20), lasting(12 << 20), boxes(4 << 20), texts(2 << 20);
   return kind == Drawn::box ? boxes : kind == Drawn::text ? texts : kind == Drawn::lasting ? lasting : pictures;
 }
 
-qint64 roomForPictures = 16 << 20;  // between lasting pictures and the rest
+qint64 roomForPictures = 16 << 20;  // lasting or not
 
 void shareRoomForPictures() {
   const qint64 lasting = cacheOf(Drawn::lasting).totalCost();
-  cacheOf(Drawn::picture).setMaxCost(std::max<qint64>(roomForPictures - lasting, roomForPictures / 4));
+  cacheOf(Drawn::picture).setMaxCost(std::max(roomForPictures - lasting, roomForPictures / 2));
+}
+
+// A picture is one drawing, whichever kind it was asked for as.
+const Placed* found(const QString& key, Drawn kind) {
+  if (const auto* placed = cacheOf(kind).object(key)) return placed;
+  return kind == Drawn::picture ? cacheOf(Drawn::lasting).object(key) : nullptr;
 }
 
 // Drawings made ahead of the frames that show them, each until the item that shows it asks for it. They are drawn on
@@ -131,9 +139,12 @@ void forgetDrawingsAhead() { aheadOfTime.clear(); }
 void fitImageCaches(QSize windowPixels) {
   // Four windows' worth of pictures is the last few screens' landscapes and what lies on them; a screen's texts seldom
   // take as much as one window's worth, though they are drawn at more pixels than they cover.
+  static QSize fitted;
+  if (std::exchange(fitted, windowPixels) == windowPixels) return;
   const qint64 window = qint64(windowPixels.width()) * windowPixels.height() * 4;
   // Lasting pictures drawn for another window are of no more use.
   cacheOf(Drawn::lasting).clear();
+  cacheOf(Drawn::lasting).setMaxCost(std::max<qint64>(3 * window, 3 << 20));
   roomForPictures = std::max<qint64>(4 * window, 4 << 20);
   shareRoomForPictures();
   cacheOf(Drawn::box).setMaxCost(std::max<qint64>(window, 1 << 20));
@@ -141,12 +152,13 @@ void fitImageCaches(QSize windowPixels) {
 }
 
 Placed sharedPlaced(const QString& key, const std::function<Placed()>& make, Drawn kind) {
-  auto& cache = cacheOf(kind);
-  if (const auto* found = cache.object(key)) return *found;
-  auto ahead = takeAhead(key, kind);
-  auto placed = ahead ? std::move(*ahead) : make();
+  if (const auto* placed = found(key, kind)) return *placed;
+  auto* ordinary = kind == Drawn::lasting ? cacheOf(Drawn::picture).take(key) : nullptr;
+  auto ahead = ordinary ? std::nullopt : takeAhead(key, kind);
+  auto placed = ordinary ? *ordinary : ahead ? std::move(*ahead) : make();
+  delete ordinary;
   const auto cost = placed.image.sizeInBytes();
-  cache.insert(key, new Placed(placed), cost);
+  cacheOf(kind).insert(key, new Placed(placed), cost);
   if (kind == Drawn::lasting) shareRoomForPictures();
   return placed;
 }
@@ -167,6 +179,8 @@ QImage blankImage(QSize pixels) {
   return image;
 }
 
-bool isDrawn(const QString& key, Drawn kind) { return cacheOf(kind).contains(key); }
+bool isDrawn(const QString& key, Drawn kind) {
+  return cacheOf(kind).contains(key) || (kind == Drawn::picture && cacheOf(Drawn::lasting).contains(key));
+}
 
 }  // namespace engine

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// A lasting picture is kept once drawn, at each size drawn, until the window changes size.
+// Lasting pictures are kept before all others, at each size drawn, as many as three windows hold, until the window
+// changes size. A picture asked for as either kind is the same drawing.
 enum class Drawn { picture, lasting, box, text };
 
 // An image, and where it lies in the item that drew it.
