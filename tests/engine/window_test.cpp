@@ -248,25 +248,22 @@ TEST_F(Window, ALastingPictureIsDrawnOnceAndLeavesLessRoomForTheRest) {
   draw("day", Drawn::picture, window);
   EXPECT_EQ(drawn["day"], 1);
 
-  // Three windows are left for the rest, nine of the others: the first is kept after eight more, not after nine.
-  draw("first", Drawn::picture);
-  others(100, 8);
-  draw("first", Drawn::picture);
-  EXPECT_EQ(drawn["first"], 1);
-  others(200, 9);
-  draw("first", Drawn::picture);
-  EXPECT_EQ(drawn["first"], 2);
-
+  // Whether a picture just drawn is still drawn once that many others have been drawn after it.
+  int next = 100;
+  const auto keptAfter = [&](int count) {
+    draw("first", Drawn::picture);
+    others(next, count);
+    next += count;
+    return isDrawn("first");
+  };
+  // Three windows are left for the rest, nine of the others.
+  EXPECT_TRUE(keptAfter(8));
+  EXPECT_FALSE(keptAfter(9));
   // Three landscapes leave the rest half of the room, six of the others; a fourth pushes out the one least used.
   draw("dusk", Drawn::lasting, window);
   draw("night", Drawn::lasting, window);
-  draw("first", Drawn::picture);
-  others(300, 5);
-  draw("first", Drawn::picture);
-  EXPECT_EQ(drawn["first"], 2);
-  others(400, 6);
-  draw("first", Drawn::picture);
-  EXPECT_EQ(drawn["first"], 3);
+  EXPECT_TRUE(keptAfter(5));
+  EXPECT_FALSE(keptAfter(6));
   draw("day", Drawn::lasting, window);
   draw("dawn", Drawn::lasting, window);
   draw("day", Drawn::lasting, window);
