@@ -257,6 +257,37 @@ TEST_F(Nodes, PositionsCountFromTheCentreWithYUpWhateverTheLayout) {
   EXPECT_THAT(dot.position(), At(-460, 920));
 }
 
+// Sprites place themselves, rather than by bindings: their centres follow what holds them, however it changes.
+TEST_F(Nodes, ASpriteStandsByItsCentreOffTheCentreOfWhatHoldsItAsThatChanges) {
+  const auto root = show(R"(Group {
+    width: 300; height: 200
+    SpriteNode { name: "square"; size: 40; dx: 10; dy: -20 }
+    SpriteNode { name: "bar"; width: 100; height: 10 }
+    Item { SpriteNode { name: "loose"; dx: 5 } }
+  })");
+  const auto square = root.child("square"), bar = root.child("bar"), loose = root.child("loose");
+  EXPECT_THAT(square.position(), At(10, 20));
+  EXPECT_EQ(square.item().width(), 40);
+  EXPECT_THAT(bar.position(), At(0, 0));
+  EXPECT_EQ(loose.item().width(), 96);
+  EXPECT_EQ(loose.item().x(), -43);
+
+  root.item().setSize({500, 100});
+  EXPECT_THAT(square.position(), At(10, 20));
+  EXPECT_EQ(square.item().x(), 240);
+  square.item().setProperty("size", 60);
+  square.item().setProperty("dy", 30);
+  EXPECT_THAT(square.position(), At(10, -30));
+  EXPECT_EQ(square.item().y(), 50);
+  bar.item().setWidth(40);
+  EXPECT_EQ(bar.item().x(), 230);
+
+  loose.item().setParentItem(&root.item());
+  EXPECT_EQ(loose.item().x(), 207);
+  root.item().setWidth(300);
+  EXPECT_EQ(loose.item().x(), 107);
+}
+
 TEST_F(Nodes, AMaskStopsTouchesExceptInItsHole) {
   const auto root = show(R"(FullScreen {
     Button { name: "inside"; x: 100; y: 100 }

@@ -72,7 +72,7 @@ ToolTab {
                 Group {
                     name: "闪字模板"
                     shown: false
-                    Glint { name: "Child"; shape: "streak"; width: 320; height: 60; tint: Hues.frost }
+                    SpriteNode { name: "Child"; source: "battle/streak"; fit: "stretch"; width: 320; height: 60; tint: Hues.frost }
                     Word { text: "闪避"; size: 64; to: Hues.jade }
                 }
             }

@@ -23,7 +23,7 @@ Group {
         Landscape { name: "下午"; time: "dusk"; tint: Qt.darker(Hues.steel, 1.3) }
         Landscape { name: "夜晚"; time: "night" }
     }
-    Glint { shape: "circle"; width: 900; height: 190; dy: -35; tint: Theme.gold; opacity: 0.3 }
+    SpriteNode { source: "battle/circle"; fit: "stretch"; width: 900; height: 190; dy: -35; tint: Theme.gold; opacity: 0.3 }
 
     Buffs { name: "右侧text组"; y: upperBar.height + 12; hue: Theme.cinnabar }
     Buffs { name: "左侧text组"; y: lowerBar.y - height - 12; hue: Theme.jade }
@@ -94,7 +94,7 @@ Group {
                     name: "闪字模板"
                     shown: false
 
-                    Glint { name: "Child"; shape: "streak"; width: 320; height: 60; tint: Hues.frost }
+                    SpriteNode { name: "Child"; source: "battle/streak"; fit: "stretch"; width: 320; height: 60; tint: Hues.frost }
                     Word { text: "闪避"; size: 64; to: Hues.jade }
                 }
             }

@@ -14,9 +14,9 @@ FullScreen {
         y: 540
 
         Motion { id: motion }
-        Glint {
+        SpriteNode {
             visible: screen.won
-            shape: "rays"; size: 900; tint: Hues.sun; opacity: 0.6
+            source: "battle/rays"; fit: "stretch"; size: 900; tint: Hues.sun; opacity: 0.6
 
             RotationAnimation on rotation { from: 0; to: 360; duration: 40000; loops: Animation.Infinite; running: screen.won && motion.seen }
         }
@@ -31,12 +31,12 @@ FullScreen {
                 x: 150 * (index - 1)
                 y: index === 1 ? 262 : 236
 
-                Glint { icon: "round-star"; size: 130; tint: Theme.stone }
+                SpriteNode { source: "icon/round-star"; size: 130; tint: Theme.stone }
                 Panel {
                     name: "星星" + index
 
-                    Glint { shape: "glow"; size: 220; tint: Hues.sun; opacity: 0.5 }
-                    Glint { icon: "round-star"; size: 130; tint: Hues.sun }
+                    SpriteNode { source: "battle/glow"; fit: "stretch"; size: 220; tint: Hues.sun; opacity: 0.5 }
+                    SpriteNode { source: "icon/round-star"; size: 130; tint: Hues.sun }
                 }
             }
         }

@@ -196,6 +196,52 @@ void ImageItem::drawAhead(qreal pixelsPerUnit) const {
   pictures::drawAhead(path, pixels, look, finish);
 }
 
+SpriteItem::SpriteItem() {
+  setImplicitSize(size_, size_);
+  place();
+}
+
+void SpriteItem::setDx(qreal value) {
+  if (std::exchange(dx_, value) == value) return;
+  place();
+  Q_EMIT dxChanged();
+}
+
+void SpriteItem::setDy(qreal value) {
+  if (std::exchange(dy_, value) == value) return;
+  place();
+  Q_EMIT dyChanged();
+}
+
+void SpriteItem::setSize(qreal side) {
+  if (std::exchange(size_, side) == side) return;
+  setImplicitSize(side, side);
+  Q_EMIT sizeChanged();
+}
+
+void SpriteItem::place() {
+  const auto* above = parentItem();
+  setPosition(
+      {((above ? above->width() : 0) - width()) / 2 + dx_, ((above ? above->height() : 0) - height()) / 2 + dy_});
+}
+
+void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
+  ImageItem::geometryChange(now, before);
+  if (now.size() != before.size()) place();
+}
+
+void SpriteItem::itemChange(ItemChange change, const ItemChangeData& data) {
+  ImageItem::itemChange(change, data);
+  if (change != ItemParentHasChanged) return;
+  disconnect(parentWidth_);
+  disconnect(parentHeight_);
+  if (data.item) {
+    parentWidth_ = connect(data.item, &QQuickItem::widthChanged, this, &SpriteItem::place);
+    parentHeight_ = connect(data.item, &QQuickItem::heightChanged, this, &SpriteItem::place);
+  }
+  place();
+}
+
 namespace {
 ButtonItem::Look buttonLook;
 }

@@ -42,10 +42,10 @@ class DrawnItem : public NodeItem {
 
   void redraw();
   void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
 
  private:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-  void itemChange(ItemChange change, const ItemChangeData& data) override;
   bool outOfView() const;
 
   qint64 shownImage_ = 0;
@@ -109,6 +109,37 @@ class ImageItem : public DrawnItem {
 
   QString variant_, fit_ = "contain";
   bool outlined_ = false, lasting_ = false;
+};
+
+// A picture that stands by its centre, `dx` and `dy` from its parent's centre, `size` units square unless given a
+// width and height. An effect is made of dozens of them, and a battle shows many effects at once, so it places itself
+// rather than by bindings.
+class SpriteItem : public ImageItem {
+  Q_OBJECT
+  Q_PROPERTY(qreal dx MEMBER dx_ WRITE setDx NOTIFY dxChanged)
+  Q_PROPERTY(qreal dy MEMBER dy_ WRITE setDy NOTIFY dyChanged)
+  Q_PROPERTY(qreal size MEMBER size_ WRITE setSize NOTIFY sizeChanged)
+
+ public:
+  SpriteItem();
+  void setDx(qreal value);
+  void setDy(qreal value);
+  void setSize(qreal side);
+
+ Q_SIGNALS:
+  void dxChanged();
+  void dyChanged();
+  void sizeChanged();
+
+ protected:
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+ private:
+  void place();
+
+  qreal dx_ = 0, dy_ = 0, size_ = 96;
+  QMetaObject::Connection parentWidth_, parentHeight_;
 };
 
 class TextItem;

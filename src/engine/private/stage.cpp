@@ -31,6 +31,7 @@ void registerTypes() {
   qmlRegisterType<MotionItem>("Engine", 1, 0, "Motion");
   qmlRegisterType<TextItem>("Engine", 1, 0, "TextNode");
   qmlRegisterType<ImageItem>("Engine", 1, 0, "ImageNode");
+  qmlRegisterType<SpriteItem>("Engine", 1, 0, "SpriteNode");
   qmlRegisterType<ButtonItem>("Engine", 1, 0, "ButtonNode");
   qmlRegisterType<SliderItem>("Engine", 1, 0, "SliderNode");
   qmlRegisterType<InputItem>("Engine", 1, 0, "InputNode");

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../../kit"
 
 // A volley from the upper right, each mote bursting where it lands.
@@ -22,10 +23,10 @@ SkillMotion {
                 y: -420 * drop.above
                 visible: drop.above > 0 && drop.above < 1
 
-                Glint { shape: "streak"; width: 260; height: 30; dx: 44; dy: -92; rotation: -64.5; tint: m.hue }
-                Glint { icon: m.look.mote; size: 76; tint: m.pale }
+                SpriteNode { source: "battle/streak"; fit: "stretch"; width: 260; height: 30; dx: 44; dy: -92; rotation: -64.5; tint: m.hue }
+                SpriteNode { source: "icon/" + m.look.mote; size: 76; tint: m.pale }
             }
-            Glint { shape: "spark"; size: 170; tint: m.pale; scale: m.eased(drop.lands, drop.lands + 0.2); opacity: m.swell(drop.lands, drop.lands + 0.25) }
+            SpriteNode { source: "battle/spark"; fit: "stretch"; size: 170; tint: m.pale; scale: m.eased(drop.lands, drop.lands + 0.2); opacity: m.swell(drop.lands, drop.lands + 0.25) }
         }
     }
 }

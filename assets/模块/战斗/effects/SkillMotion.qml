@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../../kit"
 
 // What every way of moving has: the skill's look, and a light that darkens the target and then flares over it.
@@ -12,6 +13,6 @@ Timeline {
 
     progress: parent.progress
 
-    Glint { shape: "glow"; size: 400; tint: Hues.dark; opacity: motion.during(0, 0.8) }
-    Glint { shape: "glow"; size: 400; tint: motion.hue; scale: 0.6 + 0.5 * motion.eased(0, 0.3); opacity: 0.8 * motion.during(0, 0.85) }
+    SpriteNode { source: "battle/glow"; fit: "stretch"; size: 400; tint: Hues.dark; opacity: motion.during(0, 0.8) }
+    SpriteNode { source: "battle/glow"; fit: "stretch"; size: 400; tint: motion.hue; scale: 0.6 + 0.5 * motion.eased(0, 0.3); opacity: 0.8 * motion.during(0, 0.85) }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../../kit"
 
 // The great skill 开天辟地: an axe gathers light in the dark, and splits the sky.
@@ -11,23 +12,23 @@ Timeline {
         anchors.fill: parent
         opacity: m.span(0.04, 0.14) * (1 - m.span(m.blow, m.blow + 0.04))
 
-        Glint { shape: "rays"; size: 1300; dy: -120; tint: Hues.sun; rotation: 90 * m.progress; scale: 0.4 + 0.6 * m.eased(0, 0.4) }
-        Glint { shape: "circle"; size: 880; dy: -120; tint: Hues.sun; rotation: -160 * m.progress }
+        SpriteNode { source: "battle/rays"; fit: "stretch"; size: 1300; dy: -120; tint: Hues.sun; rotation: 90 * m.progress; scale: 0.4 + 0.6 * m.eased(0, 0.4) }
+        SpriteNode { source: "battle/circle"; fit: "stretch"; size: 880; dy: -120; tint: Hues.sun; rotation: -160 * m.progress }
         Repeater {
             model: 20
 
-            Glint {
+            SpriteNode {
                 readonly property real from: 0.015 * index
                 readonly property real away: 800 * (1 - m.span(from, from + 0.18))
 
-                shape: "spark"; size: 70; tint: Hues.sun
+                source: "battle/spark"; fit: "stretch"; size: 70; tint: Hues.sun
                 dx: away * Math.cos(2.4 * index)
                 dy: away * Math.sin(2.4 * index) - 120
                 opacity: m.swell(from, from + 0.18)
             }
         }
-        Glint {
-            icon: "battle-axe"; size: 600
+        SpriteNode {
+            source: "icon/battle-axe"; size: 600
             dy: -120 + 500 * m.span(m.blow - 0.04, m.blow + 0.02)
             rotation: 30 * m.eased(0.15, 0.45) - 150 * m.span(m.blow - 0.04, m.blow + 0.02)
             scale: 0.6 + 0.4 * m.eased(0.04, 0.3)
@@ -37,15 +38,15 @@ Timeline {
         anchors.fill: parent
         opacity: m.during(m.blow - 0.03, 1)
 
-        Glint { shape: "ring"; size: 1000; tint: Hues.sun; scale: 2 * m.eased(m.blow, 0.9); opacity: 1 - m.span(m.blow, 0.85) }
-        Glint { shape: "glow"; width: 700; height: 1900; rotation: 20; tint: Hues.fire }
-        Glint { shape: "streak"; width: 2300; height: 170; rotation: 110; tint: Hues.sun }
-        Glint { shape: "streak"; width: 2200; height: 60; rotation: 110 }
+        SpriteNode { source: "battle/ring"; fit: "stretch"; size: 1000; tint: Hues.sun; scale: 2 * m.eased(m.blow, 0.9); opacity: 1 - m.span(m.blow, 0.85) }
+        SpriteNode { source: "battle/glow"; fit: "stretch"; width: 700; height: 1900; rotation: 20; tint: Hues.fire }
+        SpriteNode { source: "battle/streak"; fit: "stretch"; width: 2300; height: 170; rotation: 110; tint: Hues.sun }
+        SpriteNode { source: "battle/streak"; fit: "stretch"; width: 2200; height: 60; rotation: 110 }
         Repeater {
             model: 16
 
-            Glint {
-                icon: "rock"; size: index % 3 ? 90 : 150; tint: Hues.earth
+            SpriteNode {
+                source: "icon/rock"; size: index % 3 ? 90 : 150; tint: Hues.earth
                 dx: (index % 2 ? 1 : -1) * (200 + 400 * m.scatter(index)) * m.eased(m.blow, 1) - 0.36 * dy
                 dy: 100 * index - 750
                 rotation: 500 * m.progress * (m.scatter(index + 9) - 0.5)

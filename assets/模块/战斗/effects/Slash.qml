@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../../kit"
 
 // Three claw marks, and a fourth across them.
@@ -16,13 +17,13 @@ SkillMotion {
             rotation: (index < 3 ? 125 : 30) + 30 * m.chance(0) - 15
             opacity: m.during(from, from + 0.5)
 
-            Glint {
-                shape: "streak"; width: 540; height: 76; tint: m.hue
+            SpriteNode {
+                source: "battle/streak"; fit: "stretch"; width: 540; height: 76; tint: m.hue
                 dx: -200 * (1 - m.eased(cut.from, cut.from + 0.14))
                 dy: index < 3 ? 66 * (index - 1) : 0
                 scale: 0.3 + 0.7 * m.eased(cut.from, cut.from + 0.14)
 
-                Glint { shape: "streak"; width: 500; height: 26 }
+                SpriteNode { source: "battle/streak"; fit: "stretch"; width: 500; height: 26 }
             }
         }
     }

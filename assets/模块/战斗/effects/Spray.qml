@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../../kit"
 
 // Motes that fly apart from `from` on, all round or in an upward fan, and sink by `weight`.
@@ -13,12 +14,12 @@ Repeater {
 
     model: 10
 
-    Glint {
+    SpriteNode {
         readonly property real angle: (index + spray.of.chance(index)) / spray.count * Math.PI * (spray.fan ? -1 : 2)
         readonly property real away: spray.reach * (0.6 + 0.5 * spray.of.chance(index + 20)) * spray.of.eased(spray.from, 0.9)
         readonly property real age: spray.of.span(spray.from, 1)
 
-        icon: spray.of.look.mote
+        source: "icon/" + spray.of.look.mote
         size: index % 2 ? 44 : 64
         tint: index % 3 ? spray.of.hue : spray.of.pale
         dx: away * Math.cos(angle)

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import "../../../kit"
 
 // Ring after ring from a trembling figure, and motes that drift upwards.
@@ -8,10 +9,10 @@ SkillMotion {
     Repeater {
         model: 4
 
-        Glint {
+        SpriteNode {
             readonly property real from: 0.14 * index - 0.05
 
-            shape: "ring"; size: 540; tint: index % 2 ? m.pale : m.hue
+            source: "battle/ring"; fit: "stretch"; size: 540; tint: index % 2 ? m.pale : m.hue
             scale: 0.25 + 0.75 * m.span(from, from + 0.55)
             opacity: m.during(from, from + 0.55)
         }

@@ -1,6 +1,6 @@
 import QtQuick
+import Engine
 import "../../../kit"
-import "../effects"
 
 // A band across the field that fades out at both ends.
 Item {
@@ -10,9 +10,9 @@ Item {
     anchors.centerIn: parent
     width: Theme.canvasWidth
 
-    Glint { shape: "band"; width: ribbon.width; height: ribbon.height; tint: ribbon.hue }
+    SpriteNode { source: "battle/band"; fit: "stretch"; width: ribbon.width; height: ribbon.height; tint: ribbon.hue }
     Repeater {
         model: [-1, 1]
-        Glint { shape: "band"; width: ribbon.width; height: 4; dy: modelData * ribbon.height / 2; tint: Theme.brightGold }
+        SpriteNode { source: "battle/band"; fit: "stretch"; width: ribbon.width; height: 4; dy: modelData * ribbon.height / 2; tint: Theme.brightGold }
     }
 }

@@ -26,34 +26,34 @@ Group {
         id: remains
         shown: false
 
-        Glint { source: seal.source; variant: "round"; size: 170; dy: -110; tint: Theme.stone; opacity: 0.55 }
-        Glint { source: portrait.source; size: 120; dy: -110; rotation: 70 * unit.方位; opacity: 0.3 }
+        SpriteNode { source: seal.source; variant: "round"; size: 170; dy: -110; tint: Theme.stone; opacity: 0.55 }
+        SpriteNode { source: portrait.source; size: 120; dy: -110; rotation: 70 * unit.方位; opacity: 0.3 }
         Word { text: "败"; size: 52; dx: 56; dy: -56; from: Theme.muted; to: Theme.muted; opacity: 0.8 * remains.span(0, 0.3) }
-        Glint { source: portrait.source; size: 150; dy: -120 - 190 * remains.eased(0, 1); tint: Hues.frost; opacity: 0.7 * (1 - remains.progress) }
+        SpriteNode { source: portrait.source; size: 150; dy: -120 - 190 * remains.eased(0, 1); tint: Hues.frost; opacity: 0.7 * (1 - remains.progress) }
     }
 
-    Glint { shape: "glow"; width: 300; height: 110; dy: -26; tint: Hues.dark; opacity: 0.8 }
+    SpriteNode { source: "battle/glow"; fit: "stretch"; width: 300; height: 110; dy: -26; tint: Hues.dark; opacity: 0.8 }
 
     Item {
         y: -unit.lift
         rotation: unit.heading * 180 / Math.PI
         opacity: unit.lunge
 
-        Glint { shape: "glow"; width: 230; height: 560; dy: 190; tint: unit.side }
+        SpriteNode { source: "battle/glow"; fit: "stretch"; width: 230; height: 560; dy: 190; tint: unit.side }
         Repeater {
             model: [-70, 0, 70]
-            Glint { shape: "streak"; width: 380; height: 18; rotation: 90; dx: modelData; dy: modelData ? 210 : 280 }
+            SpriteNode { source: "battle/streak"; fit: "stretch"; width: 380; height: 18; rotation: 90; dx: modelData; dy: modelData ? 210 : 280 }
         }
     }
     Item {
         y: -unit.lift
         opacity: unit.charge < 1 ? Math.min(1, 2 * Math.sin(Math.PI * unit.charge)) : 0
 
-        Glint { shape: "glow"; size: 440; tint: Hues.sun }
-        Glint { shape: "circle"; size: 350; tint: Hues.sun; rotation: 120 * unit.charge; scale: 0.85 + 0.25 * unit.charge }
+        SpriteNode { source: "battle/glow"; fit: "stretch"; size: 440; tint: Hues.sun }
+        SpriteNode { source: "battle/circle"; fit: "stretch"; size: 350; tint: Hues.sun; rotation: 120 * unit.charge; scale: 0.85 + 0.25 * unit.charge }
     }
 
-    Glint {
+    SpriteNode {
         id: seal
         name: "左头像"
         variant: "round"
@@ -63,9 +63,9 @@ Group {
         scale: 1 - 0.22 * unit.fallen - 0.08 * unit.flinch
         opacity: 1 - 0.55 * unit.fallen
 
-        Glint { id: portrait; name: "角色"; size: 150 }
+        SpriteNode { id: portrait; name: "角色"; size: 150 }
     }
-    Glint { name: "护盾tx"; shown: false; shape: "bubble"; size: 280; dy: -unit.lift; tint: Hues.frost; opacity: 0.6 }
+    SpriteNode { name: "护盾tx"; shown: false; source: "battle/bubble"; fit: "stretch"; size: 280; dy: -unit.lift; tint: Hues.frost; opacity: 0.6 }
     Group {
         name: "名字底"
         x: -width / 2
@@ -84,8 +84,8 @@ Group {
         height: 36
 
         Box { anchors.fill: parent; radius: height / 2; color: Hues.dark; border { width: 2; color: Theme.hairline } }
-        Glint { name: "残血"; shape: "bar"; width: 240; height: 28; tint: Hues.sun }
-        Glint { name: "血量"; shape: "bar"; width: 240; height: 28; tint: unit.方位 < 0 ? Qt.lighter(Theme.jade, 1.2) : Qt.lighter(Theme.cinnabar, 1.1) }
+        SpriteNode { name: "残血"; source: "battle/bar"; fit: "stretch"; width: 240; height: 28; tint: Hues.sun }
+        SpriteNode { name: "血量"; source: "battle/bar"; fit: "stretch"; width: 240; height: 28; tint: unit.方位 < 0 ? Qt.lighter(Theme.jade, 1.2) : Qt.lighter(Theme.cinnabar, 1.1) }
     }
     Label { name: "T血量"; x: -120; y: -4; width: 240; height: 36; centred: true; rimmed: true; size: Theme.smallText }
 
@@ -95,17 +95,17 @@ Group {
         shown: false
         y: -unit.lift
 
-        Glint { shape: "ring"; size: 340; tint: Hues.sun; scale: 0.4 + 0.6 * hit.eased(0, 1); opacity: 1 - hit.progress }
-        Glint { shape: "spark"; size: 320; tint: Hues.sun; scale: 0.5 + 0.6 * hit.eased(0, 0.5); opacity: 1 - hit.span(0.2, 0.7) }
-        Glint { shape: "streak"; width: 400; height: 30; rotation: -38; scale: 0.5 + 0.5 * hit.eased(0, 0.4); opacity: 1 - hit.span(0.3, 0.9) }
+        SpriteNode { source: "battle/ring"; fit: "stretch"; size: 340; tint: Hues.sun; scale: 0.4 + 0.6 * hit.eased(0, 1); opacity: 1 - hit.progress }
+        SpriteNode { source: "battle/spark"; fit: "stretch"; size: 320; tint: Hues.sun; scale: 0.5 + 0.6 * hit.eased(0, 0.5); opacity: 1 - hit.span(0.2, 0.7) }
+        SpriteNode { source: "battle/streak"; fit: "stretch"; width: 400; height: 30; rotation: -38; scale: 0.5 + 0.5 * hit.eased(0, 0.4); opacity: 1 - hit.span(0.3, 0.9) }
     }
     Group {
         name: "格挡tx"
         shown: false
         y: -unit.lift
 
-        Glint { shape: "ring"; size: 230; tint: Hues.water }
-        Glint { icon: "bordered-shield"; size: 130; tint: Hues.frost }
+        SpriteNode { source: "battle/ring"; fit: "stretch"; size: 230; tint: Hues.water }
+        SpriteNode { source: "icon/bordered-shield"; size: 130; tint: Hues.frost }
     }
     Timeline {
         id: nirvana
@@ -113,17 +113,17 @@ Group {
         shown: false
         y: -unit.lift
 
-        Glint { shape: "rays"; size: 620; tint: Hues.sun; rotation: 60 * nirvana.progress }
-        Glint { shape: "glow"; size: 460; tint: Hues.fire }
-        Glint { icon: "condor-emblem"; size: 280; tint: Hues.sun; dy: 10 - 70 * nirvana.progress }
+        SpriteNode { source: "battle/rays"; fit: "stretch"; size: 620; tint: Hues.sun; rotation: 60 * nirvana.progress }
+        SpriteNode { source: "battle/glow"; fit: "stretch"; size: 460; tint: Hues.fire }
+        SpriteNode { source: "icon/condor-emblem"; size: 280; tint: Hues.sun; dy: 10 - 70 * nirvana.progress }
         Word { text: "涅槃重生"; dy: 90; to: Hues.fire }
     }
     Group {
         name: "格挡反击拳头tx"
         shown: false
 
-        Glint { shape: "glow"; width: 340; height: 220; dy: -unit.lift; tint: Hues.fire }
-        Glint { icon: "punch-blast"; size: 170; dy: -unit.lift }
+        SpriteNode { source: "battle/glow"; fit: "stretch"; width: 340; height: 220; dy: -unit.lift; tint: Hues.fire }
+        SpriteNode { source: "icon/punch-blast"; size: 170; dy: -unit.lift }
     }
     Word { name: "连击字"; shown: false; text: "连击"; size: 68; dx: -90; dy: -240; to: Hues.water }
 
@@ -148,7 +148,7 @@ Group {
             x: 84
             y: -56
 
-            Glint { shape: "spark"; width: 230; height: 170; tint: Hues.blood }
+            SpriteNode { source: "battle/spark"; fit: "stretch"; width: 230; height: 170; tint: Hues.blood }
             Word { text: "暴击"; size: 50; rotation: -10; to: Hues.sun }
         }
         Word { name: "挡字"; shown: false; text: "格挡"; size: 64; dy: -50; to: Hues.water }
@@ -162,7 +162,7 @@ Group {
             Word { text: "回命"; size: 84; to: Hues.jade }
             Repeater {
                 model: [[-130, -30], [-70, -110], [60, -120], [135, -20], [0, 70]]
-                Glint { icon: "health-normal"; size: 56; tint: Hues.jade; dx: modelData[0]; dy: modelData[1] - 30 * healing.span(0, 0.3); opacity: healing.during(0, 1) }
+                SpriteNode { source: "icon/health-normal"; size: 56; tint: Hues.jade; dx: modelData[0]; dy: modelData[1] - 30 * healing.span(0, 0.3); opacity: healing.during(0, 1) }
             }
         }
         Group {
