@@ -282,9 +282,12 @@ TEST_F(Nodes, ASpriteStandsByItsCentreOffTheCentreOfWhatHoldsItAsThatChanges) {
   bar.item().setWidth(40);
   EXPECT_EQ(bar.item().x(), 230);
 
+  auto& before = *loose.item().parentItem();
   loose.item().setParentItem(&root.item());
   EXPECT_EQ(loose.item().x(), 207);
   root.item().setWidth(300);
+  EXPECT_EQ(loose.item().x(), 107);
+  before.setWidth(1000);
   EXPECT_EQ(loose.item().x(), 107);
 }
 

@@ -196,10 +196,10 @@ void ImageItem::drawAhead(qreal pixelsPerUnit) const {
   pictures::drawAhead(path, pixels, look, finish);
 }
 
-SpriteItem::SpriteItem() {
-  setImplicitSize(size_, size_);
-  place();
-}
+SpriteItem::SpriteItem() { setImplicitSize(side_, side_); }
+
+// Its parent may still change size while the rest of it is taken down, when it can no longer place itself.
+SpriteItem::~SpriteItem() { followParent(nullptr); }
 
 void SpriteItem::setDx(qreal value) {
   if (std::exchange(dx_, value) == value) return;
@@ -213,16 +213,24 @@ void SpriteItem::setDy(qreal value) {
   Q_EMIT dyChanged();
 }
 
-void SpriteItem::setSize(qreal side) {
-  if (std::exchange(size_, side) == side) return;
+void SpriteItem::setSide(qreal side) {
+  if (std::exchange(side_, side) == side) return;
   setImplicitSize(side, side);
-  Q_EMIT sizeChanged();
+  Q_EMIT sideChanged();
 }
 
 void SpriteItem::place() {
   const auto* above = parentItem();
   setPosition(
       {((above ? above->width() : 0) - width()) / 2 + dx_, ((above ? above->height() : 0) - height()) / 2 + dy_});
+}
+
+void SpriteItem::followParent(QQuickItem* parent) {
+  disconnect(parentWidth_);
+  disconnect(parentHeight_);
+  if (!parent) return;
+  parentWidth_ = connect(parent, &QQuickItem::widthChanged, this, &SpriteItem::place);
+  parentHeight_ = connect(parent, &QQuickItem::heightChanged, this, &SpriteItem::place);
 }
 
 void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
@@ -233,12 +241,7 @@ void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
 void SpriteItem::itemChange(ItemChange change, const ItemChangeData& data) {
   ImageItem::itemChange(change, data);
   if (change != ItemParentHasChanged) return;
-  disconnect(parentWidth_);
-  disconnect(parentHeight_);
-  if (data.item) {
-    parentWidth_ = connect(data.item, &QQuickItem::widthChanged, this, &SpriteItem::place);
-    parentHeight_ = connect(data.item, &QQuickItem::heightChanged, this, &SpriteItem::place);
-  }
+  followParent(data.item);
   place();
 }
 

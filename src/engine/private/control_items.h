@@ -112,24 +112,25 @@ class ImageItem : public DrawnItem {
 };
 
 // A picture that stands by its centre, `dx` and `dy` from its parent's centre, `size` units square unless given a
-// width and height. An effect is made of dozens of them, and a battle shows many effects at once, so it places itself
-// rather than by bindings.
+// width and height. An effect is made of dozens of them, and a battle shows many effects at once, so each places
+// itself, which costs less than a binding would: its `x`, `y` and anchors are its own, and not for templates to set.
 class SpriteItem : public ImageItem {
   Q_OBJECT
   Q_PROPERTY(qreal dx MEMBER dx_ WRITE setDx NOTIFY dxChanged)
   Q_PROPERTY(qreal dy MEMBER dy_ WRITE setDy NOTIFY dyChanged)
-  Q_PROPERTY(qreal size MEMBER size_ WRITE setSize NOTIFY sizeChanged)
+  Q_PROPERTY(qreal size MEMBER side_ WRITE setSide NOTIFY sideChanged)
 
  public:
   SpriteItem();
+  ~SpriteItem() override;
   void setDx(qreal value);
   void setDy(qreal value);
-  void setSize(qreal side);
+  void setSide(qreal side);
 
  Q_SIGNALS:
   void dxChanged();
   void dyChanged();
-  void sizeChanged();
+  void sideChanged();
 
  protected:
   void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -137,8 +138,9 @@ class SpriteItem : public ImageItem {
 
  private:
   void place();
+  void followParent(QQuickItem* parent);
 
-  qreal dx_ = 0, dy_ = 0, size_ = 96;
+  qreal dx_ = 0, dy_ = 0, side_ = 96;
   QMetaObject::Connection parentWidth_, parentHeight_;
 };
 
