@@ -7,6 +7,8 @@
 
 #include "core/ui/ui_manager.h"
 #include "engine/private/node_item.h"
+#include "engine/private/picture_library.h"
+#include "engine/private/stage.h"
 #include "engine/scene.h"
 #include "support/game_test.h"
 
@@ -404,6 +406,28 @@ TEST_F(Nodes, ATemplateBuiltAheadComesToLifeOnlyWhenInstantiated) {
   scene::instantiate(path, layer);
   harness.step();
   EXPECT_EQ(layer.childCount(), before + 3);
+  std::filesystem::remove_all(folder);
+}
+
+// A screen built as it opens has its large pictures drawn on other cores while it is filled, and only those that it
+// shows; its small ones are drawn with its first frame.
+TEST_F(Nodes, AFreshTemplateHasItsLargePicturesDrawnAheadAsItComesToLife) {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("dremaunt-large-{}", getpid());
+  std::filesystem::create_directory(folder);
+  std::ofstream(folder / "Large.qml") << "import QtQuick; import Engine; import \"qrc:/kit\";\n"
+                                      << R"(Group { name: "outer"
+                                                    Picture { width: 700; height: 1250; source: "scene/night" }
+                                                    Picture { width: 700; height: 1250; source: "scene/day"; shown: false }
+                                                    Picture { width: 90; height: 90; source: "icon/padlock" } })";
+  const auto pixels = [](const QString& path, QSizeF size) {
+    const auto ppu = Stage::current().pixelsPerUnit();
+    return (pictures::naturalSize(path).scaled(size, Qt::KeepAspectRatio) * ppu).toSize().expandedTo({1, 1});
+  };
+  scene::instantiate((folder / "Large").string(), UIManager::instance->获取层级父物体(UI层级::默认));
+
+  EXPECT_TRUE(pictures::takeDrawnAhead("scene/night", pixels("scene/night", {700, 1250}), {}));
+  EXPECT_FALSE(pictures::takeDrawnAhead("scene/day", pixels("scene/day", {700, 1250}), {}));
+  EXPECT_FALSE(pictures::takeDrawnAhead("icon/padlock", pixels("icon/padlock", {90, 90}), {}));
   std::filesystem::remove_all(folder);
 }
 

@@ -180,10 +180,11 @@ void ImageItem::drawInSpareTime(qreal pixelsPerUnit) const {
       keptAs(tint, outlined_, kept()), qint64(pixels.width()) * pixels.height() * 4);
 }
 
-void ImageItem::drawAhead(qreal pixelsPerUnit) const {
+void ImageItem::drawAhead(qreal pixelsPerUnit, qint64 fromPixels) const {
   const auto picture = placed(pixelsPerUnit);
   if (!picture) return;
   const auto& [path, area, pixels] = *picture;
+  if (qint64(pixels.width()) * pixels.height() < fromPixels) return;
   // What showing it would find drawn already needs no drawing: one drawn ahead all the same would never be taken.
   if (isDrawn(pictureKey(path, pixels, tint, outlined_), keptAs(tint, outlined_, kept()))) return;
   const auto look = lookOf(tint, outlined_);

@@ -74,8 +74,9 @@ class ImageItem : public DrawnItem {
   void setOutlined(bool value) { restyle(outlined_, value); }
   void setFit(const QString& value) { restyle(fit_, value); }
   void setLasting(bool value) { restyle(lasting_, value); }
-  // Starts drawing its picture on another thread, as it now stands, unless it is drawn already.
-  void drawAhead(qreal pixelsPerUnit) const;
+  // Starts drawing its picture on another thread, as it now stands, unless it is drawn already or has fewer than
+  // `fromPixels` pixels.
+  void drawAhead(qreal pixelsPerUnit, qint64 fromPixels = 0) const;
   // Has its picture, as it now stands, drawn on this thread in the time that frames leave over.
   void drawInSpareTime(qreal pixelsPerUnit) const;
 

@@ -241,13 +241,13 @@ NodeItem* Stage::takeBuiltAhead(const std::string& path, QQuickItem& parent) {
 
 namespace {
 
-// What of it will be seen once it is shown.
-void drawPicturesAhead(QQuickItem& item, qreal pixelsPerUnit) {
+// What of it will be seen once it is shown, of at least `fromPixels` pixels.
+void drawPicturesAhead(QQuickItem& item, qreal pixelsPerUnit, qint64 fromPixels = 0) {
   if (item.opacity() <= 0) return;
-  if (const auto* image = qobject_cast<ImageItem*>(&item)) image->drawAhead(pixelsPerUnit);
+  if (const auto* image = qobject_cast<ImageItem*>(&item)) image->drawAhead(pixelsPerUnit, fromPixels);
   for (auto* child : item.childItems()) {
     const auto* node = qobject_cast<NodeItem*>(child);
-    if (!node || node->shown()) drawPicturesAhead(*child, pixelsPerUnit);
+    if (!node || node->shown()) drawPicturesAhead(*child, pixelsPerUnit, fromPixels);
   }
 }
 
@@ -408,6 +408,10 @@ Node scene::instantiate(const std::string& path, const Node& parent, std::shared
   if (!item) {
     item = &stage.buildTemplate(path, holder);
     item->setShown(false);
+    // A landscape takes as long to draw as the rest of a screen's first frame: other cores draw the large pictures
+    // while it is brought to life and filled.
+    constexpr qint64 kLargePicture = 1 << 17;
+    drawPicturesAhead(*item, stage.pixelsPerUnit(), kLargePicture);
   }
   bringToLife(*item, std::move(own));
   return Node(item);
