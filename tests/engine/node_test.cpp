@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <QPointer>
 
@@ -410,24 +411,32 @@ TEST_F(Nodes, ATemplateBuiltAheadComesToLifeOnlyWhenInstantiated) {
 }
 
 // A screen built as it opens has its large pictures drawn on other cores while it is filled, and only those that it
-// shows; its small ones are drawn with its first frame.
-TEST_F(Nodes, AFreshTemplateHasItsLargePicturesDrawnAheadAsItComesToLife) {
+// shows; its small ones are drawn with its first frame. What its filling hid is let go once that frame is drawn.
+TEST_F(Nodes, AFreshTemplateHasItsLargePicturesDrawnAheadForItsFirstFrame) {
   const auto folder = std::filesystem::temp_directory_path() / fmt::format("dremaunt-large-{}", getpid());
   std::filesystem::create_directory(folder);
   std::ofstream(folder / "Large.qml") << "import QtQuick; import Engine; import \"qrc:/kit\";\n"
                                       << R"(Group { name: "outer"
-                                                    Picture { width: 700; height: 1250; source: "scene/night" }
-                                                    Picture { width: 700; height: 1250; source: "scene/day"; shown: false }
+                                                    Picture { width: 400; height: 700; source: "scene/night" }
+                                                    Picture { name: "dusk"; width: 400; height: 700; source: "scene/dusk" }
+                                                    Picture { width: 400; height: 700; source: "scene/day"; shown: false }
                                                     Picture { width: 90; height: 90; source: "icon/padlock" } })";
-  const auto pixels = [](const QString& path, QSizeF size) {
+  const auto wanted = [](const QString& path, QSizeF size) {
     const auto ppu = Stage::current().pixelsPerUnit();
     return (pictures::naturalSize(path).scaled(size, Qt::KeepAspectRatio) * ppu).toSize().expandedTo({1, 1});
   };
-  scene::instantiate((folder / "Large").string(), UIManager::instance->获取层级父物体(UI层级::默认));
+  const auto screen =
+      scene::instantiate((folder / "Large").string(), UIManager::instance->获取层级父物体(UI层级::默认));
 
-  EXPECT_TRUE(pictures::takeDrawnAhead("scene/night", pixels("scene/night", {700, 1250}), {}));
-  EXPECT_FALSE(pictures::takeDrawnAhead("scene/day", pixels("scene/day", {700, 1250}), {}));
-  EXPECT_FALSE(pictures::takeDrawnAhead("icon/padlock", pixels("icon/padlock", {90, 90}), {}));
+  EXPECT_TRUE(pictures::takeDrawnAhead("scene/night", wanted("scene/night", {400, 700}), {}));  // as the frame would
+  EXPECT_FALSE(pictures::takeDrawnAhead("scene/day", wanted("scene/day", {400, 700}), {}));
+  EXPECT_FALSE(pictures::takeDrawnAhead("icon/padlock", wanted("icon/padlock", {90, 90}), {}));
+  screen.descendant("dusk").hide();
+  for (int frame = 0; frame < 50; ++frame) {
+    harness.stepDrawing();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_FALSE(pictures::takeDrawnAhead("scene/dusk", wanted("scene/dusk", {400, 700}), {}));
   std::filesystem::remove_all(folder);
 }
 

@@ -14,14 +14,14 @@ Group {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
-    // Dimmed, so that light and numbers stand out by day too.
+    // Dimmed, so that light and numbers stand out by day too. The battle shows the one of its time of day.
     Group {
         name: "战斗背景"
         anchors.fill: parent
 
-        Landscape { name: "上午"; time: "day"; tint: Qt.darker(Hues.frost, 1.8) }
-        Landscape { name: "下午"; time: "dusk"; tint: Qt.darker(Hues.steel, 1.3) }
-        Landscape { name: "夜晚"; time: "night" }
+        Landscape { name: "上午"; time: "day"; tint: Qt.darker(Hues.frost, 1.8); shown: false }
+        Landscape { name: "下午"; time: "dusk"; tint: Qt.darker(Hues.steel, 1.3); shown: false }
+        Landscape { name: "夜晚"; time: "night"; shown: false }
     }
     SpriteNode { source: "battle/circle"; fit: "stretch"; width: 900; height: 190; dy: -35; tint: Theme.gold; opacity: 0.3 }
 

@@ -180,21 +180,23 @@ void ImageItem::drawInSpareTime(qreal pixelsPerUnit) const {
       keptAs(tint, outlined_, kept()), qint64(pixels.width()) * pixels.height() * 4);
 }
 
-void ImageItem::drawAhead(qreal pixelsPerUnit, qint64 fromPixels) const {
+std::optional<pictures::Wanted> ImageItem::drawAhead(qreal pixelsPerUnit, qint64 fromPixels) const {
   const auto picture = placed(pixelsPerUnit);
-  if (!picture) return;
+  if (!picture) return std::nullopt;
   const auto& [path, area, pixels] = *picture;
-  if (qint64(pixels.width()) * pixels.height() < fromPixels) return;
+  if (qint64(pixels.width()) * pixels.height() < fromPixels) return std::nullopt;
   // What showing it would find drawn already needs no drawing: one drawn ahead all the same would never be taken.
-  if (isDrawn(pictureKey(path, pixels, tint, outlined_), keptAs(tint, outlined_, kept()))) return;
+  if (isDrawn(pictureKey(path, pixels, tint, outlined_), keptAs(tint, outlined_, kept()))) return std::nullopt;
   const auto look = lookOf(tint, outlined_);
-  if (look.isEmpty()) return pictures::drawAhead(path, pixels);
   // Tinting and outlining a large picture take as long as drawing it: they are done there too.
   const auto finish = [tint = tint, outlined = outlined_](QImage image) {
     if (tint != Qt::white) image = multiplied(std::move(image), tint);
     return outlined ? withOutline(image) : image;
   };
-  pictures::drawAhead(path, pixels, look, finish);
+  if (!pictures::drawAhead(path, pixels, look, look.isEmpty() ? nullptr : std::function<QImage(QImage)>(finish))) {
+    return std::nullopt;
+  }
+  return pictures::Wanted{path, pixels, look};
 }
 
 SpriteItem::SpriteItem() { setImplicitSize(side_, side_); }

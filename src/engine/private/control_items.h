@@ -10,6 +10,7 @@
 
 #include "engine/private/drawn_images.h"
 #include "engine/private/node_item.h"
+#include "engine/private/picture_library.h"
 
 namespace engine {
 
@@ -75,8 +76,8 @@ class ImageItem : public DrawnItem {
   void setFit(const QString& value) { restyle(fit_, value); }
   void setLasting(bool value) { restyle(lasting_, value); }
   // Starts drawing its picture on another thread, as it now stands, unless it is drawn already or has fewer than
-  // `fromPixels` pixels.
-  void drawAhead(qreal pixelsPerUnit, qint64 fromPixels = 0) const;
+  // `fromPixels` pixels. Says what it started, if anything.
+  std::optional<pictures::Wanted> drawAhead(qreal pixelsPerUnit, qint64 fromPixels = 0) const;
   // Has its picture, as it now stands, drawn on this thread in the time that frames leave over.
   void drawInSpareTime(qreal pixelsPerUnit) const;
 

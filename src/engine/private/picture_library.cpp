@@ -237,14 +237,14 @@ void drawAhead(const QString& path, QSizeF size, qreal pixelsPerUnit) {
 
 void drawAhead(const QString& path, QSize pixels) { drawAhead(path, pixels, {}, nullptr); }
 
-void drawAhead(const QString& path, QSize pixels, const QString& look, std::function<QImage(QImage)> finish) {
+bool drawAhead(const QString& path, QSize pixels, const QString& look, std::function<QImage(QImage)> finish) {
   const QMutexLocker locked(&aheadGuard);
   if (std::ranges::any_of(aheadOfTime, [&](const Ahead& ahead) {
         return ahead.path == path && ahead.pixels == pixels && ahead.look == look;
       }))
-    return;
+    return false;
   Ahead wanted{path, pixels, look, {}};
-  if (!roomFor(wanted)) return;
+  if (!roomFor(wanted)) return false;
   // Painting leans on the application's threads, so what is still being drawn is finished before they go.
   static bool finishedAtExit = false;
   if (!std::exchange(finishedAtExit, true)) {
@@ -260,9 +260,21 @@ void drawAhead(const QString& path, QSize pixels, const QString& look, std::func
       return finish && !image.isNull() ? finish(std::move(image)) : image;
     });
   } catch (const std::system_error&) {
-    return;  // No thread to spare: it is drawn when it is shown, as it would have been.
+    return false;  // No thread to spare: it is drawn when it is shown, as it would have been.
   }
   aheadOfTime.push_back(std::move(wanted));
+  return true;
+}
+
+bool forgetDrawnAhead(const Wanted& picture) {
+  const QMutexLocker locked(&aheadGuard);
+  const auto found = std::ranges::find_if(aheadOfTime, [&](const Ahead& ahead) {
+    return ahead.path == picture.path && ahead.pixels == picture.pixels && ahead.look == picture.look;
+  });
+  if (found == aheadOfTime.end()) return true;
+  if (!done(*found)) return false;
+  aheadOfTime.erase(found);
+  return true;
 }
 
 // Reading a drawing's size means reading the whole drawing: once for each picture.

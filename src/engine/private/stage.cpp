@@ -241,13 +241,18 @@ NodeItem* Stage::takeBuiltAhead(const std::string& path, QQuickItem& parent) {
 
 namespace {
 
-// What of it will be seen once it is shown, of at least `fromPixels` pixels.
-void drawPicturesAhead(QQuickItem& item, qreal pixelsPerUnit, qint64 fromPixels = 0) {
+// What of it will be seen once it is shown, of at least `fromPixels` pixels; what was started goes into `started`.
+void drawPicturesAhead(QQuickItem& item, qreal pixelsPerUnit, qint64 fromPixels = 0,
+                       std::vector<pictures::Wanted>* started = nullptr) {
   if (item.opacity() <= 0) return;
-  if (const auto* image = qobject_cast<ImageItem*>(&item)) image->drawAhead(pixelsPerUnit, fromPixels);
+  if (const auto* image = qobject_cast<ImageItem*>(&item)) {
+    if (auto picture = image->drawAhead(pixelsPerUnit, fromPixels); picture && started) {
+      started->push_back(std::move(*picture));
+    }
+  }
   for (auto* child : item.childItems()) {
     const auto* node = qobject_cast<NodeItem*>(child);
-    if (!node || node->shown()) drawPicturesAhead(*child, pixelsPerUnit, fromPixels);
+    if (!node || node->shown()) drawPicturesAhead(*child, pixelsPerUnit, fromPixels, started);
   }
 }
 
@@ -278,7 +283,16 @@ double threadMilliseconds() {
 
 // This thread's time from one frame to the next. Under the software renderer that is the whole frame; where frames are
 // rendered on a thread of their own it is the game's share of them, which is what drawing ahead here competes with.
+// A landscape takes as long to draw as the rest of a screen's first frame: other cores draw the large pictures while
+// it is brought to life and filled. Its filling may hide some of them, such as all but one of a choice of backgrounds,
+// and what its first frame did not take is let go, for each is as large as a screen.
+void Stage::drawLargePicturesAhead(QQuickItem& item) {
+  constexpr qint64 kLargePicture = 1 << 17;  // pixels
+  drawPicturesAhead(item, pixelsPerUnit(), kLargePicture, &forFirstFrame_);
+}
+
 void Stage::noteDrawn() {
+  std::erase_if(forFirstFrame_, &pictures::forgetDrawnAhead);
   stepsSinceDrawn_ = 0;
   const double now = threadMilliseconds();
   lastFrameCost_ = now - std::exchange(frameCostFrom_, now);
@@ -408,10 +422,7 @@ Node scene::instantiate(const std::string& path, const Node& parent, std::shared
   if (!item) {
     item = &stage.buildTemplate(path, holder);
     item->setShown(false);
-    // A landscape takes as long to draw as the rest of a screen's first frame: other cores draw the large pictures
-    // while it is brought to life and filled.
-    constexpr qint64 kLargePicture = 1 << 17;
-    drawPicturesAhead(*item, stage.pixelsPerUnit(), kLargePicture);
+    stage.drawLargePicturesAhead(*item);
   }
   bringToLife(*item, std::move(own));
   return Node(item);

@@ -6,6 +6,7 @@
 
 #include "engine/private/drawn_images.h"
 #include "engine/private/node_item.h"
+#include "engine/private/picture_library.h"
 
 namespace engine {
 
@@ -34,6 +35,8 @@ class Stage : public QObject {
   NodeItem* takeBuiltAhead(const std::string& path, QQuickItem& parent);
   // Builds what is wanted ahead. A window does it after each frame that it draws; the harness after each step.
   void buildWantedAhead();
+  // Starts the large pictures of a template just built for a screen, for the screen's first frame.
+  void drawLargePicturesAhead(QQuickItem& item);
   void bury(NodeItem& item) { destroyed_.emplace_back(&item); }
   // Templates' objects made since the last collection of the script heap, which they grow. Their frame is yet to come.
   void noteBuilt(std::size_t objects) {
@@ -65,6 +68,7 @@ class Stage : public QObject {
   std::unique_ptr<NodeItem> canvas_;
   std::vector<QPointer<NodeItem>> destroyed_;
   std::vector<Ahead> ahead_;
+  std::vector<pictures::Wanted> forFirstFrame_;
   Seconds sinceFixedStep_{};
   bool paused_ = false;
   int stepsSinceDrawn_ = 0;
