@@ -281,8 +281,6 @@ double threadMilliseconds() {
 }
 }  // namespace
 
-// This thread's time from one frame to the next. Under the software renderer that is the whole frame; where frames are
-// rendered on a thread of their own it is the game's share of them, which is what drawing ahead here competes with.
 // A landscape takes as long to draw as the rest of a screen's first frame: other cores draw the large pictures while
 // it is brought to life and filled. Its filling may hide some of them, such as all but one of a choice of backgrounds,
 // and what its first frame did not take is let go, for each is as large as a screen.
@@ -291,6 +289,9 @@ void Stage::drawLargePicturesAhead(QQuickItem& item) {
   drawPicturesAhead(item, pixelsPerUnit(), kLargePicture, &forFirstFrame_);
 }
 
+// Once a frame is drawn: lets go of what it did not take of a fresh screen's large pictures, and notes this thread's
+// time from the last frame. Under the software renderer that is the whole frame; where frames are rendered on a thread
+// of their own it is the game's share of them, which is what drawing ahead here competes with.
 void Stage::noteDrawn() {
   std::erase_if(forFirstFrame_, &pictures::forgetDrawnAhead);
   stepsSinceDrawn_ = 0;
