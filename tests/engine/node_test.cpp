@@ -432,11 +432,16 @@ TEST_F(Nodes, AFreshTemplateHasItsLargePicturesDrawnAheadForItsFirstFrame) {
   EXPECT_FALSE(pictures::takeDrawnAhead("scene/day", wanted("scene/day", {400, 700}), {}));
   EXPECT_FALSE(pictures::takeDrawnAhead("icon/padlock", wanted("icon/padlock", {90, 90}), {}));
   screen.descendant("dusk").hide();
-  for (int frame = 0; frame < 50; ++frame) {
+  const pictures::Wanted dusk{"scene/dusk", wanted("scene/dusk", {400, 700}), {}};
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // time enough to draw it
+  harness.stepDrawing();
+  EXPECT_TRUE(pictures::isDrawnAhead(dusk));  // for a frame that was on its way as the screen was built
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (pictures::isDrawnAhead(dusk) && std::chrono::steady_clock::now() < giveUp) {
     harness.stepDrawing();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  EXPECT_FALSE(pictures::takeDrawnAhead("scene/dusk", wanted("scene/dusk", {400, 700}), {}));
+  EXPECT_FALSE(pictures::isDrawnAhead(dusk));
   std::filesystem::remove_all(folder);
 }
 

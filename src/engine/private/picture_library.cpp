@@ -178,6 +178,9 @@ struct Ahead {
   QString look;
   std::future<QImage> image;
   qint64 bytes() const { return qint64(pixels.width()) * pixels.height() * 4; }
+  bool is(const Wanted& picture) const {
+    return path == picture.path && pixels == picture.pixels && look == picture.look;
+  }
 };
 constexpr std::size_t kMostAhead = 32;
 constexpr qint64 kMostAheadBytes = 32 << 20;
@@ -268,13 +271,16 @@ bool drawAhead(const QString& path, QSize pixels, const QString& look, std::func
 
 bool forgetDrawnAhead(const Wanted& picture) {
   const QMutexLocker locked(&aheadGuard);
-  const auto found = std::ranges::find_if(aheadOfTime, [&](const Ahead& ahead) {
-    return ahead.path == picture.path && ahead.pixels == picture.pixels && ahead.look == picture.look;
-  });
+  const auto found = std::ranges::find_if(aheadOfTime, [&](const Ahead& ahead) { return ahead.is(picture); });
   if (found == aheadOfTime.end()) return true;
   if (!done(*found)) return false;
   aheadOfTime.erase(found);
   return true;
+}
+
+bool isDrawnAhead(const Wanted& picture) {
+  const QMutexLocker locked(&aheadGuard);
+  return std::ranges::any_of(aheadOfTime, [&](const Ahead& ahead) { return ahead.is(picture); });
 }
 
 // Reading a drawing's size means reading the whole drawing: once for each picture.

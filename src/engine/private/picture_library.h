@@ -29,11 +29,13 @@ void drawAhead(const QString& path, QSizeF size, qreal pixelsPerUnit);
 // The same at exactly that many pixels.
 void drawAhead(const QString& path, QSize pixels);
 // The same, and then made over by `finish` there too, into what `look` names. False where it was being drawn ahead
-// already, or there was no room for it.
+// already, or there was no room or no thread for it.
 bool drawAhead(const QString& path, QSize pixels, const QString& look, std::function<QImage(QImage)> finish);
 // What was drawn ahead in that look, if anything: waits for it if it is still being drawn.
 std::optional<QImage> takeDrawnAhead(const QString& path, QSize pixels, const QString& look);
 // Lets go of what was drawn ahead and is not wanted after all, once it is done: false while it is still being drawn.
 bool forgetDrawnAhead(const Wanted& picture);
+// Whether it is being drawn ahead, or was and has not been taken.
+bool isDrawnAhead(const Wanted& picture);
 
 }  // namespace engine::pictures

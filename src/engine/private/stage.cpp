@@ -282,18 +282,23 @@ double threadMilliseconds() {
 }  // namespace
 
 // A landscape takes as long to draw as the rest of a screen's first frame: other cores draw the large pictures while
-// it is brought to life and filled. Its filling may hide some of them, such as all but one of a choice of backgrounds,
-// and what its first frame did not take is let go, for each is as large as a screen.
+// it is brought to life and filled. Its filling may hide some of them, and each is megabytes: what the screen's first
+// frame did not take is let go. Where frames are drawn on a thread of their own, one may have been under way as the
+// screen was built, so the screen's first frame is the second to be drawn after that.
 void Stage::drawLargePicturesAhead(QQuickItem& item) {
   constexpr qint64 kLargePicture = 1 << 17;  // pixels
-  drawPicturesAhead(item, pixelsPerUnit(), kLargePicture, &forFirstFrame_);
+  std::vector<pictures::Wanted> started;
+  drawPicturesAhead(item, pixelsPerUnit(), kLargePicture, &started);
+  for (auto& picture : started) forFirstFrame_.push_back({std::move(picture), 2});
 }
 
 // Once a frame is drawn: lets go of what it did not take of a fresh screen's large pictures, and notes this thread's
 // time from the last frame. Under the software renderer that is the whole frame; where frames are rendered on a thread
 // of their own it is the game's share of them, which is what drawing ahead here competes with.
 void Stage::noteDrawn() {
-  std::erase_if(forFirstFrame_, &pictures::forgetDrawnAhead);
+  std::erase_if(forFirstFrame_, [](FirstFrameDrawing& drawing) {
+    return --drawing.framesToCome <= 0 && pictures::forgetDrawnAhead(drawing.picture);
+  });
   stepsSinceDrawn_ = 0;
   const double now = threadMilliseconds();
   lastFrameCost_ = now - std::exchange(frameCostFrom_, now);

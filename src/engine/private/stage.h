@@ -68,7 +68,11 @@ class Stage : public QObject {
   std::unique_ptr<NodeItem> canvas_;
   std::vector<QPointer<NodeItem>> destroyed_;
   std::vector<Ahead> ahead_;
-  std::vector<pictures::Wanted> forFirstFrame_;
+  struct FirstFrameDrawing {
+    pictures::Wanted picture;
+    int framesToCome;  // before it is let go
+  };
+  std::vector<FirstFrameDrawing> forFirstFrame_;
   Seconds sinceFixedStep_{};
   bool paused_ = false;
   int stepsSinceDrawn_ = 0;
