@@ -6,26 +6,15 @@
 #include "core/ui/paged_list.h"
 #include "data/awakening_table.h"
 #include "data/quality.h"
+#include "disciples/grade_filters.h"
 #include "disciples/roster/detail_screen.h"
 #include "engine/save.h"
 
 namespace {
 
-struct 品级筛选 {
-  const char* 按钮;
-  int 数据源;
-  const 新弟子数据C::弟子组& 列表;
-  const char* 数量文本;
-};
-
+using 新弟子数据C::品级筛选, 新弟子数据C::筛选全部, 新弟子数据C::筛选丙;
 // The place in this table is what the save holds.
-constexpr std::array<品级筛选, 4> 筛选表{{
-    {"查看全部", 3007, 新弟子数据C::弟子列表, "T弟子数量"},
-    {"查看甲", 3001, 新弟子数据C::甲弟子列表, "T甲弟子数量"},
-    {"查看乙", 3002, 新弟子数据C::乙弟子列表, "T乙弟子数量"},
-    {"查看丙", 3003, 新弟子数据C::丙弟子列表, "T丙弟子数量"},
-}};
-constexpr int 筛选全部 = 0, 筛选丙 = 3;
+constexpr const auto& 筛选表 = 新弟子数据C::品级筛选表;
 constexpr int 续命等级 = 70;
 
 std::string 筛选存档键() { return 当前角色().发送账号() + "弟子筛选"; }

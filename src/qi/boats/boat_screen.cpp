@@ -9,6 +9,7 @@
 #include "core/ui/quality_icon.h"
 #include "core/util/math_tools.h"
 #include "data/disciple_table.h"
+#include "disciples/grade_filters.h"
 #include "disciples/roster/detail_screen.h"
 #include "shell/bag/bag_store.h"
 #include "shell/player/resources.h"
@@ -18,17 +19,7 @@ namespace {
 
 using namespace 行舟数据;
 
-struct 筛选项 {
-  const char* 按钮;
-  int 数据源;
-};
-constexpr std::array<筛选项, 4> 筛选表{{
-    // by filter value
-    {"查看全部", 3007},
-    {"查看甲", 3001},
-    {"查看乙", 3002},
-    {"查看丙", 3003},
-}};
+constexpr const auto& 筛选表 = 新弟子数据C::品级筛选表;  // by filter value
 
 std::string 位(std::string_view 名字, int 位置) { return fmt::format("{}{}", 名字, 位置); }
 

@@ -7,23 +7,14 @@
 #include "core/ui/paged_list.h"
 #include "data/disciple_table.h"
 #include "disciples/disciple_store.h"
+#include "disciples/grade_filters.h"
 #include "engine/save.h"
 #include "qi/guidance/guidance_store.h"
 #include "shell/player/resources.h"
 
 namespace {
 
-struct 筛选项 {
-  const char* 按钮;
-  int 数据源;
-};
-constexpr std::array<筛选项, 4> 筛选表{{
-    // by filter value
-    {"查看全部", 3007},
-    {"查看甲", 3001},
-    {"查看乙", 3002},
-    {"查看丙", 3003},
-}};
+constexpr const auto& 筛选表 = 新弟子数据C::品级筛选表;  // by filter value
 
 std::string 筛选存档键() { return 当前角色().发送账号() + "指点筛选"; }
 
