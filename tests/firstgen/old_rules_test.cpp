@@ -130,18 +130,21 @@ TEST_F(OldRules, BoneExperienceWithoutChanceNeverDropsAny) {
   EXPECT_FALSE(弟子管理器::添加根骨经验_返回是否升级(4321, false));
 }
 
+// The table names the partners in the older numbering (10074, 10083); the lineup adds the roster's 1074 and 1083.
 TEST(OldFates, PartnersTurnAFateOnTogetherAndOffApart) {
-  缘分Model::add缘分(1083, {20001});  // Needs 10074.
+  弟子Model::赋值等级需要的个数();  // The roster's records read the level table, as they do once the game has started.
+  缘分Model::add缘分(1083, {20001});  // Needs 10074, the roster's 1074.
   缘分Model::判断齐上阵是否解锁();
   EXPECT_FALSE(缘分Model::返回是否满足缘分(1083, 20001));
-  缘分Model::add缘分(10074, {20000, 20002});
+  缘分Model::add缘分(1074, {20000, 20002});  // 20000 needs 10083, the roster's 1083.
   缘分Model::判断齐上阵是否解锁();
   EXPECT_TRUE(缘分Model::返回是否满足缘分(1083, 20001));
+  EXPECT_TRUE(缘分Model::返回是否满足缘分(1074, 20000));
   EXPECT_FLOAT_EQ(缘分Model::通过弟子id返回加成类型提升数值(1083, 缘分加成类型::hp), 0.22f);
   EXPECT_FLOAT_EQ(缘分Model::通过弟子id返回加成类型提升数值(1083, 缘分加成类型::atk), 0);
   EXPECT_FALSE(缘分Model::返回是否满足缘分(1083, 20005));
 
-  缘分Model::RemoveAt缘分(10074);
+  缘分Model::RemoveAt缘分(1074);
   缘分Model::判断齐上阵是否解锁();
   EXPECT_FALSE(缘分Model::返回是否满足缘分(1083, 20001));
   缘分Model::RemoveAt缘分(4321);

@@ -36,14 +36,26 @@ TEST_F(OldStore, SoulsBecomeRecruitableAtThirtyAndRecruitedOnceOwned) {
   EXPECT_TRUE(返回满足条件的招募魂魄().empty());
 }
 
-// The roster lacks these: the wish target of every record, and the developer keys' souls.
+// The roster lacks these: the wish target of every record, and the developer keys' souls as the older numbering
+// names them.
 TEST_F(OldStore, SoulsOfAnIdThatTheRosterLacksAreNotAdded) {
   for (const int id : {10037, 10006, 10007, 10052, 10069, 1002}) add弟子魂魄(id, 5);
-  add测试魂魄();
-  add测试魂魄1();
   EXPECT_TRUE(弟子魂魄List.empty());
   add弟子(1002);
   EXPECT_TRUE(弟子List.empty());
+}
+
+// The developer keys name their disciples in the older numbering, which the roster knows by other ids.
+TEST_F(OldStore, TheDeveloperSoulsGoToTheRostersDisciples) {
+  add测试魂魄();
+  add测试魂魄1();
+  std::vector<std::tuple<int, std::string, int>> 魂魄;
+  for (const auto& s : 弟子魂魄List) 魂魄.emplace_back(s->id, s->名字, s->魂魄数);
+  EXPECT_EQ(魂魄, (std::vector<std::tuple<int, std::string, int>>{{106, get弟子Data(106)->名字, 2},
+                                                                  {107, get弟子Data(107)->名字, 5},
+                                                                  {1052, get弟子Data(1052)->名字, 2},
+                                                                  {1069, get弟子Data(1069)->名字, 5}}));
+  EXPECT_EQ(get弟子Data(106)->名字, "令狐冲");
 }
 
 TEST_F(OldStore, SpendingSoulsTakesAllOrNothing) {

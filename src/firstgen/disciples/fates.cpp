@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "equipment/arts/art_picking.h"
+#include "firstgen/disciples/old_ids.h"
 #include "firstgen/equipment/equipment_manager.h"
 
 namespace 缘分Model {
@@ -42,8 +43,9 @@ void 循环判断是否都满足齐上阵id(std::vector<缘分data>& list) {
     if (缘分.解锁类型 == 缘分解锁类型::齐上阵) 缘分.是否有缘分 = 判断是否都满足齐上阵id(缘分.上阵id);
 }
 
+// The table names the partners in the older numbering; the lineup holds the roster's ids.
 bool 判断是否都满足齐上阵id(const std::vector<int>& ids) {
-  return std::ranges::all_of(ids, [](int id) { return dic阵容缘分.contains(id); });
+  return std::ranges::all_of(ids, [](int id) { return dic阵容缘分.contains(弟子Model::换算旧弟子id(id)); });
 }
 
 bool 返回是否满足缘分(int 弟子id, int 缘分id) {

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "firstgen/campaign/fate_experience.h"
 #include "firstgen/disciples/fates.h"
+#include "firstgen/disciples/old_ids.h"
 #include "firstgen/equipment/equipment_manager.h"
 
 namespace 弟子Model {
@@ -425,14 +426,15 @@ void 服用记录丹药(int /*id弟子*/, int /*id丹药*/) {}
 
 void 创建主角(int /*性别*/, int /*武功*/, const std::string& /*名字*/) {}
 
+// The keys still name their disciples in the older numbering.
 void add测试魂魄() {
-  add弟子魂魄(10006, 2);
-  add弟子魂魄(10007, 5);
+  add弟子魂魄(换算旧弟子id(10006), 2);
+  add弟子魂魄(换算旧弟子id(10007), 5);
 }
 
 void add测试魂魄1() {
-  add弟子魂魄(10052, 2);
-  add弟子魂魄(10069, 5);
+  add弟子魂魄(换算旧弟子id(10052), 2);
+  add弟子魂魄(换算旧弟子id(10069), 5);
 }
 
 void 测试所有弟子增加经验() {
