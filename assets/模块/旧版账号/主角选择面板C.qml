@@ -12,8 +12,9 @@ Popup {
     // 剑法, 刀法, 掌法, 指法 and 身法: the last is found only by chance.
     property var 擅长武功id: ["1001", "1002", "1003", "1004", "1005"]
 
+    // Five of them share the card's width with the gaps between.
     component Choice: Tab {
-        width: 170
+        width: 156
         Picture { name: "亮"; tag: ""; source: "图集/选中/0"; size: 44; x: parent.width - 40; y: -8 }
     }
 
