@@ -64,8 +64,13 @@ void 酒楼C::created() {
 }
 
 void 酒楼C::enabled() {
+  // A day counts as read only once a read has succeeded: until then the free draws are not known, and a press
+  // would be sent as a paid one.
   const int 今日 = QRTM::数学工具::获取当前DateTime().day();
-  if (std::exchange(上次读取资源日, 今日) != 今日 && 向服务器读取资源信息() && !预览甲列表) 预览甲列表 = 可抽甲列表;
+  if (上次读取资源日 != 今日 && 向服务器读取资源信息()) {
+    上次读取资源日 = 今日;
+    if (!预览甲列表) 预览甲列表 = 可抽甲列表;
+  }
   点击奖励关闭按钮();  // A result may have been left while it was being told.
   刷新令牌数量();
   刷新小酌痛饮豪饮次数();

@@ -8,6 +8,7 @@
 #include "core/ui/quality_icon.h"
 #include "details/art_detail.h"
 #include "disciples/roster/detail_screen.h"
+#include "engine/log.h"
 #include "equipment/art_growth/bonus_panels.h"
 #include "equipment/arts/art_costs.h"
 #include "equipment/arts/art_store.h"
@@ -171,7 +172,8 @@ void 参悟C::天赋武功参悟返回处理(Reply reply) {
     弟子->天赋武功经验 = 经验;
   }
   资源管理器::参悟经验 = 剩余经验;
-  阵容数据::向服务器读取阵容弟子面板数据();
+  // A refresh of its own: an answer to it cut short must not keep the page from showing the new level.
+  engine::guarded("reading the lineup's values", [] { 阵容数据::向服务器读取阵容弟子面板数据(); });
   初始化页面();
   // A hidden one fills itself when it is next shown, and filling it now might open another screen.
   if (通用弟子详情C::instance && 通用弟子详情C::instance->node().shown()) 通用弟子详情C::instance->数据填充();
