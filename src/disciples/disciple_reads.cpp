@@ -1,4 +1,6 @@
 // The requests that fill the disciple store.
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "battle/lineup/lineup_store.h"
@@ -13,6 +15,14 @@ namespace 新弟子数据C {
 namespace {
 
 using 服务器请求C::提交byte;
+
+// The base values are read again in the middle of booking a change that the server has already made. An answer cut
+// short is reported and leaves them as they were, rather than abandoning the rest of that booking.
+bool 自成一读(std::string_view 何事, const std::function<bool()>& 读) {
+  bool 读到 = false;
+  engine::guarded(何事, [&] { 读到 = 读(); });
+  return 读到;
+}
 
 // The level and base stats, which open both the list's record and the single one.
 弟子基础属性 读取基础值(Reply& reply) {
@@ -174,40 +184,44 @@ bool 向服务器读取指定弟子成长属性(int 弟子ID) {
 }
 
 bool 向服务器读取指定弟子基础属性(int 弟子ID) {
-  auto reply = 提交byte(Frame(255, 124).i16(弟子ID).padTo(16));
-  if (!回复成功(reply)) return false;
-  auto 属性 = 读取基础值(reply);
-  属性.已经激活大经脉num = reply.i16();
-  读取突破武学加成(reply, 属性);
+  return 自成一读("reading a disciple's base values", [&] {
+    auto reply = 提交byte(Frame(255, 124).i16(弟子ID).padTo(16));
+    if (!回复成功(reply)) return false;
+    auto 属性 = 读取基础值(reply);
+    属性.已经激活大经脉num = reply.i16();
+    读取突破武学加成(reply, 属性);
 
-  更新弟子基础属性(属性);
-  return true;
+    更新弟子基础属性(属性);
+    return true;
+  });
 }
 
 bool 向服务器读取指定弟子组基础属性(const std::vector<int>& 弟子ID组) {
-  Frame 请求(255, 63);
-  请求.u8(std::ssize(弟子ID组));
-  for (const int id : 弟子ID组) 请求.i16(id);
-  auto reply = 提交byte(请求.u8(0));
-  if (!回复成功(reply)) return false;
-  struct 记录 {
-    int 唯一ID;
-    float 攻, 防, 血, 内;
-    int 潜力;
-  };
-  const auto 列表 =
-      reply.list(reply.u8(), [](Reply& r) { return 记录{r.i16(), r.f32(), r.f32(), r.f32(), r.f32(), r.i16()}; });
+  return 自成一读("reading disciples' base values", [&] {
+    Frame 请求(255, 63);
+    请求.u8(std::ssize(弟子ID组));
+    for (const int id : 弟子ID组) 请求.i16(id);
+    auto reply = 提交byte(请求.u8(0));
+    if (!回复成功(reply)) return false;
+    struct 记录 {
+      int 唯一ID;
+      float 攻, 防, 血, 内;
+      int 潜力;
+    };
+    const auto 列表 =
+        reply.list(reply.u8(), [](Reply& r) { return 记录{r.i16(), r.f32(), r.f32(), r.f32(), r.f32(), r.i16()}; });
 
-  for (const auto& 行 : 列表) {
-    const auto 弟子 = 根据唯一ID获取弟子(行.唯一ID);
-    if (!弟子) continue;
-    弟子->基础攻 = 行.攻;
-    弟子->基础防 = 行.防;
-    弟子->基础血 = 行.血;
-    弟子->基础内 = 行.内;
-    弟子->弟子剩余潜力 = 行.潜力;
-  }
-  return true;
+    for (const auto& 行 : 列表) {
+      const auto 弟子 = 根据唯一ID获取弟子(行.唯一ID);
+      if (!弟子) continue;
+      弟子->基础攻 = 行.攻;
+      弟子->基础防 = 行.防;
+      弟子->基础血 = 行.血;
+      弟子->基础内 = 行.内;
+      弟子->弟子剩余潜力 = 行.潜力;
+    }
+    return true;
+  });
 }
 
 bool 向服务器读取弟子丹药信息(int 弟子ID) {

@@ -81,6 +81,7 @@ bool 向服务器读取弟子魂魄列表();
 bool 向服务器读取已抽出弟子列表();
 
 bool 向服务器读取指定弟子成长属性(int 弟子ID);
+// Refreshes within another answer's booking: one cut short is reported, and returns false rather than throwing.
 bool 向服务器读取指定弟子基础属性(int 弟子ID);
 bool 向服务器读取指定弟子组基础属性(const std::vector<int>& 弟子ID组);
 bool 向服务器读取弟子丹药信息(int 弟子ID);

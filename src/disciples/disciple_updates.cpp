@@ -16,8 +16,7 @@ void 新增(const 品级& 级, int ID) {
   弟子.天赋武功等级 = 1;
   级.收录(弟子);
   已抽出弟子列表.push_back(std::to_string(ID));
-  // The newcomer has the table's values meanwhile, so an answer cut short must not abandon what brought it.
-  engine::guarded("reading a newcomer's values", [ID] { 向服务器读取指定弟子基础属性(ID); });
+  向服务器读取指定弟子基础属性(ID);
 }
 
 bool 招募返回处理(int id, Reply reply) {

@@ -4,7 +4,6 @@
 #include "data/constants.h"
 #include "data/disciple_table.h"
 #include "disciples/stale_lineup.h"
-#include "engine/log.h"
 #include "shell/bag/bag_store.h"
 
 using 服务器请求C::提交byte;
@@ -83,8 +82,6 @@ bool 弟子飞升C::飞升返回处理(Reply reply) {
   背包config::消耗物品(舍利子, 舍利子需求.at(弟子_->飞升重数));
   ++弟子_->飞升重数;
   标记阵容属性过期(*弟子_);
-  // A refresh of its own: an answer to it cut short must not keep the page from showing the new tier.
-  engine::guarded("reading the ascended disciple's values",
-                  [this] { 新弟子数据C::向服务器读取指定弟子基础属性(弟子_->唯一ID); });
+  新弟子数据C::向服务器读取指定弟子基础属性(弟子_->唯一ID);
   return true;
 }

@@ -74,9 +74,8 @@ void 天池转生C::转生接口返回处理(Reply reply) {
   显示结果(所得);
   弟子.天池转生状态 = 1;
   背包config::物品放入背包(培养丹ID, 所得.培养丹);
-  // Flagged first: the re-read is a refresh of its own, and an answer to it cut short must not lose the flag.
-  阵容数据::需要重新读取面板数据 = true;
   新弟子数据C::向服务器读取指定弟子基础属性(id);
+  阵容数据::需要重新读取面板数据 = true;
 }
 
 void 天池转生C::显示结果(const 返还& 所得) const {

@@ -3,7 +3,6 @@
 #include "battle/lineup/lineup_store.h"
 #include "core/net/gateway.h"
 #include "disciples/stale_lineup.h"
-#include "engine/log.h"
 #include "shell/bag/bag_store.h"
 
 constexpr int 资源返还草 = 72;
@@ -49,9 +48,7 @@ void 弟子传功C::传功返回处理(Reply reply) {
   背包config::修改物品数量(资源返还草, 剩余返还草);
   // One in a seven-star slot may be reset, and the lineup's values draw on it.
   标记阵容属性过期(*弟子_);
-  // The new base values are a refresh of their own: an answer to it cut short must not keep back the refund.
-  engine::guarded("reading the reset disciple's values",
-                  [this] { 新弟子数据C::向服务器读取指定弟子组基础属性({弟子_->唯一ID}); });
+  新弟子数据C::向服务器读取指定弟子组基础属性({弟子_->唯一ID});
   关闭页面();
   UIManager::instance->通用奖励弹出(返还);
 }

@@ -5,7 +5,6 @@
 #include "core/util/math_tools.h"
 #include "data/robot_names.h"
 #include "disciples/disciple_store.h"
-#include "engine/log.h"
 #include "shell/bag/bag_store.h"
 #include "shell/level_up/level_up_screen.h"
 #include "shell/player/resources.h"
@@ -40,9 +39,7 @@ void 弟子入账(const std::vector<一键抢夺结果::弟子进度>& 上阵弟
   }
   if (升级弟子.empty()) return;
   阵容数据::需要重新读取面板数据 = true;
-  // A refresh of their own: an answer to it cut short must not keep the run's other gains from being booked.
-  engine::guarded("reading the levelled disciples' values",
-                  [&] { 新弟子数据C::向服务器读取指定弟子组基础属性(升级弟子); });
+  新弟子数据C::向服务器读取指定弟子组基础属性(升级弟子);
 }
 
 }  // namespace
