@@ -110,4 +110,16 @@ TEST_F(BoardStore, ReadsEachOfTenWalksFromItsOwnSlot) {
   EXPECT_EQ(各步.at(2).藏宝图所在格, 4);
 }
 
+// A walk that lands off the board spoils the whole reply: none of the cells before it count as landed.
+TEST_F(BoardStore, ALandingOffTheBoardMarksNoCell) {
+  const std::string walk = "01 05 ffff 06" + zeros(33);
+  std::string walks;
+  for (int i = 0; i < 9; ++i) walks += walk;
+  server.reply("01" + walks + "01 1c ffff 06" + zeros(33));
+
+  EXPECT_ANY_THROW(棋盘.十连探索接口());
+  EXPECT_EQ(棋盘.已激活格数(), 0);
+  EXPECT_EQ(server.frames().size(), 1u);  // and the energy is not asked for
+}
+
 }  // namespace

@@ -167,7 +167,10 @@ std::vector<探索走格子Data> 主副本Data::传送接口(int 格子) {
 }
 
 std::vector<探索走格子Data> 主副本Data::记下落点(std::vector<探索走格子Data> 各步) {
-  for (const auto& 步 : 各步) 副本格激活情况.at(步.落点) = 1;
+  // Every landing is checked before any cell is marked.
+  auto 激活情况 = 副本格激活情况;
+  for (const auto& 步 : 各步) 激活情况.at(步.落点) = 1;
+  副本格激活情况 = 激活情况;
   资源管理器::体力元气精力恢复接口(资源管理器::恢复精力);
   return 各步;
 }
