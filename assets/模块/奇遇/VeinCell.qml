@@ -26,7 +26,7 @@ Picture {
         anchors.fill: parent
 
         Label { name: "名字"; tag: ""; x: (parent.width - width) / 2; y: 50; width: 112; height: 80; centred: true; wrap: true; middle: true; size: Theme.smallText; rimmed: true }
-        Label { name: "数量"; tag: ""; x: 8; y: 128; width: parent.width - 16; centred: true; size: Theme.smallText; color: Theme.brightGold; rimmed: true }
+        Label { name: "数量"; tag: ""; x: 8; y: 122; width: parent.width - 16; centred: true; size: Theme.smallText; color: Theme.brightGold; rimmed: true }
         Picture { name: "图"; tag: ""; x: (parent.width - width) / 2; y: 6; size: 48 }
     }
     Group {

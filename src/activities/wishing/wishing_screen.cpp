@@ -187,15 +187,16 @@ void 许愿台C::十连许愿寻仙接口返回处理(Reply reply) {
 
 // The board of one wish: the line types itself, then the name, then the way out appears.
 void 许愿台C::抽卡结果展示(bool 魂魄, int 弟子ID, int 数量) {
+  // Looked up before the board opens: a disciple that the table lacks must not leave it up without its way out.
+  const auto 品质 = GameConfig::get弟子元Data(弟子ID).品质;
+  const auto 名字 = GameConfig::获取弟子元数据_名字带颜色(弟子ID);
+  const auto 品质字 = GameConfig::品质转化文字(品质);
+
   panel("抽卡提示板").show();
   text("T抽中描述").set("");
   text("T抽中弟子").set("");
   button("关闭抽卡提示").hide();
   button("转化万能按钮").hide();
-
-  const auto 品质 = GameConfig::get弟子元Data(弟子ID).品质;
-  const auto 名字 = GameConfig::获取弟子元数据_名字带颜色(弟子ID);
-  const auto 品质字 = GameConfig::品质转化文字(品质);
   std::string 描述, 信息;
   // A disciple that the sect has already comes as its souls. Whatever the crediting meets, the board goes on to
   // its way out.
