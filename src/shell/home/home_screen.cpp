@@ -15,6 +15,7 @@
 #include "core/util/math_tools.h"
 #include "data/game_config.h"
 #include "disciples/disciple_store.h"
+#include "engine/log.h"
 #include "engine/markup.h"
 #include "engine/scene.h"
 #include "equipment/arts/art_store.h"
@@ -144,13 +145,14 @@ void 主页面C::数据填充() {
   执行填充();
 }
 
-// The loader stopped early for a sect without a name. Each read reports its own failure.
+// The loader stopped early for a sect without a name. Each read reports its own failure, and one that comes back cut
+// short costs that read alone: the new sect's page, and the end of the story that opened it, must not wait on it.
 void 主页面C::起名后读取() {
-  资源管理器::向服务器读取资源信息();
-  背包config::向服务器读取背包道具列表();
-  签到数据::拉取签到服务器数据();
-  月卡数据::向服务器读取资源();
-  GameMainData::登录后加载的数据();
+  engine::guarded("资源", [] { 资源管理器::向服务器读取资源信息(); });
+  engine::guarded("背包", [] { 背包config::向服务器读取背包道具列表(); });
+  engine::guarded("签到", [] { 签到数据::拉取签到服务器数据(); });
+  engine::guarded("月卡", [] { 月卡数据::向服务器读取资源(); });
+  engine::guarded("登录后列表", [] { GameMainData::登录后加载的数据(); });
 }
 
 void 主页面C::资源读取完成初始化页面() {
