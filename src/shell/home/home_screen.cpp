@@ -162,7 +162,8 @@ void 主页面C::资源读取完成初始化页面() {
   登录注册C::instance->关闭页面();
   执行填充();
   panel("日常").show(有日常入口());
-  活动工具C::读取今日活动列表();
+  // A list that comes back cut short costs the day's activities alone, not the lineup and what pops up.
+  engine::guarded("今日活动", [] { 活动工具C::读取今日活动列表(); });
   if (Guidance::引导进度 != 0) UIManager::instance->OpenUI("公告");
   UIManager::instance->OpenUI_不关闭其他UI("登录翻牌");  // The announcements wait beneath.
   初始化主页阵容();
@@ -211,7 +212,8 @@ void 主页面C::初始化主页阵容() {
     const int id = 阵容数据::阵容ID数组.at(i);
     const auto 显示位 = button(fmt::format("首页显示位{}", i));
     显示位.show(id >= 1);
-    if (id >= 1) 填充显示位(显示位, id);
+    // A beast whose numbers could not be read leaves its own slot empty, until the next home press, and no other.
+    if (id >= 1 && !engine::guarded("首页显示位", [&] { 填充显示位(显示位, id); })) 显示位.hide();
   }
   刷新背包红点();
 }
