@@ -15,6 +15,7 @@
 #include "core/util/math_tools.h"
 #include "data/game_config.h"
 #include "disciples/disciple_store.h"
+#include "engine/log.h"
 #include "engine/markup.h"
 #include "engine/scene.h"
 #include "equipment/arts/art_store.h"
@@ -144,13 +145,14 @@ void 主页面C::数据填充() {
   执行填充();
 }
 
-// The loader stopped early for a sect without a name. Each read reports its own failure.
+// The loader stopped early for a sect without a name. Each read reports its own failure, and one that comes back cut
+// short costs that read alone: the new sect's page, and the end of the story that opened it, must not wait on it.
 void 主页面C::起名后读取() {
-  资源管理器::向服务器读取资源信息();
-  背包config::向服务器读取背包道具列表();
-  签到数据::拉取签到服务器数据();
-  月卡数据::向服务器读取资源();
-  GameMainData::登录后加载的数据();
+  engine::guarded("资源", [] { 资源管理器::向服务器读取资源信息(); });
+  engine::guarded("背包", [] { 背包config::向服务器读取背包道具列表(); });
+  engine::guarded("签到", [] { 签到数据::拉取签到服务器数据(); });
+  engine::guarded("月卡", [] { 月卡数据::向服务器读取资源(); });
+  engine::guarded("登录后列表", [] { GameMainData::登录后加载的数据(); });
 }
 
 void 主页面C::资源读取完成初始化页面() {
@@ -160,7 +162,8 @@ void 主页面C::资源读取完成初始化页面() {
   登录注册C::instance->关闭页面();
   执行填充();
   panel("日常").show(有日常入口());
-  活动工具C::读取今日活动列表();
+  // A list that comes back cut short costs the day's activities alone, not the lineup and what pops up.
+  engine::guarded("今日活动", [] { 活动工具C::读取今日活动列表(); });
   if (Guidance::引导进度 != 0) UIManager::instance->OpenUI("公告");
   UIManager::instance->OpenUI_不关闭其他UI("登录翻牌");  // The announcements wait beneath.
   初始化主页阵容();
@@ -209,7 +212,8 @@ void 主页面C::初始化主页阵容() {
     const int id = 阵容数据::阵容ID数组.at(i);
     const auto 显示位 = button(fmt::format("首页显示位{}", i));
     显示位.show(id >= 1);
-    if (id >= 1) 填充显示位(显示位, id);
+    // A beast whose numbers could not be read leaves its own slot empty, until the next home press, and no other.
+    if (id >= 1 && !engine::guarded("首页显示位", [&] { 填充显示位(显示位, id); })) 显示位.hide();
   }
   刷新背包红点();
 }

@@ -86,7 +86,8 @@ void 门派起名C::起名完成(const std::string& 名字, std::optional<int> �
   资源管理器::门派名字 = 名字;
   资源管理器::等级 = 1;
   资源管理器::体力 = 30;
-  资源管理器::向服务器读取资源信息();
+  // Cut short, it costs this read alone: the main page reads the resources again as it opens.
+  engine::guarded("资源", [] { 资源管理器::向服务器读取资源信息(); });
   资源管理器::开场剧情中 = false;
   主页面C::instance->刷新主页面();
 

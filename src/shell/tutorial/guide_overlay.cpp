@@ -1,9 +1,18 @@
 #include "shell/tutorial/guide_overlay.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "engine/controls.h"
 #include "engine/scene.h"
+
+namespace {
+
+// What a step points at is there a frame or two after the step is shown: a list fills on the next frame.
+constexpr int 等待目标帧数 = 15;
+
+}  // namespace
 
 void 引导遮罩::created() {
   instance = this;
@@ -26,11 +35,24 @@ void 引导遮罩::显示(std::string_view 管家内容, float 管家Y) {
   引导模块.show();
   引导模块.trigger("新的一步");
   显示时点击数 = engine::scene::clickCount();
+  已见目标 = false;
+  无目标帧数 = 0;
 }
 
 void 引导遮罩::隐藏() const { 引导模块.hide(); }
 
-// A press that brought no next step was refused. The mask would then shut the player out of the whole game.
+bool 引导遮罩::指着按钮() const {
+  return std::ranges::any_of(engine::scene::hitTest(可点的按钮.position()),
+                             [](const engine::Node& 节点) { return 节点.is<engine::Button>(); });
+}
+
+// The mask lets the player press one spot alone, so it must give way when that is no way on: after a press that
+// brought no next step (it was refused), and when nothing to press lies under the spot (the fill that was to put it
+// there failed). A dialog over the spot leaves what the step points at beneath it, and the mask stays.
 void 引导遮罩::frame() {
-  if (引导模块.shown() && engine::scene::clickCount() != 显示时点击数) 隐藏();
+  if (!引导模块.shown()) return;
+  if (engine::scene::clickCount() != 显示时点击数) return 隐藏();
+  if (已见目标) return;
+  已见目标 = 指着按钮();
+  if (!已见目标 && ++无目标帧数 >= 等待目标帧数) 隐藏();
 }

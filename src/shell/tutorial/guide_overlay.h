@@ -17,7 +17,10 @@ class 引导遮罩 : public engine::Component {
  private:
   void created() override;
   void frame() override;
+  bool 指着按钮() const;
 
   engine::Node 引导模块, 引导标志, 可点的按钮, 宗门管家对话板;
   int 显示时点击数 = 0;
+  bool 已见目标 = false;
+  int 无目标帧数 = 0;
 };
