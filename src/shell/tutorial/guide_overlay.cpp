@@ -6,11 +6,13 @@
 
 #include "engine/controls.h"
 #include "engine/scene.h"
+#include "engine/time.h"
 
 namespace {
 
-// What a step points at is there a frame or two after the step is shown: a list fills on the next frame.
-constexpr int 等待目标帧数 = 15;
+// What a step points at is there within a few frames of the step being shown, once a list has filled or a screen has
+// come in; a second is ample, whatever the frame rate.
+constexpr engine::Seconds 等待目标时长 = engine::Seconds(1);
 
 }  // namespace
 
@@ -36,7 +38,7 @@ void 引导遮罩::显示(std::string_view 管家内容, float 管家Y) {
   引导模块.trigger("新的一步");
   显示时点击数 = engine::scene::clickCount();
   已见目标 = false;
-  无目标帧数 = 0;
+  无目标时长 = engine::Seconds(0);
 }
 
 void 引导遮罩::隐藏() const { 引导模块.hide(); }
@@ -54,5 +56,5 @@ void 引导遮罩::frame() {
   if (engine::scene::clickCount() != 显示时点击数) return 隐藏();
   if (已见目标) return;
   已见目标 = 指着按钮();
-  if (!已见目标 && ++无目标帧数 >= 等待目标帧数) 隐藏();
+  if (!已见目标 && (无目标时长 += engine::time::delta()) >= 等待目标时长) 隐藏();
 }

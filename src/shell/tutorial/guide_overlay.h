@@ -22,5 +22,5 @@ class 引导遮罩 : public engine::Component {
   engine::Node 引导模块, 引导标志, 可点的按钮, 宗门管家对话板;
   int 显示时点击数 = 0;
   bool 已见目标 = false;
-  int 无目标帧数 = 0;
+  engine::Seconds 无目标时长{};
 };
