@@ -26,7 +26,9 @@ namespace {
 // How likely a button is to lead out of a screen or a dialog, the likeliest 0; -1 when it does not. Names can
 // mislead ("退出按钮" also leaves an alliance), so the player's word on the button counts too.
 int wayOut(const Sight& sight) {
-  const auto& name = sight.node.name();
+  // The older screens name their buttons "BTN_返回" and the like.
+  auto name = sight.node.name();
+  if (name.starts_with("BTN_")) name.erase(0, 4);
   static const std::set<std::string> words{"关闭", "返回", "取消", "知道了", "确定", "继续", "收下", "跳过"};
   if (name.find("关闭") != name.npos) return 0;
   if (name.starts_with("取消") || name.starts_with("返回")) return 1;
