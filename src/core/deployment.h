@@ -14,7 +14,6 @@ struct Deployment {
   std::string sponsorItems;  // Ids between commas, in the order of 商品.
   std::string awakeningUrl;
   std::string awakeningItems;
-  std::string adUserPrefix;
   std::string chatGroupUrl;  // Empty opens nothing.
   std::string mysteryCode;
   bool developer = false;  // F12 lists the older screens.

@@ -82,7 +82,7 @@ Page {
                 y: 160
                 width: parent.width - 280 - Theme.padding
                 size: Theme.smallText
-                text: "每看一次视频，龙蛋便吸一分灵气，满90即可孵化。点龙蛋可看能孵出的灵兽。"
+                text: "每看一次视频，龙蛋便吸取些许灵气，灵气满90即可孵化。点龙蛋可看能孵出的灵兽。"
             }
         }
 

@@ -5,12 +5,12 @@ import "../../kit"
 // The star shops: goods of the month for 灵鳞 and for 灵羽, the scales and feathers that captured beasts shed.
 Page {
     id: page
-    title: "星辰商店"
+    title: "岚誉商店"
 
     Actions {
         id: tabs
-        Tab { name: "星辉商店tab"; label: "星辉商店"; width: 300 }
-        Tab { name: "星尘商店tab"; label: "星尘商店"; width: 300 }
+        Tab { name: "星辉商店tab"; label: "灵鳞商店"; width: 300 }
+        Tab { name: "星尘商店tab"; label: "灵羽商店"; width: 300 }
     }
     Group {
         width: parent.width

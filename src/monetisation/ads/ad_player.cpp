@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "core/account.h"
-#include "core/deployment.h"
-
 namespace {
 
 constexpr engine::Seconds 片长 = 5s;
@@ -16,7 +13,7 @@ void 广告视频C::播放(int 广告随机码, 回调 通知) {
   auto& 视频 = UIManager::instance->已创建页面("广告视频").get<广告视频C>();
   视频.通知 = std::move(通知);
   视频.剩余 = 片长;
-  视频.text("T场次").set("场次 {}  观众 {}{}", 广告随机码, deployment.adUserPrefix, 当前角色().发送账号());
+  视频.text("T场次").set("第 {} 场", 广告随机码);
   视频.显示剩余();
 }
 
