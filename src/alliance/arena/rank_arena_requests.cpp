@@ -18,7 +18,7 @@ constexpr std::string_view 结算中提示 = "19点30到19点40为论道积分�
 bool 可以出战() {
   const auto 现在 = engine::calendar::now();
   if (现在.hour() == 19 && 现在.minute() >= 30 && 现在.minute() < 40) 失败(结算中提示);
-  else if (阵容数据::阵容ID数组.front() < 1) toast("阵容上没有灵兽，无法挑战");
+  else if (阵容数据::获取当前上阵人数() < 1) toast("阵容上没有灵兽，无法挑战");
   else return true;
   return false;
 }

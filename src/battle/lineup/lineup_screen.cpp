@@ -153,6 +153,7 @@ void 新阵容C::上阵方法(int 序号) {
   if (资源管理器::等级 < 所需等级) return toast("训练师等级达到{}可上阵更多灵兽", 所需等级);
 
   当前上阵pos = 序号;
+  // The tutorial's arrows stand on the front and back middle, so its beasts go there, leaving slot 0 empty.
   if (Guidance::到达步骤(2)) 当前上阵pos = 1;
   if (Guidance::到达步骤(26)) 当前上阵pos = 4;
   Guidance::到达步骤(39);

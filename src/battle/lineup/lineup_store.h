@@ -70,6 +70,8 @@ void 变阵处理();
 // The disciples who gain battle experience: the lineup's seven ids, or six once the experience slots are unlocked.
 std::vector<int> 获取经验位阵容组();
 
+// Whoever starts a battle refuses an empty lineup by this count, never by slot 0: the tutorial fills the
+// front and back middle first.
 int 获取当前上阵人数();
 bool 弟子上阵中(int id);       // In the lineup proper.
 int 获取弟子阵容位置(int id);  // The slot's code, or 不在阵中.

@@ -161,7 +161,7 @@ void 名山基类::查看武功详情() const {
 }
 
 bool 名山基类::已上阵() {
-  if (阵容数据::阵容ID数组.at(0) >= 1) return true;
+  if (阵容数据::获取当前上阵人数() > 0) return true;
   toast("阵容上没有灵兽，无法挑战");
   return false;
 }
