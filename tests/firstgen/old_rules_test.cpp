@@ -175,18 +175,25 @@ TEST_F(OldRules, RowsSortTheStoreAndKeepTheirPlaces) {
   EXPECT_EQ(培养.at(0).字段, (std::vector<std::string>{"杨过", "品质：甲", "等级：1", "EXP总:0now/max:0/100", "已上阵",
                                                        "传功", "培养"}));
   EXPECT_EQ(培养.at(1).字段.at(4), "");
-  EXPECT_EQ(培养.at(2).icon, (std::vector{engine::Picture{"pic/包裹按钮"}, engine::Picture{"pic/包裹按钮"}}));
+  // A disciple without a portrait keeps its place empty, so that the buttons' plates stay where they belong.
+  const auto 按钮 = engine::Picture{"pic/包裹按钮"};
+  EXPECT_EQ(培养.at(2).icon, (std::vector{engine::Picture{}, 按钮, 按钮}));
+  EXPECT_EQ(培养.at(0).icon, (std::vector{engine::Picture{"Player/1000"}, 按钮, 按钮}));
+  EXPECT_EQ(转化岚誉list().at(2).icon, (std::vector{engine::Picture{}, 按钮}));
   EXPECT_EQ(返回弟子页面List().at(0).字段, (std::vector<std::string>{"杨过", "已上阵", "(1格)", "1级", "武学境界0重",
                                                                      "武学等级0级", "经脉未添加属性"}));
   EXPECT_EQ(转化岚誉list().at(1).字段.at(3), "行侠阶段：0阶");
   EXPECT_EQ(ids(转化共修list()), (std::vector{1000, 1003}));
+  弟子List.at(0)->List弟子icon.clear();
+  EXPECT_EQ(转化共修list().at(0).icon, (std::vector{engine::Picture{}, 按钮, 按钮}));
 
   for (const auto& [品质, num] : {std::pair{弟子品质::乙, 10}, {弟子品质::乙, 15}, {弟子品质::甲, 29}}) {
     弟子魂魄List = {std::make_shared<弟子魂魄Data>(弟子魂魄Data{.id = 1050, .魂魄数 = num, .品质 = 品质})};
     const auto row = 转化招募list().at(0);
     const bool 够 = num == 15;
     EXPECT_EQ(row.字段.at(3), 够 ? "可招募" : fmt::format("加{}可招募", 品质 == 弟子品质::乙 ? 15 - num : 30 - num));
-    EXPECT_EQ(row.icon.front(), engine::Picture{够 ? "pic/包裹按钮" : "pic/弟子背景"});
+    EXPECT_EQ(row.icon, (std::vector{engine::Picture{}, engine::Picture{够 ? "pic/包裹按钮" : "pic/弟子背景"},
+                                     engine::Picture{"pic/弟子背景"}, engine::Picture{"pic/包裹按钮"}}));
   }
   EXPECT_EQ(返回招募弟子列表().at(0).字段, (std::vector<std::string>{"", "品质: 甲", "数量: 29", "未达标"}));
 }

@@ -128,7 +128,24 @@ TEST_F(OldTower, LeavingWithAStageWonStillSettlesIt) {
   finger.tap("BTN关闭奖励");
   open();
   EXPECT_EQ(seen("T今日血战次数"), "今日爬塔:2/2");
+  EXPECT_EQ(seen("T通关显示"), "今日2次爬塔已通关!!!");  // Shown once, at the first opening after.
+  finger.tap("BTN_通关按钮");
   EXPECT_FALSE(finger.findAll("BTN_血战").empty());
+  finger.tap("BTN_返回");
+  open();
+  EXPECT_TRUE(finger.findAll("T通关显示").empty());
+
+  // A climb cleared so yesterday is not announced today.
+  M::当前关卡 = 30;
+  M::今日血战次数 = 1;
+  open();
+  finger.tap("BTN战斗2");
+  finger.tap("BTN_返回");
+  finger.tap("BTN关闭奖励");
+  engine::calendar::set(DateTime::of(2025, 6, 12, 0, 1));
+  open();
+  EXPECT_TRUE(finger.findAll("T通关显示").empty());
+  EXPECT_EQ(seen("T今日血战次数"), "今日爬塔:0/2");
 }
 
 TEST_F(OldTower, AnEmptyLineupFightsNoStage) {

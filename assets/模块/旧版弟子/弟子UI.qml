@@ -8,17 +8,29 @@ Page {
     title: "弟子"
     closeName: "BTN_返回"
 
-    // A row of the lists of disciples: the portrait opens the details, and up to two buttons follow.
+    // A row's portrait, which opens the details. A disciple without one leaves its hollow empty.
+    component RowPortrait: Pressable {
+        name: "点击0"; tag: ""
+        x: 16; y: 16; width: 150; height: 150
+        Well { anchors.fill: parent }
+    }
+    // A button of a row, on the plate that the row gives it: its picture `icon` and its label `label`.
+    component RowButton: Pressable {
+        id: rowButton
+        property string icon
+        property string label
+        tag: ""
+        width: 200; height: 72
+        Picture { name: rowButton.icon; tag: ""; anchors.fill: parent; fit: "stretch" }
+        Label { name: rowButton.label; tag: ""; anchors.centerIn: parent; width: parent.width - 24; centred: true }
+    }
+    // A row of the lists of disciples: the portrait, and up to two buttons on the row's own plates.
     component DiscipleCell: Plate {
         id: cell
         property int buttons: 2
         anchors.fill: parent
 
-        Pressable {
-            name: "点击0"; tag: ""
-            x: 16; y: 16; width: 150; height: 150
-            Picture { name: "icon0"; tag: ""; anchors.fill: parent }
-        }
+        RowPortrait { Picture { name: "icon0"; tag: ""; anchors.fill: parent } }
         // The parts take the row's texts in the order in which they are written.
         Column {
             x: 190; y: 16
@@ -35,8 +47,8 @@ Page {
         Column {
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             spacing: 12
-            Button { name: "点击1"; tag: ""; labelName: "name5"; quiet: true; width: 200; height: 72 }
-            Button { name: "点击2"; tag: ""; labelName: "name6"; width: 200; height: 72; shown: cell.buttons > 1 }
+            RowButton { name: "点击1"; icon: "icon1"; label: "name5" }
+            RowButton { name: "点击2"; icon: "icon2"; label: "name6"; shown: cell.buttons > 1 }
         }
     }
     component Roster: OlderList {
@@ -109,15 +121,15 @@ Page {
                 点击监听方法: ["查看魂魄信息", "弟子招募"]
                 emptyText: "尚无魂魄，寻访时遇到已有的弟子便可得到"
                 cell: Component {
+                    // A soul: its portrait, its state's mark, its texts on the disciples' ground, and the recruit
+                    // button. The pictures are written in the order of the row's.
                     Plate {
                         anchors.fill: parent
-                        Pressable {
-                            name: "点击0"; tag: ""
-                            x: 16; y: 16; width: 150; height: 150
-                            Picture { name: "icon0"; tag: ""; anchors.fill: parent }
-                        }
+                        RowPortrait { Picture { name: "icon0"; tag: ""; anchors.fill: parent } }
+                        Picture { name: "icon1"; tag: ""; x: 0; width: 12; height: parent.height; fit: "stretch" }
+                        Picture { name: "icon2"; tag: ""; x: 182; y: 16; width: 520; height: 150; fit: "stretch" }
                         Column {
-                            x: 190; y: 24
+                            x: 206; y: 30
                             spacing: 8
                             Label { name: "name0"; tag: ""; color: Theme.brightGold; size: Theme.largeText }
                             Row {
@@ -126,8 +138,8 @@ Page {
                                 Caption { name: "name2"; tag: "" }
                             }
                         }
-                        Button {
-                            name: "点击1"; tag: ""; labelName: "name3"
+                        RowButton {
+                            name: "点击1"; icon: "icon3"; label: "name3"
                             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                             width: 220; height: 80
                         }
@@ -144,11 +156,7 @@ Page {
                 cell: Component {
                     Plate {
                         anchors.fill: parent
-                        Pressable {
-                            name: "点击0"; tag: ""
-                            x: 16; y: 16; width: 150; height: 150
-                            Picture { name: "icon0"; tag: ""; anchors.fill: parent }
-                        }
+                        RowPortrait { Picture { name: "icon0"; tag: ""; anchors.fill: parent } }
                         Column {
                             x: 190; y: 16
                             spacing: 4
@@ -160,8 +168,8 @@ Page {
                         Column {
                             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                             spacing: 12
-                            Button { name: "点击1"; tag: ""; labelName: "name4"; quiet: true; width: 200; height: 72 }
-                            Button { name: "点击2"; tag: ""; labelName: "name5"; width: 200; height: 72 }
+                            RowButton { name: "点击1"; icon: "icon1"; label: "name4" }
+                            RowButton { name: "点击2"; icon: "icon2"; label: "name5" }
                         }
                     }
                 }

@@ -38,7 +38,8 @@ Page {
                 Pressable {
                     name: "点击0"; tag: ""
                     anchors.fill: parent
-                    Picture { name: "icon0"; tag: ""; anchors.fill: parent }
+                    // The row's mark: cinnabar for the chosen disciple.
+                    Picture { name: "icon0"; tag: ""; x: 0; width: 12; height: parent.height; fit: "stretch" }
                 }
                 Column {
                     x: 32; y: 20

@@ -23,7 +23,8 @@ Page {
         cell: Component {
             Plate {
                 anchors.fill: parent
-                Picture { name: "icon0"; tag: ""; anchors.fill: parent }
+                // The row's mark.
+                Picture { name: "icon0"; tag: ""; x: 0; width: 12; height: parent.height; fit: "stretch" }
                 Column {
                     x: 32; y: 24
                     spacing: 8

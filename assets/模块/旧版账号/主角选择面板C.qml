@@ -15,11 +15,10 @@ Popup {
     // Five of them share the card's width with the gaps between.
     component Choice: Tab {
         width: 156
-        Picture { name: "亮"; tag: ""; source: "图集/选中/0"; size: 44; x: parent.width - 40; y: -8 }
+        Picture { name: "亮"; tag: ""; shown: false; source: "图集/选中/0"; size: 44; x: parent.width - 40; y: -8 }
     }
 
     title: "初入江湖"
-    closeName: ""
 
     Caption { text: "性别" }
     Actions {
@@ -41,6 +40,7 @@ Popup {
     Stack {
         id: sectStep
         name: "创建门派"
+        shown: false
         width: parent.width
         spacing: 24
         Divider { width: parent.width }

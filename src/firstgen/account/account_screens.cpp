@@ -45,13 +45,14 @@ void 主角选择面板C::created() {
   operation("点击确定创建主角", [this] { 点击确定创建主角(); });
   operation("门派名点击确定", [this] { 门派名点击确定(); });
   operation("点击选择男女", [this](int i) { 点击选择男女(i); });
+  绑定选择();
+  创建门派obj.hide();
+  node().descendant("关闭按钮").button().onClick([this] { node().hide(); });
 }
 
-void 主角选择面板C::started() {
-  if (!弟子Model::弟子List.empty()) return node().hide();
-  当前男女 = -1;
-  主角名字 = "";
-  当前武功id = -1;
+// The choices are bound as the panel is made, not as it starts: one that stood aside for a player who owns a
+// disciple may still be shown later, and must then answer what is pressed and show only what was chosen.
+void 主角选择面板C::绑定选择() {
   for (int i = 0; i < static_cast<int>(btn选择男女.size()); ++i) {
     btn选择男女[i].child(1).hide();
     btn选择男女[i].onClick([this, i] { 点击选择男女(i); });
@@ -60,6 +61,13 @@ void 主角选择面板C::started() {
     btn擅长选择[i].child(1).hide();
     btn擅长选择[i].onClick([this, i] { 选择武功(i); });
   }
+}
+
+void 主角选择面板C::started() {
+  if (!弟子Model::弟子List.empty()) return node().hide();
+  当前男女 = -1;
+  主角名字 = "";
+  当前武功id = -1;
   创建门派obj.hide();
   node().hide();
   notify("首页刷新");

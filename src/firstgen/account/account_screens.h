@@ -27,6 +27,7 @@ class 主角选择面板C : public engine::Component {
   void started() override;
 
  private:
+  void 绑定选择();
   void 选择武功(int i);
   static void 只亮(const std::vector<engine::Button>& buttons, int i);
 

@@ -1,4 +1,6 @@
-// The rows of the older disciple lists. Rows of disciples get no portrait where the disciple has none.
+// The rows of the older disciple lists. A row's pictures fill its picture slots in order, so a disciple or a soul
+// without a portrait gets an empty one in its place: the sprites that follow keep their slots, and nothing else is
+// shown as its portrait.
 #include <algorithm>
 
 #include <fmt/core.h>
@@ -20,6 +22,10 @@ engine::Picture 图(const char* path) { return {path}; }
 const auto 包裹按钮 = "pic/包裹按钮";
 const auto 弟子背景 = "pic/弟子背景";
 
+std::vector<engine::Picture> 头像(const std::vector<engine::Picture>& icons) {
+  return icons.empty() ? std::vector{engine::Picture{}} : icons;
+}
+
 // The lineup's row backgrounds; none before its resident exists.
 engine::Picture 选中背景() { return 阵容Model::instance ? 阵容Model::instance->Sprite选中背景 : engine::Picture{}; }
 engine::Picture 未选中背景() { return 阵容Model::instance ? 阵容Model::instance->Sprite未选中背景 : engine::Picture{}; }
@@ -35,7 +41,7 @@ void 冒泡(std::vector<T>& list, Less 在前) {
 ScrollData 弟子行(const 弟子Data& d, std::string 第四行) {
   ScrollData row{.id = d.id};
   row.字段 = {d.名字, "品质：" + 品质文字(d.品质), fmt::format("等级：{}", d.等级), std::move(第四行), 上阵文字(d)};
-  row.icon = d.List弟子icon;
+  row.icon = 头像(d.List弟子icon);
   return row;
 }
 
@@ -140,7 +146,7 @@ std::vector<ScrollData> 转化招募list() {
     if (is拥有弟子(s->id)) s->招募情况 = 招募情况::已招募;
     const int 门槛 = 招募门槛.at(static_cast<int>(s->品质));
     if (s->招募情况 != 招募情况::已招募) s->招募情况 = s->魂魄数 < 门槛 ? 招募情况::未达标 : 招募情况::可招募;
-    row.icon = s->List弟子魂魄icon;
+    row.icon = 头像(s->List弟子魂魄icon);
     switch (s->招募情况) {
       case 招募情况::未达标:
         row.字段.push_back(fmt::format("加{}可招募", 门槛 - s->魂魄数));
@@ -169,7 +175,7 @@ std::vector<ScrollData> 转化共修list() {
     ScrollData row{.id = d->id};
     row.字段 = {d->名字, "品质：" + 品质文字(d->品质), fmt::format("威望等级：{}", d->威望等级), 上阵文字(*d), "威望",
                 "阅历"};
-    if (!d->List弟子icon.empty()) row.icon.push_back(d->List弟子icon.front());
+    row.icon.push_back(头像(d->List弟子icon).front());
     row.icon.insert(row.icon.end(), {图(包裹按钮), 图(包裹按钮)});
     rows.push_back(std::move(row));
   }

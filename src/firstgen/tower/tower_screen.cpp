@@ -1,6 +1,7 @@
 #include "firstgen/tower/tower_screen.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -69,12 +70,16 @@ void 血战UIBaseNew::初始化() {
   if (M::判断当前是否打开战斗页()) 刷新当前关卡显示();
   刷新显示();
   绑定战斗按钮();
+  // A climb cleared on the way out has not been seen yet; a day that has turned since has no climb to show.
+  if (std::exchange(离开时通关, false) && M::今日血战次数 > 0) 通关obj.show();
 }
 
 // A stage won is paid and tested for the end of the climb as its panel closes, so leaving with the panel open closes
-// it on the way out.
+// it on the way out, and a climb that this clears is shown at the next opening.
 void 血战UIBaseNew::disabled() {
-  if (开着(关卡胜利obj)) 关闭胜利obj();
+  if (!开着(关卡胜利obj)) return;
+  关闭胜利obj();
+  离开时通关 = 开着(通关obj);
 }
 
 void 血战UIBaseNew::点击按钮(engine::Button btn) {

@@ -38,4 +38,5 @@ class 血战UIBaseNew : public UIBase {
   std::array<engine::Button, 3> BTN战斗;
   std::array<engine::Node, 3> 敌人Grid;
   int 当前关卡得星 = 0;
+  bool 离开时通关 = false;  // the climb was cleared as the screen was left
 };
