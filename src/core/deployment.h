@@ -15,7 +15,7 @@ struct Deployment {
   std::string awakeningUrl;
   std::string awakeningItems;
   std::string adUserPrefix;
-  std::string chatGroupUrl;  // Empty opens nothing.
+  std::string chatGroupUrl;  // Empty: the group button says that it is not open.
   std::string mysteryCode;
   bool developer = false;  // F12 lists the older screens.
 
