@@ -14,7 +14,7 @@ struct Deployment {
   std::string sponsorItems;  // Ids between commas, in the order of 商品.
   std::string awakeningUrl;
   std::string awakeningItems;
-  std::string chatGroupUrl;  // Empty opens nothing.
+  std::string chatGroupUrl;  // Empty: the group button says that it is not open.
   std::string mysteryCode;
   bool developer = false;  // F12 lists the older screens.
 

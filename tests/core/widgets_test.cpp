@@ -121,8 +121,13 @@ TEST_F(Widgets, TemplatesBindTheSmallOperations) {
   finger.tap("甲");
   EXPECT_EQ(pictures(), "pic/道具图/1 pic/道具图/1");
 
+  deployment.chatGroupUrl.clear();
+  finger.tap("加群");
+  EXPECT_EQ(takeToast(), "该功能暂未开放。");
+  EXPECT_EQ(harness.openedUrl, "");
   deployment.chatGroupUrl = "http://127.0.0.1/group";
   finger.tap("加群");
+  EXPECT_EQ(takeToast(), "");
   EXPECT_EQ(harness.openedUrl, deployment.chatGroupUrl);
 
   int ended = 0;

@@ -4,6 +4,7 @@
 #include "core/account.h"
 #include "monetisation/notices/announcements_screen.h"
 #include "shell/player/resources.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -58,6 +59,21 @@ TEST(Announcements, AnEventRunsFromItsFirstMidnightToItsLastSecond) {
   engine::calendar::set(engine::DateTime::of(2024, 3, 1, 15, 30));
   EXPECT_EQ(公告C::活动时间(15, 0), "2024年03月01日00:00:00--2024年03月15日23:59:59");
   EXPECT_EQ(公告C::活动时间(7, 6), "2024年02月24日00:00:00--2024年03月01日23:59:59");
+}
+
+using AnnouncementsScreen = GameTest;
+
+// The events' buttons are played in the tour; these two ways out are bound to no control.
+TEST_F(AnnouncementsScreen, TheAllianceAndTheFameShopStayShutBelowTheirLevels) {
+  资源管理器::等级 = 1;
+  openScreen("公告");
+  const auto screen = UIManager::instance->已创建页面("公告");
+  screen.call("前往活动页面方法", 10);
+  EXPECT_EQ(takeToast(), "训练师等级需达到<color=red>10</color>");
+  screen.call("前往活动页面方法", 700);
+  EXPECT_EQ(takeToast(), "训练师等级需达到<color=red>2</color>");
+  EXPECT_TRUE(UIManager::instance->页面显示中("公告"));
+  EXPECT_FALSE(UIManager::instance->页面显示中("联盟") || UIManager::instance->页面显示中("奇遇"));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "core/net/answer.h"
 #include "core/net/gateway.h"
-#include "core/ui/modules.h"
 #include "core/ui/paged_list.h"
 #include "core/ui/source_registry.h"
 #include "engine/log.h"
@@ -28,13 +27,6 @@ const std::pair<std::vector<int>, const char*> 前往模块[] = {
 
 constexpr int 闭关达人 = 15;
 constexpr auto 奇遇闭关 = "19";  // The hub's info number that opens seclusion.
-
-// As a feature button: a module below its opening level says at which level it opens, and stays shut.
-bool 已开放(const std::string& 模块) {
-  if (Config大功能::是否可跳转该功能(模块)) return true;
-  toast("训练师等级需达到<color=red>{}</color>", Config大功能::模块(模块).开放等级);
-  return false;
-}
 
 }  // namespace
 

@@ -23,10 +23,10 @@ void 打开大功能(const std::string& name) {
     engine::reportFault(name + " 不存在于Config大功能配置");
     return toast("{} 不存在于Config大功能配置", name);
   }
+  if (!UI基类::已开放(name)) return;
   auto& ui = *UIManager::instance;
   const auto& 模块 = Config大功能::模块(name);
-  if (玩家状况::等级() < 模块.开放等级) toast("训练师等级需达到<color=red>{}</color>", 模块.开放等级);
-  else if (玩家状况::装备已满()) ui.OpenUI("装备熔炼提示");
+  if (玩家状况::装备已满()) ui.OpenUI("装备熔炼提示");
   else if (模块.不关闭其他页面) ui.OpenUI_不关闭其他UI(name);
   else if (name == "奇遇") ui.OpenUI(name, "0");
   else ui.OpenUI(name);
@@ -127,6 +127,12 @@ void UI基类::执行填充(const engine::Record& data) {
 
 void UI基类::填充文本(const engine::Text& 文本, const engine::Value& value) {
   if (value.present() || !文本.hasGradient()) 文本.set(value.text());
+}
+
+bool UI基类::已开放(const std::string& 模块) {
+  if (Config大功能::是否可跳转该功能(模块)) return true;
+  toast("训练师等级需达到<color=red>{}</color>", Config大功能::模块(模块).开放等级);
+  return false;
 }
 
 void UI基类::红点刷新() {

@@ -43,6 +43,10 @@ class UI基类 : public BoundControls {
   // The paged list of that name, at any depth.
   翻页型列表基类& list(std::string_view name = "列表") const;
 
+  // Whether the sect's level lets the player into that module; if not, says at which level it opens, as the module's
+  // button does. For the ways in that are not that button.
+  static bool 已开放(const std::string& 模块);
+
  protected:
   void created() override;
   void enabled() override;

@@ -93,7 +93,9 @@ void 公告C::添加活动页(const 活动页& 活动) {
   页.button("Go").setOnClick([this, 目标 = 活动.前往] { 前往(目标); });
 }
 
+// Below the place's opening level the announcements stay, and say at which level it opens.
 void 公告C::前往(const 去处& 目标) {
+  if (!已开放(目标.模块)) return;
   if (目标.info.empty()) UIManager::instance->OpenUI(目标.模块);
   else UIManager::instance->OpenUI(目标.模块, 目标.info);
   关闭页面();
@@ -110,8 +112,14 @@ void 公告C::前往活动页面方法(int 活动序号) {
       {2200, {"奇遇", "16"}},  {2300, {"奇遇", "17"}},  {2400, {"奇遇", "18"}},
   };
   // clang-format on
-  if (活动序号 == 10) return UIManager::instance->OpenUI("联盟");
-  if (活动序号 == 700) return UIManager::instance->OpenUI("奇遇", "7");
+  if (活动序号 == 10) {
+    if (已开放("联盟")) UIManager::instance->OpenUI("联盟");
+    return;
+  }
+  if (活动序号 == 700) {
+    if (已开放("奇遇")) UIManager::instance->OpenUI("奇遇", "7");
+    return;
+  }
 
   const auto 目标 = 活动去处.find(活动工具C::活动配置list.at(活动序号).活动id);
   if (目标 == 活动去处.end()) 关闭页面();

@@ -47,8 +47,10 @@ void 主页面C::读取主页红点信息() {
   for (int i = 0; i < engine::count(服务器红点); ++i) panel(服务器红点.at(i)).show(标志.at(i) == 1);
 }
 
+// Not while the letters are open: a re-read would put the claimed letter last and bring the news back unread, under
+// the player's finger. The next refresh once they have closed makes up for it.
 void 主页面C::传书定时加载() {
-  if (现在() - 上次读取传书时间戳 <= 读取间隔) return;
+  if (现在() - 上次读取传书时间戳 <= 读取间隔 || UIManager::instance->页面显示中("传书")) return;
   GameMainData::传书初始化数据();
   上次读取传书时间戳 = 现在();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/deployment.h"
+#include "core/ui/ui_manager.h"
 #include "engine/application.h"
 #include "engine/scene.h"
 
@@ -64,5 +65,9 @@ void 打开关闭物体组::created() {
 }
 
 void 一键加群C::created() {
-  operation("一键加群", [] { engine::openUrl(deployment.chatGroupUrl); });
+  operation("一键加群", [] {
+    // A build without a group says so, as any way out that cannot open does.
+    if (deployment.chatGroupUrl.empty()) return toast("该功能暂未开放。");
+    engine::openUrl(deployment.chatGroupUrl);
+  });
 }
