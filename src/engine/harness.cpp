@@ -85,6 +85,12 @@ Harness::Harness() : parts_(std::make_unique<Parts>()) {
   parts_->send(QFocusEvent(QEvent::FocusIn));
 }
 
+void Harness::resize(int width, int height) {
+  parts_->window.resize(width, height);
+  parts_->window.contentItem()->setSize(QSizeF(width, height));
+  parts_->stage.fit();
+}
+
 Harness::~Harness() {
   stopToolThreads();
   host = {};

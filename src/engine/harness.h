@@ -46,7 +46,9 @@ class Harness {
   std::string obstacle(const Node& node);
   void scrollIntoView(const Node& node);
 
-  // A PNG of 540 × 960.
+  // As a player's window of that many pixels, which starts as large as the canvas.
+  void resize(int width, int height);
+  // A PNG of 540 × 960, whatever the window's size.
   void shot(const std::string& file);
 
   // What the game asked for, and did not get.

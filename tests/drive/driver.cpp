@@ -174,6 +174,10 @@ std::map<std::string, Driver::Command> Driver::commands() {
       {"gone", [this](Words& words) { gone(words.rest()); }},
       {"shown", [this](Words& words) { finger_.find(words.rest()); }},
       {"hidden", [this](Words& words) { if (!finger_.findAll(words.rest()).empty()) fail("{} can be seen", words.rest()); }},
+      {"pictured", named([this](auto name, Words& words) {
+         const auto shows = finger_.find(name).node.image().picture().path;
+         if (shows != words.rest()) fail("{} shows \"{}\"", name, shows);
+       })},
       {"sent", named([this](auto request, Words& words) { sent(request, words.number()); })},
       {"peer", [this](Words& words) {
          const auto kind = words.next();

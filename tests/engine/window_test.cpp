@@ -129,6 +129,41 @@ bool inked(const QImage& shot, const Node& node) {
   return false;
 }
 
+// How much of the upper and the lower half of the node's box is drawn in that colour.
+std::pair<int, int> drawnIn(const QImage& shot, const Node& node, QColor colour) {
+  std::pair<int, int> found;
+  const auto centre = node.worldPosition(), half = node.size() * 0.5f;
+  for (float x = centre.x - half.x; x < centre.x + half.x; x += 2) {
+    for (float y = centre.y - half.y; y < centre.y + half.y; y += 2) {
+      if (QColor(shot.pixel(QPoint((x + 540) / 2, (960 - y) / 2))) == colour)
+        ++(y > centre.y ? found.first : found.second);
+    }
+  }
+  return found;
+}
+
+// A coloured run is most often a name, which a break would cut in two.
+TEST_F(Window, AWrappedTextKeepsAShortColouredRunOnOneLine) {
+  const auto root = show(R"(FullScreen {
+    Rectangle { anchors.fill: parent; color: "black" }
+    Label { name: "name"; x: 100; y: 200; width: 500; size: 60; wrap: true; text: "一二三四五六七<color=#ffff00>无锋剑</color>" }
+    Label { name: "long"; x: 100; y: 600; width: 500; size: 60; wrap: true; text: "一二<color=#ffff00>三四五六七八九十百千</color>" }
+  })");
+  harness.step();
+  const auto file = fmt::format("{}/dremaunt-unbroken-{}.png", testing::TempDir(), getpid());
+  harness.shot(file);
+  const QImage shot(QString::fromStdString(file));
+  std::remove(file.c_str());
+
+  const auto [nameAbove, nameBelow] = drawnIn(shot, root.child("name"), QColor("#ffff00"));
+  EXPECT_EQ(nameAbove, 0);
+  EXPECT_GT(nameBelow, 0);
+  // A run too long for that goes on where the line has room, and breaks as any text does.
+  const auto [longAbove, longBelow] = drawnIn(shot, root.child("long"), QColor("#ffff00"));
+  EXPECT_GT(longAbove, longBelow);
+  EXPECT_GT(longBelow, 0);
+}
+
 TEST_F(Window, WhatComesIntoViewIsDrawnInTheFrameThatShowsIt) {
   const auto root = show(R"(FullScreen {
     Rectangle { anchors.fill: parent; color: "black" }

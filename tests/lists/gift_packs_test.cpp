@@ -1,3 +1,6 @@
+#include <QColor>
+#include <QImage>
+
 #include "activities/activity_registry.h"
 #include "core/ui/source_registry.h"
 #include "data/item_table.h"
@@ -51,4 +54,44 @@ TEST_F(GiftPacks, AConfiguredSaleCountsDownAndReadsThePacksOnceAtItsEnd) {
   harness.wait(1s);
   EXPECT_EQ(server.frames().size(), 1);
   EXPECT_EQ(label.get(), "1天1小时1分1秒");
+}
+
+// The strike through a pack's list price is a thin line, which a small window must not lose between its pixels.
+TEST_F(GiftPacks, EveryRowStrikesItsListPriceInASmallWindow) {
+  std::string packs = "010500";
+  for (int i = 0; i < 5; ++i)
+    packs +=
+        "7200"
+        "2c010000"
+        "3c000000"
+        "04"
+        "03000000"
+        "00";
+  server.reply("00");
+  server.reply(packs);
+  UIManager::instance->OpenUI("商贾");
+  finger.settle();
+  takeToast();
+  finger.tap("礼包tab");
+  harness.resize(420, 746);
+  harness.step();
+  const auto file = fmt::format("{}/dremaunt-struck-{}.png", testing::TempDir(), getpid());
+  harness.shot(file);
+  const QImage shot(QString::fromStdString(file));
+  std::remove(file.c_str());
+
+  const auto prices = finger.findAll("原价");
+  ASSERT_EQ(prices.size(), 5U);
+  for (const auto& price : prices) {
+    // Cinnabar across the middle of the figure, on one of the pixel rows there.
+    int struck = 0;
+    const auto middle = QPoint((price.centre.x + 540) / 2, (960 - price.centre.y) / 2);
+    for (int dx = -8; dx <= 8; ++dx) {
+      for (int dy = -2; dy <= 2; ++dy) {
+        const QColor seen(shot.pixel(middle + QPoint(dx, dy)));
+        if (seen.red() - seen.green() > 40) ++struck;
+      }
+    }
+    EXPECT_GT(struck, 8) << "the row at " << price.centre.y;
+  }
 }

@@ -76,7 +76,8 @@ Page {
                 Badge { visible: Number(vip.text) > 1; x: 99 - width / 2; y: 184; text: "VIP" + vip.text; textColor: Theme.brightGold }
                 Label { name: "T剩余时间"; x: 198; y: 184; size: Theme.smallText; color: Theme.brightGold }
                 Stat { id: listPrice; name: "原价"; label: "原价"; x: 894 - width / 2; y: 20; size: Theme.smallText; color: Theme.muted }
-                Rectangle { anchors.centerIn: listPrice; width: listPrice.width + 12; height: 2; color: Theme.cinnabar }
+                // As thick as an edge: a thinner line falls between the pixels of a small window in some rows.
+                Rectangle { anchors.centerIn: listPrice; width: listPrice.width + 12; height: Theme.edge; color: Theme.cinnabar }
             }
         }
     }

@@ -54,6 +54,8 @@ void 奇遇状态::熄灭红点(int& 红点) {
 void 奇遇C::created() {
   UI基类::created();
   instance = this;
+  // A feature that covers the tabs closes itself; the hub then shows again what it showed before.
+  observe(*this, "刷新页面", [this] { after(0s, [this] { 回到上一页(); }); });
 }
 
 void 奇遇C::初始化(int ID) {
@@ -136,13 +138,24 @@ void 奇遇C::控制充值商店开关(bool 开关) const {
 
 void 奇遇C::选中按钮tab(const std::string& 按钮, bool 打开页面) {
   const auto tab = button(按钮);
+  if (打开页面 && tab.shown()) 滚动到(tab);
+  // The base has opened a feature button's screen already.
+  if (打开页面 || tab.tag() != "UI二级功能按钮") UIManager::instance->OpenUI_不关闭奇遇(按钮);
+
+  // A feature that has no screen yet only says so, and the page beneath keeps its tab lit.
+  if (!UIManager::instance->页面显示中(按钮)) return;
   if (上次选中) 上次选中.set(图集C::获取tab页选中图(0));
   上次选中 = tab.image();
   上次选中.set(图集C::获取tab页选中图(1));
-  if (打开页面 && tab.shown()) 滚动到(tab);
+  if (按钮 != 当前页面) 上一页面 = std::exchange(当前页面, 按钮);
+}
 
-  // The base has opened a feature button's screen already.
-  if (打开页面 || tab.tag() != "UI二级功能按钮") UIManager::instance->OpenUI_不关闭奇遇(按钮);
+void 奇遇C::回到上一页() {
+  if (!node().shown() || 当前页面.empty() || UIManager::instance->页面显示中(当前页面)) return;
+  // One that came in by its own number had nothing before it: the hub then stands where it opens.
+  const auto 上一个 = 上一页面.empty() || 上一页面 == 当前页面 ? std::string(直达按钮.at(0)) : 上一页面;
+  上一页面.clear();
+  选中按钮tab(上一个, true);
 }
 
 void 奇遇C::滚动到(const Button& tab) const {

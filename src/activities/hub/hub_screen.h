@@ -33,7 +33,10 @@ class 奇遇C : public UI基类, public 奇遇状态 {
   void 控制充值商店开关(bool 开关) const;
   void 选中按钮tab(const std::string& 按钮, bool 打开页面);
   void 滚动到(const Button& tab) const;
+  void 回到上一页();
 
   std::set<std::string> 开放奇遇id;
   engine::Image 上次选中;
+  // The features whose pages the hub shows now and showed before.
+  std::string 当前页面, 上一页面;
 };

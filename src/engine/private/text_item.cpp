@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -33,6 +34,18 @@ qreal rimFor(int points) { return points / 12.0; }
 qreal marginFor(qreal rim) { return std::ceil(rim) + 2; }
 // Twice the pixels in a small window: text seldom lies on whole pixels, and would blur.
 qreal sharpnessFor(qreal pixelsPerUnit) { return pixelsPerUnit * (pixelsPerUnit < 1 ? 2 : 1); }
+
+// Word joiners between the characters, which are drawn as nothing and forbid a break on either side.
+QString unbroken(const QString& text) {
+  QString joined;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool within = i > 0 && !text.at(i).isLowSurrogate() && text.at(i) != QChar::LineSeparator &&
+                        text.at(i - 1) != QChar::LineSeparator;
+    if (within) joined += QChar(0x2060);
+    joined += text.at(i);
+  }
+  return joined;
+}
 
 // Lines of text, one under another from the origin, each starting at x = 0.
 struct Block {
@@ -157,10 +170,19 @@ void TextItem::drawAhead(const QString& wanted, qreal pixelsPerUnit) const {
 
 Block TextItem::Lettering::layOut(const std::string& markup, int size) const {
   const qreal lineHeight = size * (wrap ? kWrappedLineHeight : kLineHeight);
+  QFont font(typeface, -1, bold ? QFont::Bold : QFont::Normal);
+  font.setPixelSize(std::max(1, size));
+  font.setHintingPreference(QFont::PreferNoHinting);
+
   QString plain;
   QList<QTextLayout::FormatRange> formats;
   for (const auto& run : parseMarkup(markup)) {
-    const auto piece = QString::fromStdString(run.text).replace('\n', QChar::LineSeparator);
+    auto piece = QString::fromStdString(run.text).replace('\n', QChar::LineSeparator);
+    // A coloured run is most often a name, which must not be cut in two. One that takes up much of a line breaks as
+    // any text does, rather than leave a line all but empty.
+    if (run.color && wrap && widthValid && QFontMetricsF(font).horizontalAdvance(piece) <= width / 2) {
+      piece = unbroken(piece);
+    }
     QTextCharFormat format;
     if (run.bold) format.setFontWeight(QFont::Bold);
     if (run.color) format.setForeground(readable(toQt(*run.color)));
@@ -169,9 +191,6 @@ Block TextItem::Lettering::layOut(const std::string& markup, int size) const {
   }
   if (plain.isEmpty()) return {nullptr, {0, lineHeight}};
 
-  QFont font(typeface, -1, bold ? QFont::Bold : QFont::Normal);
-  font.setPixelSize(std::max(1, size));
-  font.setHintingPreference(QFont::PreferNoHinting);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   option.setFlags(wrap ? QTextOption::Flags() : QTextOption::IncludeTrailingSpaces);
