@@ -1,4 +1,6 @@
 // The lineup screen's yang and yin seven-star pages.
+#include <algorithm>
+
 #include "battle/lineup/lineup_screen.h"
 #include "battle/lineup/star_pages.h"
 #include "core/net/gateway.h"
@@ -86,7 +88,8 @@ void 新阵容C::点击使选中弟子上阵阳七星(const 弟子newData& 上�
 }
 
 void 新阵容C::初始化阳七星强化页面() {
-  if (!七星有弟子(阳七星ID数组.at(0))) return toast("助力阵还未上阵灵兽，无法强化");
+  // Any slot may be filled first, so the page refuses only a formation with nobody in it.
+  if (std::ranges::none_of(阳七星ID数组, 七星有弟子)) return toast("助力阵还未上阵灵兽，无法强化");
   panel("阳七星强化面板").show();
   text("T七星令").set(七星页面::七星令数量());
   for (int i = 0; i < 槽位数; ++i) {
