@@ -22,8 +22,8 @@ Page {
             height: 130
             Row {
                 anchors.centerIn: parent
-                spacing: 16
-                Heading { name: "T商店名"; width: 260 }
+                spacing: 80  // room for the currency's picture, which stands left of its count
+                Label { name: "T商店名"; size: Theme.largeText; color: Theme.brightGold; anchors.verticalCenter: parent.verticalCenter }
                 Label { name: "T库存灵鳞"; color: Theme.brightGold; anchors.verticalCenter: parent.verticalCenter
                     Picture { size: 56; source: "pic/道具图/248"; x: -60; anchors.verticalCenter: parent.verticalCenter } }
                 Label { name: "T库存灵羽"; color: Theme.brightGold; anchors.verticalCenter: parent.verticalCenter
