@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/ui/developer/developer_list.h"
 #include "core/ui/older/older_lists.h"
 #include "core/ui/ui_manager.h"
 #include "core/util/notifications.h"
@@ -109,6 +110,24 @@ TEST_F(OlderArts, AnIdOfNoOwnedArtLeavesThePagesClosed) {
   for (const auto* name : {"参悟UI", "武功秘诀UI"}) {
     open(name, 99);
     EXPECT_FALSE(isOpen(name)) << name;
+  }
+}
+
+// Whatever the account owns, the developer list opens them on its first art; with none, on nothing.
+TEST_F(OlderArts, TheDeveloperListOpensThePagesOnTheFirstArtOwned) {
+  for (const auto* name : {"参悟UI", "武功秘诀UI"}) {
+    SCOPED_TRACE(name);
+    武功数据C::拥有武功List.clear();
+    开发者::打开(name);
+    finger.settle();
+    EXPECT_FALSE(isOpen(name));
+    own(1, 7, 4);
+    own(30, 53);
+    开发者::打开(name);
+    finger.settle();
+    EXPECT_TRUE(isOpen(name));
+    EXPECT_EQ(seen("TEXT_武功名字"), 武功数据C::根据唯一ID返回武功名字(7));
+    UIManager::instance->关闭所有UI();
   }
 }
 

@@ -8,6 +8,7 @@
 //   }
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -54,6 +55,8 @@ void screen(const std::string& name, std::string templatePath, UI层级 layer = 
 inline std::vector<std::string> developerHeads;
 // What a row of that list hands its screen as it opens it: "0" for a screen of one disciple. None by default.
 inline std::map<std::string, std::string> developerInfo;
+// The same, worked out as the row is pressed, for a screen that shows one of the account's own things.
+inline std::map<std::string, std::function<std::string()>> developerInfoOnPress;
 
 // A component, or a nested screen, that templates name in `components`.
 template <class T>

@@ -28,6 +28,8 @@ std::vector<std::string> 列表() {
 }
 
 void 打开(const std::string& name) {
+  if (const auto now = screens::developerInfoOnPress.find(name); now != screens::developerInfoOnPress.end())
+    return UIManager::instance->OpenUI(name, now->second());
   const auto info = screens::developerInfo.find(name);
   if (info == screens::developerInfo.end()) UIManager::instance->OpenUI(name);
   else UIManager::instance->OpenUI(name, info->second);

@@ -4,7 +4,8 @@
 //
 // A folder lists an older screen as it lists any other (`screen<突破UIBase>("突破UI", path)`); the list finds it by
 // its component. `screens::developerHeads` puts screens at the head of the list, and `screens::developerInfo` gives
-// a screen the info text that its row opens it with ("0" for one that shows a disciple).
+// a screen the info text that its row opens it with ("0" for one that shows a disciple); `developerInfoOnPress` works
+// it out as the row is pressed (one of the account's own arts).
 #pragma once
 
 #include <string>
