@@ -67,6 +67,9 @@ void 奇遇C::初始化(int ID) {
 }
 
 void 奇遇C::数据填充() {
+  // Shown afresh, after its pages were put away with it: whatever opens now has no page before it.
+  当前页面.clear();
+  上一页面.clear();
   开放奇遇id.clear();
   向服务器读取奇遇开关();
   向服务器读取奇遇红点();
