@@ -92,10 +92,7 @@ TEST_F(Window, DarkTextIsLightenedOnTheDarkGroundAndKeepsItsHue) {
   ASSERT_EQ(lines.size(), written.size());
   for (int i = 0; i < 4; ++i) lines.at(i).text().set("<color={}>■■■</color>", written.at(i));
   harness.step();
-  const auto file = fmt::format("{}/dremaunt-readable-{}.png", testing::TempDir(), getpid());
-  harness.shot(file);
-  const QImage shot(QString::fromStdString(file));
-  std::remove(file.c_str());
+  const auto shot = picture();
 
   // The commonest colour in each line's box, other than the ground.
   std::vector<QColor> drawn;
@@ -150,10 +147,7 @@ TEST_F(Window, AWrappedTextKeepsAShortColouredRunOnOneLine) {
     Label { name: "long"; x: 100; y: 600; width: 500; size: 60; wrap: true; text: "一二<color=#ffff00>三四五六七八九十百千</color>" }
   })");
   harness.step();
-  const auto file = fmt::format("{}/dremaunt-unbroken-{}.png", testing::TempDir(), getpid());
-  harness.shot(file);
-  const QImage shot(QString::fromStdString(file));
-  std::remove(file.c_str());
+  const auto shot = picture();
 
   const auto [nameAbove, nameBelow] = drawnIn(shot, root.child("name"), QColor("#ffff00"));
   EXPECT_EQ(nameAbove, 0);
@@ -174,13 +168,6 @@ TEST_F(Window, WhatComesIntoViewIsDrawnInTheFrameThatShowsIt) {
   })");
   const auto lines = root.child("view").children();
   ASSERT_EQ(lines.size(), 30U);
-  const auto file = fmt::format("{}/dremaunt-into-view-{}.png", testing::TempDir(), getpid());
-  const auto picture = [&] {
-    harness.shot(file);
-    QImage shot(QString::fromStdString(file));
-    std::remove(file.c_str());
-    return shot;
-  };
   EXPECT_TRUE(inked(picture(), lines.at(0)));
 
   // Scrolled to.
@@ -224,10 +211,7 @@ TEST_F(Window, ABoxFadesAsATwoStopGradientDoes) {
           color: "#b5432f"; fadeTo: "#1f2f2e" }
   })");
   harness.step();
-  const auto file = fmt::format("{}/dremaunt-fade-{}.png", testing::TempDir(), getpid());
-  harness.shot(file);
-  const QImage shot(QString::fromStdString(file));
-  std::remove(file.c_str());
+  const auto shot = picture();
   ASSERT_EQ(shot.size(), QSize(540, 960));
   const auto gradient = shot.copy(50, 50, 150, 150), faded = shot.copy(250, 50, 150, 150);
   EXPECT_NE(gradient.pixel(75, 10), gradient.pixel(75, 140));  // it fades
@@ -319,13 +303,9 @@ TEST_F(Window, ATextIsDrawnAnewForEachChangeOfWhatItSaysOrHowAndAsBeforeWhenChan
     Label { name: "b"; x: 100; y: 500; width: 700; height: 200; size: 60; text: "江湖<color=#400000>夜雨</color>" }
   })");
   auto& label = root.child("a").item();
-  const auto file = fmt::format("{}/dremaunt-text-look-{}.png", testing::TempDir(), getpid());
   const auto shown = [&](int top) {
     harness.step();
-    harness.shot(file);
-    const QImage shot(QString::fromStdString(file));
-    std::remove(file.c_str());
-    return shot.copy(50, top / 2, 350, 100);
+    return picture().copy(50, top / 2, 350, 100);
   };
   const auto first = shown(200);
   EXPECT_EQ(shown(500), first);

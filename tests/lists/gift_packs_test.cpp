@@ -75,10 +75,7 @@ TEST_F(GiftPacks, EveryRowStrikesItsListPriceInASmallWindow) {
   finger.tap("礼包tab");
   harness.resize(420, 746);
   harness.step();
-  const auto file = fmt::format("{}/dremaunt-struck-{}.png", testing::TempDir(), getpid());
-  harness.shot(file);
-  const QImage shot(QString::fromStdString(file));
-  std::remove(file.c_str());
+  const auto shot = picture();
 
   const auto prices = finger.findAll("原价");
   ASSERT_EQ(prices.size(), 5U);

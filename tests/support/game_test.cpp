@@ -1,7 +1,10 @@
 #include "support/game_test.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include <QImage>
 
 #include <unistd.h>
 
@@ -35,6 +38,14 @@ engine::Node GameTest::show(const std::string& qml, std::shared_ptr<engine::Comp
   std::filesystem::remove_all(folder);
   node.show();
   return node;
+}
+
+QImage GameTest::picture() {
+  const auto file = fmt::format("{}/dremaunt-picture-{}.png", testing::TempDir(), getpid());
+  harness.shot(file);
+  QImage shot(QString::fromStdString(file));
+  std::remove(file.c_str());
+  return shot;
 }
 
 std::string GameTest::takeToast() {

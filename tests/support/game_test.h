@@ -10,6 +10,8 @@
 #include "support/finger.h"
 #include "support/scripted_server.h"
 
+class QImage;
+
 class GameTest : public testing::Test {
  protected:
   // Bytes 1 to 8 of every frame, in hex.
@@ -27,6 +29,9 @@ class GameTest : public testing::Test {
 
   // A later press or showing, at which a store may try again a read that failed.
   void laterOccasion();
+
+  // What the window shows now, 540 × 960, as a shot reads it back.
+  QImage picture();
 
   // Opens a screen by its name, or hides one that is made, as a player's tap would, and lets the frame settle.
   void openScreen(const std::string& screen);
