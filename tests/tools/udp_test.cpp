@@ -83,10 +83,31 @@ TEST(UdpProbes, TheStopEndsTheLoopAtOnce) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 }
 
-TEST(UdpProbes, AProbeWaitsFiveSecondsAtMostAndThenSendsNoMore) {
+TEST(UdpProbes, AProbeGoesOutFromWhereTheToolsListenAndWaitsThereOnly) {
   engine::UdpSocket peer;
   peer.bind("127.0.0.1", 0);
   toolSettings.probePeer = "127.0.0.1";
+  toolSettings.probePort = peer.localPort();
+  toolSettings.udpListen = "127.0.0.2";
+  UDPClient1::UDPClient client;
+  std::thread answering([&] {
+    const auto probe = peer.receive(2s);
+    EXPECT_EQ(probe.host, "127.0.0.2");
+    // Had the probe taken its port on every address, no other loopback address could have it while it waits.
+    EXPECT_NO_THROW(engine::UdpSocket().bind("127.0.0.1", probe.port));
+    peer.sendTo(engine::toBytes("pong"), probe.host, probe.port);
+  });
+  client.start_client();
+  answering.join();
+  toolSettings.udpListen = "127.0.0.1";
+  ASSERT_TRUE(client.receivePoint);
+  EXPECT_EQ(textOf(*client.receivePoint), "pong");
+}
+
+TEST(UdpProbes, AProbeWaitsFiveSecondsAtMostAndThenSendsNoMore) {
+  engine::UdpSocket peer;
+  peer.bind("127.0.0.1", 0);
+  toolSettings.probePeer = toolSettings.udpListen = "127.0.0.1";
   toolSettings.probePort = peer.localPort();
   UDPClient1::UDPClient client;
 

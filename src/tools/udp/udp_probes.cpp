@@ -87,6 +87,10 @@ void AsyncUdpClient::接收完成(const engine::Datagram& datagram) {
 void UDPClient1::UDPClient::start_client() {
   engine::log("客户端启动");
   try {
+    // Its answer may come only to the address where the tools listen, loopback by default, and not to every address
+    // of the machine, as a socket that the first send bound would take it.
+    if (!bound) client.bind(toolSettings.udpListen, 0);
+    bound = true;
     client.sendTo(engine::toBytes("gggg"), toolSettings.probePeer, toolSettings.probePort);
     auto datagram = client.receive();
     engine::warn("{}", std::string(datagram.bytes.begin(), datagram.bytes.end()));

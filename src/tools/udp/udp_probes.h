@@ -39,8 +39,8 @@ class AsyncUdpClient {
 
 namespace UDPClient1 {
 
-// One probe: "gggg" to the peer of the settings, and one answer awaited for 5 s. A probe that gets none closes the
-// socket, and later probes send nothing.
+// One probe: "gggg" to the peer of the settings, from the address where the tools listen, and one answer awaited for
+// 5 s. A probe that gets none closes the socket, and later probes send nothing.
 class UDPClient {
  public:
   void start_client();
@@ -49,6 +49,7 @@ class UDPClient {
 
  private:
   engine::UdpSocket client;
+  bool bound = false;
 };
 
 }  // namespace UDPClient1
