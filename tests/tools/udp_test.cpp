@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/threads.h"
+#include "support/game_test.h"
 #include "tools/tool_settings.h"
 #include "tools/udp/udp_probes.h"
 
@@ -126,6 +127,27 @@ TEST(UdpProbes, AProbeWaitsFiveSecondsAtMostAndThenSendsNoMore) {
   EXPECT_EQ(textOf(peer.receive(1s)), "gggg");
   client.start_client();
   EXPECT_ANY_THROW(peer.receive(300ms));
+}
+
+using UdpTab = GameTest;
+
+// The tab's stop comes from the frame: it must not wait out a probe's five seconds.
+TEST_F(UdpTab, AStopDuringAProbesWaitTakesEffectAtOnce) {
+  engine::UdpSocket peer, loopPeer;
+  peer.bind("127.0.0.1", 0);
+  loopPeer.bind("127.0.0.1", 0);
+  toolSettings.probePeer = toolSettings.udpPeer = toolSettings.udpListen = "127.0.0.1";
+  toolSettings.probePort = peer.localPort();
+  toolSettings.udpPeerPort = loopPeer.localPort();
+  toolSettings.udpListenPort = freePort();
+  const auto node = show("Group {}", std::make_shared<UDPC>());
+  harness.key("Space");
+  harness.step();
+  EXPECT_EQ(textOf(peer.receive(2s)), "gggg");
+  const auto asked = std::chrono::steady_clock::now();
+  node.destroy();
+  harness.step();
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
 }
 
 }  // namespace

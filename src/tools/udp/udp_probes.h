@@ -44,6 +44,7 @@ namespace UDPClient1 {
 class UDPClient {
  public:
   void start_client();
+  void start_client(const std::atomic<bool>& stopping);  // Which ends the wait at once.
 
   std::optional<engine::Datagram> receivePoint;
 
