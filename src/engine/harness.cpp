@@ -8,6 +8,7 @@
 
 #include "engine/private/control_items.h"
 #include "engine/private/host.h"
+#include "engine/private/picture_library.h"
 #include "engine/private/stage.h"
 #include "engine/private/turns.h"
 #include "engine/threads.h"
@@ -57,11 +58,18 @@ std::string labelOf(NodeItem& button) {
   return label;
 }
 
+// One application serves every harness that the process makes: Qt Quick's scene graph does not survive a second
+// one. It is never destroyed, for at exit the globals that its destruction needs may be gone already.
+QGuiApplication& application() {
+  static Headless headless;
+  static auto* application = new QGuiApplication(headless.argumentCount, headless.arguments.data());
+  return *application;
+}
+
 }  // namespace
 
 struct Harness::Parts {
-  Headless headless;
-  QGuiApplication application{headless.argumentCount, headless.arguments.data()};
+  QGuiApplication& application = engine::application();
   SteppedAnimations animations;
   QQuickRenderControl control;
   QQuickWindow window{&control};
@@ -94,6 +102,10 @@ void Harness::resize(int width, int height) {
 Harness::~Harness() {
   stopToolThreads();
   host = {};
+  parts_.reset();
+  // The application outlives the harness: what was drawn ahead for this one is not left painting on its threads.
+  pictures::forgetAllDrawnAhead();
+  forgetDrawingsAhead();
 }
 
 void Harness::step() {

@@ -1,5 +1,5 @@
 // The engine without a display, on a clock that is stepped by hand: for the driver and the tests.
-// Input goes through Qt's own delivery, exactly as a player's would. One harness to a process.
+// Input goes through Qt's own delivery, exactly as a player's would. One harness at a time, any number in turn.
 #pragma once
 
 #include <functional>

@@ -94,6 +94,12 @@ void open(const std::string& folder) {
   }
 }
 
+void close() {
+  directory.reset();
+  values = nlohmann::json::object();
+  installationKey.clear();
+}
+
 bool writeText(const std::string& fileName, std::string_view text) {
   if (!directory || fileName.empty() || fileName.find('/') != std::string::npos || fileName.starts_with('.')) {
     return false;

@@ -12,6 +12,8 @@ namespace engine::save {
 // Reads the save in that folder. An unreadable file is set aside, and the save starts empty.
 // Until this is called, values live in memory only.
 void open(const std::string& folder);
+// Lets go of the folder and of what the save held, as before `open`, writing nothing.
+void close();
 
 bool has(const std::string& key);
 nlohmann::json load(const std::string& key);  // Null when absent.

@@ -11,6 +11,7 @@ namespace engine {
 
 struct ToolThread::State {
   std::atomic<bool> stopping = false, finished = false;
+  bool unowned = false;  // Under the registry's lock.
   std::thread thread;
   std::mutex joining;  // A thread is joined once, though the program's end and its owner may both ask at once.
 };
@@ -30,9 +31,22 @@ void finish(const std::shared_ptr<ToolThread::State>& state) {
   live.erase(state);
 }
 
+// Joins the threads let go that have finished since.
+void joinFinishedUnowned() {
+  std::vector<std::shared_ptr<ToolThread::State>> finished;
+  {
+    const std::lock_guard guard(registryLock);
+    for (const auto& state : live) {
+      if (state->unowned && state->finished) finished.push_back(state);
+    }
+  }
+  for (const auto& state : finished) finish(state);
+}
+
 }  // namespace
 
 ToolThread::ToolThread(Body body) : state_(std::make_shared<State>()) {
+  joinFinishedUnowned();
   state_->thread = std::thread([state = state_.get(), body = std::move(body)] {
     try {
       body(state->stopping);
@@ -61,6 +75,27 @@ bool ToolThread::running() const { return state_ && !state_->finished; }
 
 void ToolThread::stop() {
   if (state_) finish(std::exchange(state_, nullptr));
+}
+
+void stopAll(std::vector<ToolThread>& threads, std::chrono::milliseconds grace) {
+  for (const auto& thread : threads) {
+    if (thread.state_) thread.state_->stopping = true;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + grace;
+  for (auto& thread : threads) {
+    if (!thread.state_) continue;
+    const auto state = std::exchange(thread.state_, nullptr);
+    while (!state->finished && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (state->finished) {
+      finish(state);
+    } else {
+      const std::lock_guard guard(registryLock);
+      state->unowned = true;
+    }
+  }
+  threads.clear();
 }
 
 bool pause(const std::atomic<bool>& stopping, std::chrono::milliseconds duration) {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -21,12 +23,17 @@ class ToolThread {
 
   bool running() const;
   void stop();  // Asks, then waits.
+  friend void stopAll(std::vector<ToolThread>& threads, std::chrono::milliseconds grace);
 
   struct State;
 
  private:
   std::shared_ptr<State> state_;
 };
+
+// Asks each to stop, and waits a moment at most for all of them together. Those still busy then, in a call that may
+// take seconds, finish on their own, and the program's end waits for them. The list is left empty.
+void stopAll(std::vector<ToolThread>& threads, std::chrono::milliseconds grace);
 
 // Sleeps for that long unless the thread is asked to stop first. False once it has been.
 bool pause(const std::atomic<bool>& stopping, std::chrono::milliseconds duration);

@@ -30,4 +30,10 @@ void advance(Seconds elapsed) {
   gameTime += frameLength;
 }
 
+void restart() {
+  gameTime = realTime = frameLength = realFrameLength = {};
+  timeScale = 1;
+  frames = 0;
+}
+
 }  // namespace engine::time

@@ -13,7 +13,6 @@
 namespace {
 
 using testing::ElementsAre;
-using Screens = GameTest;
 
 struct Probe : UI基类 {
   using UI基类::执行填充;
@@ -21,6 +20,10 @@ struct Probe : UI基类 {
   void 数据填充() override { calls.push_back("fill"); }
   void 操作数据源单行(int ID, int 操作序号) override { calls.push_back(fmt::format("action {} on {}", 操作序号, ID)); }
   static inline std::vector<std::string> calls;
+};
+
+struct Screens : GameTest {
+  Screens() { Probe::calls.clear(); }
 };
 
 struct Fish : 运行data {

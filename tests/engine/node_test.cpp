@@ -19,7 +19,6 @@ using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Nodes = GameTest;
 
 MATCHER_P2(At, x, y, "") { return std::abs(arg.x - x) < 0.1 && std::abs(arg.y - y) < 0.1; }
 
@@ -30,6 +29,11 @@ std::vector<std::string> names(const std::vector<Node>& nodes) {
 }
 
 std::vector<std::string> steps;
+
+// What the last test's scene noted as it was taken down is not this test's.
+struct Nodes : GameTest {
+  Nodes() { steps.clear(); }
+};
 
 struct Recorder : Component {
   void note(const char* step) { steps.push_back(node().name() + " " + step); }

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/component.h"
+#include "engine/log.h"
 #include "support/finger.h"
 #include "support/scripted_server.h"
 
@@ -42,5 +43,5 @@ class GameTest : public testing::Test {
   ScriptedServer server;
 
  private:
-  int claimedFaults_ = 0;
+  int claimedFaults_ = engine::faultCount();  // A count kept for the whole process
 };

@@ -117,6 +117,30 @@ TEST(ToolThreads, AStopEndsTheThreadAndTheProgramsEndJoinsTheRest) {
   EXPECT_TRUE(ended);
 }
 
+TEST(ToolThreads, AStopOfManyWaitsAMomentForAllAndLeavesTheBusyOnesToTheProgramsEnd) {
+  std::atomic<bool> answered = false, busyEnded = false, quickEnded = false;
+  std::vector<ToolThread> threads;
+  threads.emplace_back([&](const std::atomic<bool>& stopping) {
+    while (pause(stopping, 5ms)) {
+    }
+    quickEnded = true;
+  });
+  // As in a call that waits for a silent peer.
+  threads.emplace_back([&](const std::atomic<bool>&) {
+    while (!answered) std::this_thread::sleep_for(1ms);
+    busyEnded = true;
+  });
+  const auto asked = std::chrono::steady_clock::now();
+  stopAll(threads, 100ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 400ms);
+  EXPECT_TRUE(threads.empty());
+  EXPECT_TRUE(quickEnded);
+  EXPECT_FALSE(busyEnded);
+  answered = true;
+  stopToolThreads();
+  EXPECT_TRUE(busyEnded);
+}
+
 // A burst's scheduler drops its finished threads while the program's end may be joining those very threads.
 TEST(ToolThreads, TheProgramsEndAndAThreadThatDropsItsOwnJoinOneThreadOnce) {
   for (int round = 0; round < 200; ++round) {

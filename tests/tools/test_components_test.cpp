@@ -149,6 +149,25 @@ TEST_F(ToolsTest, TheRegistrationBurstGoesOnlyToItsServerAndEndsAtItsStop) {
   EXPECT_EQ(server.received().size(), sent);
 }
 
+// A peer that takes every connection and never answers holds each exchange of a burst for its whole time-out: a stop
+// does not wait for them.
+TEST_F(ToolsTest, AStopDuringABurstAgainstASilentPeerTakesEffectAtOnce) {
+  LoopbackTcpPeer silent([](const engine::Bytes&) -> std::optional<engine::Bytes> { return std::nullopt; });
+  deployment.textPort = toolSettings.burstPort = silent.port();
+  const auto stopsAtOnce = [](auto& burst, std::chrono::milliseconds running) {
+    burst.开始压测();
+    std::this_thread::sleep_for(running);
+    const auto asked = std::chrono::steady_clock::now();
+    burst.停止压测();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 500ms);
+  };
+  工具::战斗管理器C ciphered;
+  stopsAtOnce(ciphered, 300ms);
+  工具::登录注册C registrations;
+  stopsAtOnce(registrations, 3300ms);  // Its first threads start after 3 s.
+  EXPECT_FALSE(registrations.压测中());
+}
+
 TEST_F(ToolsTest, TheBlockingExchangesAnswerAndErrorStayUntilTheyAreCleared) {
   工具::test测试性能 tester;
   {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/threads.h"
+#include "support/game_test.h"
 #include "tools/tool_settings.h"
 #include "tools/udp/udp_probes.h"
 
@@ -83,10 +84,31 @@ TEST(UdpProbes, TheStopEndsTheLoopAtOnce) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 }
 
-TEST(UdpProbes, AProbeWaitsFiveSecondsAtMostAndThenSendsNoMore) {
+TEST(UdpProbes, AProbeGoesOutFromWhereTheToolsListenAndWaitsThereOnly) {
   engine::UdpSocket peer;
   peer.bind("127.0.0.1", 0);
   toolSettings.probePeer = "127.0.0.1";
+  toolSettings.probePort = peer.localPort();
+  toolSettings.udpListen = "127.0.0.2";
+  UDPClient1::UDPClient client;
+  std::thread answering([&] {
+    const auto probe = peer.receive(2s);
+    EXPECT_EQ(probe.host, "127.0.0.2");
+    // Had the probe taken its port on every address, no other loopback address could have it while it waits.
+    EXPECT_NO_THROW(engine::UdpSocket().bind("127.0.0.1", probe.port));
+    peer.sendTo(engine::toBytes("pong"), probe.host, probe.port);
+  });
+  client.start_client();
+  answering.join();
+  toolSettings.udpListen = "127.0.0.1";
+  ASSERT_TRUE(client.receivePoint);
+  EXPECT_EQ(textOf(*client.receivePoint), "pong");
+}
+
+TEST(UdpProbes, AProbeWaitsFiveSecondsAtMostAndThenSendsNoMore) {
+  engine::UdpSocket peer;
+  peer.bind("127.0.0.1", 0);
+  toolSettings.probePeer = toolSettings.udpListen = "127.0.0.1";
   toolSettings.probePort = peer.localPort();
   UDPClient1::UDPClient client;
 
@@ -105,6 +127,27 @@ TEST(UdpProbes, AProbeWaitsFiveSecondsAtMostAndThenSendsNoMore) {
   EXPECT_EQ(textOf(peer.receive(1s)), "gggg");
   client.start_client();
   EXPECT_ANY_THROW(peer.receive(300ms));
+}
+
+using UdpTab = GameTest;
+
+// The tab's stop comes from the frame: it must not wait out a probe's five seconds.
+TEST_F(UdpTab, AStopDuringAProbesWaitTakesEffectAtOnce) {
+  engine::UdpSocket peer, loopPeer;
+  peer.bind("127.0.0.1", 0);
+  loopPeer.bind("127.0.0.1", 0);
+  toolSettings.probePeer = toolSettings.udpPeer = toolSettings.udpListen = "127.0.0.1";
+  toolSettings.probePort = peer.localPort();
+  toolSettings.udpPeerPort = loopPeer.localPort();
+  toolSettings.udpListenPort = freePort();
+  const auto node = show("Group {}", std::make_shared<UDPC>());
+  harness.key("Space");
+  harness.step();
+  EXPECT_EQ(textOf(peer.receive(2s)), "gggg");
+  const auto asked = std::chrono::steady_clock::now();
+  node.destroy();
+  harness.step();
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
 }
 
 }  // namespace

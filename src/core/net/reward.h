@@ -29,6 +29,9 @@ struct 奖励展示Data {
 
 using 奖励列表 = std::vector<奖励展示Data>;
 
+// What that many exchanges of a reward bring. Manuals come one by one, having no amount to multiply.
+奖励列表 多次所得(const 奖励展示Data& 奖励, int 次数);
+
 namespace 解析返回字节工具 {
 
 // One record of seven bytes: kind, id, amount.

@@ -252,8 +252,7 @@ bool drawAhead(const QString& path, QSize pixels, const QString& look, std::func
   static bool finishedAtExit = false;
   if (!std::exchange(finishedAtExit, true)) {
     qAddPostRoutine([] {
-      const QMutexLocker locked(&aheadGuard);
-      aheadOfTime.clear();
+      forgetAllDrawnAhead();
       finishedAtExit = false;
     });
   }
@@ -276,6 +275,11 @@ bool forgetDrawnAhead(const Wanted& picture) {
   if (!done(*found)) return false;
   aheadOfTime.erase(found);
   return true;
+}
+
+void forgetAllDrawnAhead() {
+  const QMutexLocker locked(&aheadGuard);
+  aheadOfTime.clear();
 }
 
 bool isDrawnAhead(const Wanted& picture) {

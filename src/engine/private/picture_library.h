@@ -37,5 +37,7 @@ std::optional<QImage> takeDrawnAhead(const QString& path, QSize pixels, const QS
 bool forgetDrawnAhead(const Wanted& picture);
 // Whether it is being drawn ahead, or was and has not been taken.
 bool isDrawnAhead(const Wanted& picture);
+// Lets go of all that was drawn ahead, once what is still being drawn is done.
+void forgetAllDrawnAhead();
 
 }  // namespace engine::pictures

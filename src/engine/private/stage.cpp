@@ -121,6 +121,7 @@ void readTextLook(QQmlEngine& qml) {
 
 Stage::Stage(QQuickWindow& window) : window_(window), canvas_(std::make_unique<NodeItem>()) {
   currentStage = this;
+  time::restart();
   qInstallMessageHandler(onQtMessage);
   registerTypes();
   readTextLook(qml_);

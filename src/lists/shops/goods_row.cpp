@@ -1,7 +1,5 @@
 #include "lists/shops/goods_row.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "core/rewards/reward_cell.h"
@@ -14,10 +12,7 @@
 
 using fmt::format;
 
-奖励列表 兑换商品行::所得(int 次数) const {
-  if (商品().类型() == 奖励类型::武功秘诀) return 奖励列表(std::max(0, 次数), 商品());
-  return {{兑换类型, 兑换ID, 兑换数量 * 次数}};
-}
+奖励列表 兑换商品行::所得(int 次数) const { return 多次所得(商品(), 次数); }
 
 std::string 兑换商品行::兑换物名字() const { return format("{} x{}", 奖励Data::名字(商品()), 奖励格::数量(商品())); }
 

@@ -14,7 +14,7 @@ struct 兑换商品行 : 运行data {
 
   奖励展示Data 商品() const { return {兑换类型, 兑换ID, 兑换数量}; }
 
-  // What that many exchanges bring. Manuals come one by one, having no amount to multiply.
+  // What that many exchanges bring: `多次所得` of the goods.
   奖励列表 所得(int 次数) const;
 
   // Goods that their table lacks have no description.

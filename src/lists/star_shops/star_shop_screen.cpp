@@ -154,16 +154,11 @@ void 广告点商城C::兑换星尘商品返回处理(Reply reply) {
   兑换完成(*星尘商品Data, 星尘商店数据::货币ID, 余额);
 }
 
-// A manual's count is its bonus kind, so each exchange brings one manual of that kind.
 void 广告点商城C::兑换完成(商品& 行, int 货币ID, int 新余额) {
   toast("兑换成功");
-  const auto& 商品_ = 行.商品;
-  const 奖励列表 所得 = 商品_.类型() == 奖励类型::武功秘诀
-                            ? 奖励列表(兑换商品数量, 商品_)
-                            : 奖励列表{{商品_.奖励类型, 商品_.奖励id, 商品_.奖励num * 兑换商品数量}};
   行.已兑换数量 += 兑换商品数量;
   panel("兑换面板").hide();
-  UIManager::instance->通用奖励弹出(所得);
+  UIManager::instance->通用奖励弹出(多次所得(行.商品, 兑换商品数量));
   背包config::修改物品数量(货币ID, 新余额);
   list("商城列表").刷新页面();
   初始化面板();

@@ -16,10 +16,6 @@ namespace {
 constexpr engine::Seconds 冷却 = 30s;
 constexpr int 领取被拒 = 101;
 
-奖励helper 方法, 失败方法;
-int 广告随机码 = 0;
-engine::Seconds 上次视频结束time = -5s;
-
 bool 免广告() { return 月卡数据::月卡剩余天数 > 0 || 月卡数据::终身卡激活情况 == 1; }
 
 void 看广告测试返回处理(Reply reply, const 奖励helper1& 方法1) {

@@ -14,6 +14,12 @@ namespace 奖励C {
 using 奖励helper = std::function<void()>;
 using 奖励helper1 = std::function<void(Reply)>;
 
+// What the video under way pays and calls when its window closes, its number, and when the last one started or was
+// claimed, in real time.
+inline 奖励helper 方法, 失败方法;
+inline int 广告随机码 = 0;
+inline engine::Seconds 上次视频结束time = -5s;
+
 // Runs `h` once the video has been watched, and at once for the holder of a card. Within 30 seconds of the last
 // video it only toasts. `f` runs when the video's window closes.
 void 调用奖励(奖励helper h, int 广告类型, 奖励helper f = {});

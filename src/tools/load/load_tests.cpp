@@ -13,6 +13,9 @@ namespace 工具 {
 
 using std::chrono::milliseconds;
 
+// How long a stop waits for the requests under way: against a silent peer one takes its whole time-out.
+constexpr milliseconds kStopGrace{200};
+
 std::string 登录注册C::注册请求() {
   thread_local std::mt19937_64 dice(std::random_device{}());
   return fmt::format("1001^{:016x}{:016x}^{}", dice(), dice(), toolSettings.testPassword);
@@ -32,7 +35,7 @@ void 登录注册C::开始压测() {
       std::erase_if(线程, [](const engine::ToolThread& thread) { return !thread.running(); });
       for (int i = 0; i < 每次线程数; ++i) 线程.emplace_back(发送请求);
     }
-    // Leaving stops and joins every burst that is still going.
+    engine::stopAll(线程, kStopGrace);
   });
 }
 
@@ -56,10 +59,7 @@ void 战斗管理器C::开始压测() {
   for (int i = 0; i < 线程数; ++i) 线程.emplace_back(发送请求);
 }
 
-void 战斗管理器C::停止压测() {
-  for (auto& thread : 线程) thread.stop();
-  线程.clear();
-}
+void 战斗管理器C::停止压测() { engine::stopAll(线程, kStopGrace); }
 
 void test测试性能::created() { _url = toolSettings.httpUrl; }
 

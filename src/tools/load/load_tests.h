@@ -1,6 +1,7 @@
 // Load on test servers: bursts of registrations over the text road and of enciphered lines, and single exchanges
 // with a TCP and an HTTP test peer. The bursts run on threads of their own, which touch only sockets and the log,
-// and end when they are stopped or the program closes.
+// and end when they are stopped or the program closes. A stop sends nothing more and does not wait for the requests
+// under way, which the program's end does.
 #pragma once
 
 #include <memory>

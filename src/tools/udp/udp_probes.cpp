@@ -85,10 +85,25 @@ void AsyncUdpClient::接收完成(const engine::Datagram& datagram) {
 }  // namespace AsyncClient
 
 void UDPClient1::UDPClient::start_client() {
+  const std::atomic<bool> 不停 = false;
+  start_client(不停);
+}
+
+void UDPClient1::UDPClient::start_client(const std::atomic<bool>& stopping) {
   engine::log("客户端启动");
   try {
+    // Its answer may come only to the address where the tools listen, loopback by default, and not to every address
+    // of the machine, as a socket that the first send bound would take it.
+    if (!bound) client.bind(toolSettings.udpListen, 0);
+    bound = true;
     client.sendTo(engine::toBytes("gggg"), toolSettings.probePeer, toolSettings.probePort);
-    auto datagram = client.receive();
+    // The wait goes a little at a time, so that a stop ends it at once; a stop is no failure, and the socket stays.
+    const auto 截止 = std::chrono::steady_clock::now() + engine::kToolTimeout;
+    while (!client.readable(std::chrono::milliseconds(50))) {
+      if (stopping) return;
+      if (std::chrono::steady_clock::now() >= 截止) engine::fail("timed out after {} ms", engine::kToolTimeout.count());
+    }
+    auto datagram = client.receive(std::chrono::milliseconds(0));
     engine::warn("{}", std::string(datagram.bytes.begin(), datagram.bytes.end()));
     receivePoint = std::move(datagram);
   } catch (const std::exception& error) {
@@ -106,7 +121,8 @@ void UDPC::started() {
 
 void UDPC::keyPressed(std::string_view key) {
   if (key != "Space" || engine::Input::typing() || 探测.running()) return;
-  探测 = engine::ToolThread([client = udpClient.get()](const std::atomic<bool>&) { client->start_client(); });
+  探测 = engine::ToolThread(
+      [client = udpClient.get()](const std::atomic<bool>& stopping) { client->start_client(stopping); });
 }
 
 void UDPC::destroyed() {

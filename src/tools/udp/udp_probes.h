@@ -39,16 +39,18 @@ class AsyncUdpClient {
 
 namespace UDPClient1 {
 
-// One probe: "gggg" to the peer of the settings, and one answer awaited for 5 s. A probe that gets none closes the
-// socket, and later probes send nothing.
+// One probe: "gggg" to the peer of the settings, from the address where the tools listen, and one answer awaited for
+// 5 s. A probe that gets none closes the socket, and later probes send nothing.
 class UDPClient {
  public:
   void start_client();
+  void start_client(const std::atomic<bool>& stopping);  // Which ends the wait at once.
 
   std::optional<engine::Datagram> receivePoint;
 
  private:
   engine::UdpSocket client;
+  bool bound = false;
 };
 
 }  // namespace UDPClient1

@@ -126,8 +126,7 @@ void 累计消费C::礼包预览(int index) const {
   父物体.destroyChildren();
   for (const auto& 奖励 : 奖励list) {
     const auto 格 = node().descendant("预览预制体").clone(父物体);
-    const bool 秘诀 = 奖励.类型() == 奖励类型::武功秘诀;
-    格.text("预览名字").set(奖励Data::根据类型id获取name(奖励.奖励类型, 奖励.奖励id, 秘诀 ? 奖励.奖励num : 0));
+    格.text("预览名字").set(奖励Data::名字(奖励));
     格.text("预览数量").set("数量:{}", 奖励格::数量(奖励));
 
     奖励格::显示图标(格.child("预览详情"), 奖励);
