@@ -72,7 +72,7 @@ struct Runner {
 };
 
 int orchestrate(const std::vector<std::string>& arguments) {
-  int runs = 5, battles = 100;
+  int runs = 5, battles = 150;
   bench::Results results;
   for (auto word = arguments.begin(); word != arguments.end(); ++word) {
     const auto value = [&] {

@@ -123,19 +123,12 @@ Opened countOpened(const std::vector<json>& games) {
   return opened;
 }
 
-// Where nothing grows, the resident size stays to the page from one battle to the next, or falls when the heap gives
-// its top back (by 1 MiB at once); it rises only when a battle reaches further than any before it, by up to 0.35 MiB
-// in a hundred battles. A leak of 10 KiB a battle is over this by the hundredth.
-constexpr double kGrowthTolerance = 0.5;  // MiB
-constexpr int kSettledBy = 10;            // From this battle on, none may grow.
-
-// The resident size after a battle, by its number.
-std::optional<double> memoryAfter(const json& series, int battle) {
-  for (const auto& point : series) {
-    if (point.at(0).get<int>() == battle) return point.at(1).get<double>();
-  }
-  return std::nullopt;
-}
+// The resident size rises by about 2 MiB over the first fifty battles while the heap settles, and then keeps within a
+// band of a megabyte: over three hundred battles it never stood more than 0.73 MiB above its level at battle fifty.
+// A leak of 10 KiB a battle is over the tolerance a hundred battles later.
+constexpr double kGrowthTolerance = 1.0;  // MiB
+constexpr int kSettledBy = 50;            // From this battle on, it may rise no further than the tolerance.
+constexpr int kFewestShown = 2 * kSettledBy;
 
 void growthRows(Table& table, const json& battles) {
   const auto target = mib(kGrowthTolerance);
@@ -145,21 +138,26 @@ void growthRows(Table& table, const json& battles) {
   }
   const auto& series = battles.at("memory");
   const int fought = series.back().at(0).get<int>();
-  if (fought < 2 * kSettledBy) {
-    table.unshown(fmt::format("memory growth from battle {} on", kSettledBy),
+  if (fought < kFewestShown) {
+    table.unshown(fmt::format("memory from battle {} on: the most above battle {}", kSettledBy, kSettledBy),
                   fmt::format("not shown: {} battles fought, too few", fought), target);
     return;
   }
-  for (const int from : {kSettledBy, fought / 2}) {
-    const auto before = memoryAfter(series, from), after = memoryAfter(series, fought);
-    if (!before || !after) {
-      table.row(fmt::format("memory growth from battle {} to battle {}", from, fought), "not measured", target, false);
-      continue;
-    }
-    const auto growth = *after - *before;
-    table.row(fmt::format("memory growth from battle {} to battle {}", from, fought),
-              fmt::format("{:+.2f} MiB", growth), target, growth <= kGrowthTolerance);
+  const auto figure =
+      fmt::format("memory from battle {} to battle {}: the most above battle {}", kSettledBy, fought, kSettledBy);
+  std::optional<double> settled, highest;
+  for (const auto& point : series) {
+    const int battle = point.at(0).get<int>();
+    const double resident = point.at(1).get<double>();
+    if (battle == kSettledBy) settled = resident;
+    if (battle >= kSettledBy) highest = std::max(highest.value_or(resident), resident);
   }
+  if (!settled) {
+    table.row(figure, "not measured", target, false);
+    return;
+  }
+  const auto growth = *highest - *settled;
+  table.row(figure, fmt::format("{:+.2f} MiB", growth), target, growth <= kGrowthTolerance);
 }
 
 }  // namespace

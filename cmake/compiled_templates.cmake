@@ -39,7 +39,27 @@ function(compile_templates name)
     COMMENT "Listing the compiled templates of ${name}"
     VERBATIM)
 
-  add_library(${name} OBJECT ${outputs} ${loader})
+  # A compiled template is a few kilobytes of data under a Qt header that takes the compiler two seconds to read, so
+  # they are compiled fifty to a file, which reads that header once. It names them from their own folder, so that every
+  # checkout's build is the same text and hits the same cache.
+  set(sources ${outputs} ${loader})
+  set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
+  list(LENGTH sources count)
+  math(EXPR last "${count} - 1")
+  set(batches "")
+  foreach(first RANGE 0 ${last} 50)
+    list(SUBLIST sources ${first} 50 members)
+    set(lines "")
+    foreach(member ${members})
+      cmake_path(GET member FILENAME file)
+      string(APPEND lines "#include \"${file}\"\n")
+    endforeach()
+    math(EXPR number "${first} / 50")
+    file(CONFIGURE OUTPUT ${folder}/batch-${number}.cpp CONTENT "${lines}" @ONLY)
+    list(APPEND batches ${folder}/batch-${number}.cpp)
+  endforeach()
+
+  add_library(${name} OBJECT ${batches} ${sources})
   target_link_libraries(${name} PRIVATE Qt6::Qml)
   # Objects do not travel through other libraries on their own.
   target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
