@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/private/box_item.h"
 #include "engine/private/picture_library.h"
+#include "engine/private/pixels.h"
 #include "engine/private/stage.h"
 #include "engine/private/text_item.h"
 #include "engine/private/turns.h"
@@ -69,17 +70,6 @@ void layOutBelow(QQuickItem& item) {
 }
 
 }  // namespace
-
-QImage multiplied(QImage image, const QColor& tint) {
-  const int a = tint.alpha(), r = tint.red() * a, g = tint.green() * a, b = tint.blue() * a;
-  for (int y = 0; y < image.height(); ++y) {
-    for (auto& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
-      pixel =
-          qRgba(qRed(pixel) * r / 65025, qGreen(pixel) * g / 65025, qBlue(pixel) * b / 65025, qAlpha(pixel) * a / 255);
-    }
-  }
-  return image;
-}
 
 void DrawnItem::redraw() {
   setFlag(ItemHasContents);

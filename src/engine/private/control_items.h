@@ -21,8 +21,6 @@ inline QColor toQt(Color color) {
 
 inline Color fromQt(const QColor& color) { return {color.redF(), color.greenF(), color.blueF(), color.alphaF()}; }
 
-QImage multiplied(QImage image, const QColor& tint);
-
 // An item that draws one image, made for the pixels that it has on the screen. One that lies wholly outside what an
 // ancestor clips to, such as the rows of a long list scrolled out of view, is not drawn until it comes into view.
 class DrawnItem : public NodeItem {

@@ -7,7 +7,7 @@
 #include <QTextLayout>
 
 #include "engine/markup.h"
-#include "engine/private/grown.h"
+#include "engine/private/pixels.h"
 
 namespace engine {
 namespace {

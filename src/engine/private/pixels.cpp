@@ -1,6 +1,7 @@
-#include "engine/private/grown.h"
+#include "engine/private/pixels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -91,6 +92,27 @@ void fillByCoverage(QImage& image, const QImage& coverage, const QColor& colour)
       to[x] = qRgba(red * a / 255, green * a / 255, blue * a / 255, a);
     }
   }
+}
+
+// Each of the four channels has 256 values, so a table of what each becomes is quicker than working each pixel out.
+QImage multiplied(QImage image, const QColor& tint) {
+  const int alpha = tint.alpha();
+  const std::array<int, 4> factors{tint.blue() * alpha, tint.green() * alpha, tint.red() * alpha, 255 * alpha};
+  std::array<std::array<QRgb, 256>, 4> becomes{};
+  for (std::size_t channel = 0; channel < 4; ++channel) {
+    for (int value = 0; value < 256; ++value) {
+      becomes[channel][std::size_t(value)] = QRgb(value * factors[channel] / 65025) << (8 * channel);
+    }
+  }
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = row[x];
+      row[x] = becomes[0][pixel & 0xff] | becomes[1][(pixel >> 8) & 0xff] | becomes[2][(pixel >> 16) & 0xff] |
+               becomes[3][pixel >> 24];
+    }
+  }
+  return image;
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// Coverage grown outwards, for outlines that follow a shape.
+// Loops over every pixel of an image: coverage grown outwards, for outlines that follow a shape, and tints.
 #pragma once
 
 #include <QColor>
@@ -11,5 +11,8 @@ QImage grownBy(const QImage& image, qreal radius);
 
 // Each pixel of a premultiplied image set to the colour, at the strength of the coverage (an Alpha8 image of its size).
 void fillByCoverage(QImage& image, const QImage& coverage, const QColor& colour);
+
+// A premultiplied image with each channel multiplied by the tint's, and its alpha by the tint's alpha.
+QImage multiplied(QImage image, const QColor& tint);
 
 }  // namespace engine

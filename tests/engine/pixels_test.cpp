@@ -1,4 +1,6 @@
-#include "engine/private/grown.h"
+#include "engine/private/pixels.h"
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,33 @@ TEST(Grown, MatchesTheDiscPixelForPixel) {
       }
     }
   }
+}
+
+// Each channel is scaled by its own part of the tint, and alpha by the tint's alpha: a red tint keeps red, not blue.
+TEST(Tinted, EachChannelIsScaledByItsOwnPartOfTheTint) {
+  QImage image(4, 1, QImage::Format_ARGB32_Premultiplied);
+  const std::array<QRgb, 4> pixels{qRgba(255, 255, 255, 255), qRgba(200, 100, 50, 200), qRgba(0, 0, 0, 0),
+                                   qRgba(10, 20, 30, 40)};
+  for (int x = 0; x < 4; ++x) image.setPixel(x, 0, pixels[std::size_t(x)]);
+  struct Case {
+    QColor tint;
+    std::array<QRgb, 4> expected;
+  };
+  const Case cases[] = {
+      {Qt::white, pixels},
+      {QColor(255, 0, 0), {qRgba(255, 0, 0, 255), qRgba(200, 0, 0, 200), qRgba(0, 0, 0, 0), qRgba(10, 0, 0, 40)}},
+      {QColor(0, 0, 255, 128), {qRgba(0, 0, 128, 128), qRgba(0, 0, 25, 100), qRgba(0, 0, 0, 0), qRgba(0, 0, 15, 20)}},
+      {QColor(255, 128, 64, 255),
+       {qRgba(255, 128, 64, 255), qRgba(200, 50, 12, 200), qRgba(0, 0, 0, 0), qRgba(10, 10, 7, 40)}},
+  };
+  for (const auto& [tint, expected] : cases) {
+    const auto tinted = engine::multiplied(image, tint);
+    for (int x = 0; x < 4; ++x) {
+      EXPECT_EQ(tinted.pixel(x, 0), expected[std::size_t(x)])
+          << tint.name(QColor::HexArgb).toStdString() << " at " << x;
+    }
+  }
+  EXPECT_EQ(image.pixel(1, 0), pixels[1]) << "the image given stays as it was";
 }
 
 }  // namespace
