@@ -157,6 +157,15 @@ TEST_F(Replay, TheNumbersAfterAWaitAreDrawnWhileItLastsAndTakenAsTheyAreShown) {
   EXPECT_EQ(engine::drawingsAhead(), 0U);
 }
 
+// The great skill's animation fills the screen with the largest pictures that a battle shows: the wait before it draws
+// them, each once, and a battle closed before it forgets them.
+TEST_F(Replay, TheWaitBeforeAGreatSkillDrawsItsAnimationsPictures) {
+  play(report("00 02 0300  43 03 00 8200" + kLongWait));
+  EXPECT_EQ(engine::drawingsAhead(), 8U);  // as many of its ten as there is room for at this window's pixels
+  UIManager::instance->关闭所有UI();
+  EXPECT_EQ(engine::drawingsAhead(), 0U);
+}
+
 TEST_F(Replay, ARevivedUnitFallsAndStandsAgain) {
   play(report("02 0a 00 02 d0070000 00000000  0e 07 00 00 00 58020000" + kLongWait));
   harness.wait(1.3s);

@@ -186,6 +186,7 @@ void 战斗UICnew::被反击指令(Reply& in) {
 // report is left for the op itself to meet.
 void 战斗UICnew::预画下一段(Reply in) {
   std::vector<int> 亮出特效;  // by skill: their pictures come after the numbers, which are more of them and sooner
+  std::vector<int> 大技能们;
   while (in.remaining() >= 2) {
     const int 指令 = in.u8(), 长度 = in.u8();
     if (长度 > in.remaining()) break;
@@ -201,6 +202,8 @@ void 战斗UICnew::预画下一段(Reply in) {
         亮出特效.push_back(这一击.技能ID);
       }
       if (目标 && !这一击.闪避) 目标->预画伤害弹字(这一击.结果, 指令 == 被技能);
+    } else if (指令 == 大技能 && 长度 >= 3) {
+      大技能们.push_back(in.skip(1).i16());
     } else if (指令 == 被反击 && 长度 >= 11) {
       const auto 这一击 = 读取反击(in);
       if (auto* 目标 = 找单位(这一击.在左边, 这一击.序号)) 目标->预画伤害弹字(这一击.结果, false);
@@ -209,6 +212,7 @@ void 战斗UICnew::预画下一段(Reply in) {
   }
   if (!poolMgr::instance) return;
   for (const int 技能ID : 亮出特效) poolMgr::instance->预画技能特效(技能ID);
+  for (const int 大技能ID : 大技能们) poolMgr::instance->预画大技能动画(大技能ID);
 }
 
 // This op alone gives the side before the index.

@@ -137,6 +137,10 @@ void poolMgr::播放大技能动画(int 大技能ID) {
   if (const auto 动画 = 大技能动画(大技能ID)) start(播放全屏动画(动画, 大技能ID == 盘古技能 ? 3.8s : 3s));
 }
 
+void poolMgr::预画大技能动画(int 大技能ID) {
+  if (const auto 动画 = 大技能动画(大技能ID)) 动画.drawPicturesInSpareTime();
+}
+
 Routine poolMgr::播放全屏动画(Node 动画, engine::Seconds 时长) {
   动画.show();
   co_await playThrough(动画, 时长);

@@ -38,6 +38,8 @@ class poolMgr : public engine::Component {
   void 播放弹字特效_战斗(int 特效ID, 战斗单位C& 单位, engine::Vec2 offset, int 血量, bool 特效是技能产出);
 
   void 播放大技能动画(int 大技能ID);
+  // The same for a great skill's animation, which fills the screen with the largest pictures of a battle.
+  void 预画大技能动画(int 大技能ID);
   void 播放对白(const engine::Text& 对白组件, int 对话ID);
 
  private:
