@@ -1,11 +1,21 @@
 #include "engine/save.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 
+#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/checked.h"
 #include "engine/codecs.h"
@@ -31,15 +41,93 @@ std::string readFile(const char* name) {
   return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
+// Pushes a replaced file onto the disk, then its folder, so that the renaming lasts too. That can take tens of
+// milliseconds, so it is done beside the frame, by one short-lived thread at a time, which goes round again while
+// files were replaced during its round. A process killed before it ends loses nothing that a restart would read: the
+// renamed file is the system's already.
+class DiskSync {
+ public:
+  void ask(const QString& path) {
+    {
+      const std::lock_guard lock(mutex_);
+      if (std::ranges::find(paths_, path.toStdString()) == paths_.end()) paths_.push_back(path.toStdString());
+      if (std::exchange(running_, true)) return;
+    }
+    std::thread([this] { run(); }).detach();
+  }
+
+ private:
+  void run() {
+    for (;;) {
+      std::vector<std::string> paths;
+      {
+        const std::lock_guard lock(mutex_);
+        if (paths_.empty()) {
+          running_ = false;
+          return;
+        }
+        paths.swap(paths_);
+      }
+      for (const auto& path : paths) {
+        syncPath(path, O_RDONLY);
+        syncPath(std::filesystem::path(path).parent_path().string(), O_RDONLY | O_DIRECTORY);
+      }
+    }
+  }
+
+  static void syncPath(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+  }
+
+  std::mutex mutex_;
+  std::vector<std::string> paths_;
+  bool running_ = false;
+};
+
+// Never destroyed: a round may still run while the program ends.
+DiskSync& diskSync() {
+  static auto* sync = new DiskSync;
+  return *sync;
+}
+
+// Replaces the file whole, by a file written beside it and renamed over it: whenever the process is killed, the old
+// file or the new one is there, and once this returns a restart reads the new one.
+bool replaceFile(const QString& path, std::string_view content, mode_t mode, std::string& error) {
+  auto written = path.toStdString() + ".XXXXXX";  // The six letters that an unfinished copy is known by.
+  const int fd = ::mkstemp(written.data());
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  bool ok = ::fchmod(fd, mode) == 0;
+  for (std::size_t done = 0; ok && done < content.size();) {
+    const auto wrote = ::write(fd, content.data() + done, content.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    ok = wrote > 0;
+    if (ok) done += static_cast<std::size_t>(wrote);
+    else error = wrote < 0 ? std::strerror(errno) : "nothing was written";
+  }
+  if (error.empty() && !ok) error = std::strerror(errno);
+  if (::close(fd) != 0 && ok) ok = false, error = std::strerror(errno);
+  if (ok && ::rename(written.c_str(), path.toStdString().c_str()) != 0) ok = false, error = std::strerror(errno);
+  if (!ok) {
+    ::unlink(written.c_str());
+    return false;
+  }
+  diskSync().ask(path);
+  return true;
+}
+
 // A full disk should not stop play: the values stay in memory, and the next change tries again.
 void writeFile(const char* name, std::string_view content) {
   if (!directory) return;
-  QSaveFile file(directory->filePath(name));
-  if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
-    file.write(content.data(), content.size());
-    if (file.commit()) return;
+  std::string error;
+  if (!replaceFile(directory->filePath(name), content, S_IRUSR | S_IWUSR, error)) {
+    reportFault(fmt::format("cannot write {}: {}", name, error));
   }
-  reportFault(fmt::format("cannot write {}: {}", name, file.errorString().toStdString()));
 }
 
 void setAside(const char* name) {
@@ -104,9 +192,9 @@ bool writeText(const std::string& fileName, std::string_view text) {
   if (!directory || fileName.empty() || fileName.find('/') != std::string::npos || fileName.starts_with('.')) {
     return false;
   }
-  QSaveFile file(directory->filePath(QString::fromStdString(fileName)));
-  return file.open(QIODevice::WriteOnly) &&
-         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) && file.commit();
+  std::string error;
+  return replaceFile(directory->filePath(QString::fromStdString(fileName)), text, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH,
+                     error);
 }
 
 std::string folder() { return directory ? directory->path().toStdString() : std::string(); }
