@@ -136,10 +136,12 @@ void Lifecycle::forEachEnabled(std::string_view step, const std::function<void(C
   }
 }
 
+// Each step, and most components started long ago: only the new ones pay for the guard.
 void Lifecycle::start() {
-  forEachEnabled("started", [](Component& component) {
-    if (!std::exchange(component.started_, true)) component.started();
-  });
+  for (const auto& component : Components(running)) {
+    if (!component->enabled_ || std::exchange(component->started_, true)) continue;
+    guarded("started", [&] { component->started(); });
+  }
 }
 
 void Lifecycle::fixedStep() {

@@ -56,16 +56,21 @@ bool isDrawn(const QQuickItem& item) {
 
 // False for an item and its own ancestor, either way round.
 bool isDrawnOver(QQuickItem& upper, QQuickItem& lower) {
-  const auto lineOf = [](QQuickItem* item) {
-    std::vector<QQuickItem*> line;
-    for (; item; item = item->parentItem()) line.insert(line.begin(), item);
-    return line;
+  const auto depthOf = [](const QQuickItem* item) {
+    int depth = 0;
+    for (; item; item = item->parentItem()) ++depth;
+    return depth;
   };
-  const auto upperLine = lineOf(&upper), lowerLine = lineOf(&lower);
-  const auto [a, b] = std::ranges::mismatch(upperLine, lowerLine);
-  if (a == upperLine.begin() || a == upperLine.end() || b == lowerLine.end()) return false;
-  const auto siblings = (*a)->parentItem()->childItems();
-  return std::pair((*a)->z(), siblings.indexOf(*a)) > std::pair((*b)->z(), siblings.indexOf(*b));
+  auto *a = &upper, *b = &lower;
+  auto aDepth = depthOf(a), bDepth = depthOf(b);
+  for (; aDepth > bDepth; --aDepth) a = a->parentItem();
+  for (; bDepth > aDepth; --bDepth) b = b->parentItem();
+  if (a == b) return false;
+  // Up to the two siblings under the nearest common ancestor, if the two share a tree at all.
+  while (a->parentItem() != b->parentItem()) a = a->parentItem(), b = b->parentItem();
+  if (!a->parentItem()) return false;
+  const auto siblings = a->parentItem()->childItems();
+  return std::pair(a->z(), siblings.indexOf(a)) > std::pair(b->z(), siblings.indexOf(b));
 }
 
 // The item's centre in the window. What is scrolled out of view counts as lying just within the edge of its view.

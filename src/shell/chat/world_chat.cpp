@@ -29,6 +29,7 @@ void 世界消息C::created() {
 
   大图 = node().descendant("大图");
   传音页面 = node().descendant("传音页面");
+  聊天父物体 = node().descendant("聊天父物体");
   operation("打开大图", [this] { 打开大图(); });
   operation("关闭大图", [this] { 大图.hide(); });
   operation("打开传音页面", [this] { 传音页面.show(); });
@@ -42,7 +43,7 @@ void 世界消息C::started() {
 }
 
 void 世界消息C::frame() {
-  if (小框待重画 && !node().descendant("聊天父物体").covered()) 显示小聊天框();
+  if (小框待重画 && !聊天父物体.covered()) 显示小聊天框();
   if (刷新传音倒计时 <= 0s) 刷新传音方法();
   else 刷新传音倒计时 -= engine::time::delta();
 }
@@ -78,7 +79,6 @@ void 世界消息C::添加聊天信息(std::string info) {
 // they wait until the box is in sight again. The rows and their emojis are made once and filled again each time:
 // making them anew after every battle scattered what they hold across the heap.
 void 世界消息C::显示小聊天框() {
-  const auto 聊天父物体 = node().descendant("聊天父物体");
   小框待重画 = 聊天父物体.covered();
   if (小框待重画) return;
   const auto 行模板 = node().child("聊天行"), 表情Obj = node().child("表情");

@@ -36,7 +36,7 @@ class 世界消息C : public engine::Component {
   void 发送传音方法();
   void 传音返回处理(const Reply& reply);
 
-  engine::Node 大图, 传音页面;
+  engine::Node 大图, 传音页面, 聊天父物体;
   std::string 存档键;
   std::vector<std::string> 存储的显示列表;  // The oldest first.
   engine::Seconds 刷新传音倒计时{5};
