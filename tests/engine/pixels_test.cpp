@@ -112,4 +112,24 @@ TEST(Tinted, EachChannelIsScaledByItsOwnPartOfTheTint) {
   EXPECT_EQ(image.pixel(1, 0), pixels[1]) << "the image given stays as it was";
 }
 
+TEST(Tinted, AnOpaquePictureMadeTranslucentKeepsItsAlpha) {
+  QImage image(2, 1, QImage::Format_RGB32);
+  image.fill(qRgb(200, 100, 50));
+  const auto tinted = engine::multiplied(image, QColor(255, 255, 255, 128));
+  EXPECT_TRUE(tinted.hasAlphaChannel());
+  EXPECT_EQ(qAlpha(tinted.pixel(1, 0)), 128);
+}
+
+TEST(Opaque, OnlyWhenNoPixelLetsAnythingThrough) {
+  QImage image(300, 2, QImage::Format_ARGB32_Premultiplied);
+  image.fill(qRgb(10, 20, 30));
+  EXPECT_TRUE(engine::opaque(image));
+  image.setPixel(299, 1, qRgba(10, 20, 30, 254));
+  EXPECT_FALSE(engine::opaque(image)) << "the last pixel of the last row";
+  EXPECT_TRUE(engine::opaque(QImage(3, 3, QImage::Format_RGB32)));
+  QImage coverage(3, 3, QImage::Format_Alpha8);
+  coverage.fill(255);
+  EXPECT_FALSE(engine::opaque(coverage)) << "only 32-bit images are looked at";
+}
+
 }  // namespace

@@ -113,7 +113,8 @@ QSGNode* DrawnItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
   if (std::exchange(shownImage_, image.cacheKey()) != image.cacheKey() || !old) {
     node->setOwnsTexture(true);
-    node->setTexture(window()->createTextureFromImage(image));
+    node->setTexture(window()->createTextureFromImage(
+        image, image.hasAlphaChannel() ? QQuickWindow::CreateTextureOptions() : QQuickWindow::TextureIsOpaque));
     node->setFiltering(QSGTexture::Linear);
   }
   const auto toPixels = QTransform::fromScale(image.width() / area.width(), image.height() / area.height());

@@ -7,6 +7,7 @@
 
 #include <QCache>
 
+#include "engine/private/pixels.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ struct Ahead {
   Placed take() { return drawing ? std::move(*drawing) : make(); }
   bool stale() const { return time::game() - asked > 10s; }
 };
+// Smaller pictures hide too little to be worth the look at every pixel.
+constexpr int kLargePicture = 256 * 256;
 constexpr std::size_t kMostAhead = 48;
 constexpr qint64 kMostAheadBytes = 16 << 20;
 // Used, as the caches are, by the thread that owns the items and by their drawing, which never run at once.
@@ -157,6 +160,13 @@ Placed sharedPlaced(const QString& key, const std::function<Placed()>& make, Dra
   auto ahead = ordinary ? std::nullopt : takeAhead(key, kind);
   auto placed = ordinary ? *ordinary : ahead ? std::move(*ahead) : make();
   delete ordinary;
+  // Qt's software renderer paints nothing that lies under an opaque picture, such as a screen's landscape over the
+  // screens below it; a large one is looked at once, here, and kept in a format without alpha if it has none.
+  if ((kind == Drawn::picture || kind == Drawn::lasting) &&
+      placed.image.format() == QImage::Format_ARGB32_Premultiplied &&
+      placed.image.width() * placed.image.height() >= kLargePicture && opaque(placed.image)) {
+    placed.image.reinterpretAsFormat(QImage::Format_RGB32);
+  }
   const auto cost = placed.image.sizeInBytes();
   cacheOf(kind).insert(key, new Placed(placed), cost);
   if (kind == Drawn::lasting) shareRoomForPictures();

@@ -96,6 +96,8 @@ void fillByCoverage(QImage& image, const QImage& coverage, const QColor& colour)
 
 // Each of the four channels has 256 values, so a table of what each becomes is quicker than working each pixel out.
 QImage multiplied(QImage image, const QColor& tint) {
+  // A picture kept as opaque may be made translucent.
+  if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
   const int alpha = tint.alpha();
   const std::array<int, 4> factors{tint.blue() * alpha, tint.green() * alpha, tint.red() * alpha, 255 * alpha};
   std::array<std::array<QRgb, 256>, 4> becomes{};
@@ -113,6 +115,16 @@ QImage multiplied(QImage image, const QColor& tint) {
     }
   }
   return image;
+}
+
+bool opaque(const QImage& image) {
+  if (!image.hasAlphaChannel()) return true;
+  if (image.depth() != 32) return false;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (!std::all_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
+  }
+  return true;
 }
 
 }  // namespace engine
