@@ -18,7 +18,13 @@ Item {
         anchors.fill: parent
         clip: true
 
-        Picture { anchors.bottom: parent.bottom; width: parent.width; height: width * 16 / 9; source: "scene/night" }
+        // The main page's own night, drawn once for the whole canvas, made small here rather than drawn again.
+        Landscape {
+            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            transformOrigin: Item.Bottom
+            scale: parent.width / width
+            time: "night"
+        }
         Box { anchors.fill: parent; color: Theme.well; border { width: 2; color: Theme.hairline } }
     }
     Column {
