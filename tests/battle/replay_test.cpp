@@ -15,6 +15,7 @@
 
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -27,7 +28,10 @@ const std::string kEntry = "02 01  e803 e8030000 00  e903 84030000 00  ea03 d007
 
 const std::string kLongWait = " 00 02 3c00";
 
-std::string counted(const std::string& list) { return fmt::format(" {:02x}00 {}", engine::fromHex(list).size(), list); }
+std::string counted(const std::string& list) {
+  const auto size = engine::fromHex(list).size();
+  return fmt::format(" {:02x}{:02x} {}", size & 0xff, size >> 8, list);
+}
 
 std::string report(const std::string& script, int grade = 0, const std::string& words = "") {
   return fmt::format("01 {:02x} 6400 5000", grade) + counted(kEntry) + counted("2d01 0002") + counted(script) +
@@ -91,6 +95,20 @@ class Replay : public GameTest {
   }
 
   bool showing(const std::string& screen) { return UIManager::instance->页面显示中(screen); }
+  // The battle screen's effects of that skill, in use or kept by the pool.
+  static long effectsOf(int skill) {
+    return std::ranges::count_if(UIManager::instance->已创建页面("战斗").descendants(), [&](const auto& node) {
+      return node.name() == "技能特效" && node.template get<技能特效>().技能ID == skill;
+    });
+  }
+  // Plays a battle's report to its end and closes the battle.
+  void fight(const std::string& battle) {
+    Reply reply(engine::fromHex("01" + kSettlement + battle));
+    解析返回字节工具::通用战斗结果返回处理(reply);
+    解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
+    harness.wait(10s);
+    UIManager::instance->关闭所有UI();
+  }
   bool seen(const std::string& name) { return !finger.findAll(name).empty(); }
   std::string textOf(const std::string& name) { return finger.find(name).text; }
 };
@@ -202,60 +220,89 @@ TEST_F(Replay, EverySkillHasAnEffectThatReturnsToThePoolOnce) {
 }
 
 // The first effect of a skill takes long to make, so as many as strike at once are made as the report arrives; the
-// pool keeps them, and battle after battle makes nothing more. A battle that strikes fewer at once leaves fewer kept,
-// so the pool does not grow each time a battle strikes more than all before it.
+// pool keeps them, and battle after battle makes nothing more, even after a battle that strikes fewer at once.
 TEST_F(Replay, ASkillsEffectIsMadeAsItsReportArrivesAndLaterBattlesMakeNoMore) {
   // Skill 7 strikes both units on the left at once, and once more when their effects are over; then the great skill
   // 开天辟地.
   const auto strike = [](const char* unit) { return fmt::format("04 0b 64 {} 07 eb030000 e5030000 ", unit); };
   const auto battle = report(strike("00") + strike("0a") + "00 02 0200 " + strike("00") + "43 03 00 8200" + kLongWait);
-  const auto nodesNamed = [](const std::string& name) {
-    const auto all = UIManager::instance->已创建页面("战斗").descendants();
-    return std::ranges::count_if(all, [&](const auto& node) { return name.empty() || node.name() == name; });
-  };
   const auto lighter = report(strike("00") + "00 02 0200 " + strike("0a") + kLongWait);
   std::vector<long> effects, nodes;
   for (int fought = 0; fought < 5; ++fought) {
     Reply reply(engine::fromHex("01" + kSettlement + (fought == 3 ? lighter : battle)));
     解析返回字节工具::通用战斗结果返回处理(reply);
     解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
-    effects.push_back(nodesNamed("技能特效"));
+    effects.push_back(effectsOf(7));
     harness.wait(10s);
     UIManager::instance->关闭所有UI();
-    nodes.push_back(nodesNamed(""));
+    nodes.push_back(std::ssize(UIManager::instance->已创建页面("战斗").descendants()));
   }
-  EXPECT_THAT(effects, ElementsAre(2, 2, 2, 1, 2));
-  EXPECT_THAT(nodes, ElementsAre(nodes.at(0), nodes.at(0), nodes.at(0), nodes.at(0) - 1, nodes.at(0)));
+  EXPECT_THAT(effects, ElementsAre(2, 2, 2, 2, 2));
+  EXPECT_THAT(nodes, Each(nodes.at(0)));
+}
 
-  // A battle without skill 7 lets its effects go, and keeps only those of its own skill, 9.
-  const auto other = report(std::string("04 0b 64 00 09 eb030000 e5030000 ") + kLongWait);
-  Reply reply(engine::fromHex("01" + kSettlement + other));
-  解析返回字节工具::通用战斗结果返回处理(reply);
-  解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
-  const auto all = UIManager::instance->已创建页面("战斗").descendants();
-  EXPECT_EQ(std::ranges::count_if(all, [](const auto& node) { return node.name() == "技能特效"; }), 1);
-  EXPECT_EQ(
-      std::ranges::count_if(
-          all, [](const auto& node) { return node.name() == "技能特效" && node.template get<技能特效>().技能ID == 9; }),
-      1);
+// Between battles the pool keeps no more than a bound, about two battles' worth, and lets go first of the skills fought
+// the longest ago; a battle's own need is made whatever it is.
+TEST_F(Replay, ThePoolKeepsABoundedNumberOfEffectsLettingTheOldestSkillsGo) {
+  const auto strikes = [](int skill, int count) {
+    std::string script;
+    for (int k = 0; k < count; ++k) script += fmt::format("04 0b 64 00 {:02x} eb030000 e5030000 ", skill);
+    return report(script + kLongWait);
+  };
+  fight(strikes(9, 3));
+  fight(strikes(7, 30));
+  EXPECT_EQ(effectsOf(9), 3) << "kept, though the last battle had no use for them";
+
+  fight(strikes(3, 6));
+  EXPECT_EQ(effectsOf(9), 0) << "the skill fought the longest ago goes first";
+  EXPECT_EQ(effectsOf(7), 30);
+  EXPECT_EQ(effectsOf(3), 6);
+
+  fight(strikes(9, 2));
+  EXPECT_EQ(effectsOf(7), 28);
+  EXPECT_EQ(effectsOf(3), 6);
+
+  fight(strikes(7, 40));
+  EXPECT_EQ(effectsOf(7), 40);
+  EXPECT_EQ(effectsOf(3) + effectsOf(9), 0);
+}
+
+// Strikes that fall close together need effects of their own while the battle plays, but that is rare: once the
+// battle is over the pool lets those go, and keeps as many of each skill as one of its strikes has shown.
+TEST_F(Replay, WhatStrikesCloseTogetherNeededGoesOnceTheBattleIsOver) {
+  const auto both = std::string("04 0b 64 00 07 eb030000 e5030000 04 0b 64 0a 07 eb030000 e5030000 ");
+  const auto close = report(both + "00 02 0002 " + both + kLongWait);
+  for (int fought = 0; fought < 2; ++fought) {
+    Reply reply(engine::fromHex("01" + kSettlement + close));
+    解析返回字节工具::通用战斗结果返回处理(reply);
+    解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
+    EXPECT_EQ(effectsOf(7), 4) << "made as the report arrives";
+    harness.wait(10s);
+    UIManager::instance->关闭所有UI();
+    EXPECT_EQ(effectsOf(7), 4) << "the battle has only just closed";
+    harness.wait(1s);
+    EXPECT_EQ(effectsOf(7), 2);
+  }
+
+  fight(report("04 0b 64 00 07 eb030000 e5030000 " + kLongWait));
+  harness.wait(1s);
+  EXPECT_EQ(effectsOf(7), 2) << "a lone strike later leaves what a strike of two has shown";
 }
 
 // Effects outlive a short wait: strikes of one skill a fifth of a second apart are shown together, and so are made
 // together as the report arrives, with none made while the battle plays. A great skill holds the script up as a wait.
 TEST_F(Replay, StrikesCloserThanAnEffectLastsAreMadeTheirOwnEffects) {
-  const auto strike = [](const char* unit) { return fmt::format("04 0b 64 {} 07 eb030000 e5030000 ", unit); };
-  const auto nodesNamed = [](const std::string& name) {
-    const auto all = UIManager::instance->已创建页面("战斗").descendants();
-    return std::ranges::count_if(all, [&](const auto& node) { return node.name() == name; });
+  const auto strike = [](const char* unit, int skill) {
+    return fmt::format("04 0b 64 {} {:02x} eb030000 e5030000 ", unit, skill);
   };
-  for (const auto& [script, apart] : {std::pair{strike("00") + "00 02 0002 " + strike("0a"), 2},
-                                      std::pair{strike("00") + "43 03 00 8200 " + strike("0a"), 1}}) {
+  for (const auto& [script, skill, apart] : {std::tuple{strike("00", 7) + "00 02 0002 " + strike("0a", 7), 7, 2},
+                                             std::tuple{strike("00", 9) + "43 03 00 8200 " + strike("0a", 9), 9, 1}}) {
     Reply reply(engine::fromHex("01" + kSettlement + report(script + kLongWait)));
     解析返回字节工具::通用战斗结果返回处理(reply);
     解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
-    EXPECT_EQ(nodesNamed("技能特效"), apart) << script;
+    EXPECT_EQ(effectsOf(skill), apart) << script;
     harness.wait(10s);
-    EXPECT_EQ(nodesNamed("技能特效"), apart) << script;
+    EXPECT_EQ(effectsOf(skill), apart) << script;
     UIManager::instance->关闭所有UI();
   }
 }

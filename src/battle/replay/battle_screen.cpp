@@ -1,5 +1,6 @@
 #include "battle/replay/battle_screen.h"
 
+#include "battle/replay/effects/effect_pool.h"
 #include "battle/replay/effects/effect_words.h"
 #include "core/net/gateway.h"
 #include "core/ui/sound.h"
@@ -92,8 +93,12 @@ void 战斗UICnew::disabled() {
   engine::time::setScale(1);
   engine::save::store(速度存档键, 当前速度);
   engine::Text::forgetDrawnAhead();
-  // A battle frees what its replay and effects built; by then the frame has let go of its drawings too.
-  after(0.5s, engine::giveBackFreedMemory);
+  // A battle frees what its replay and effects built; by then the frame has let go of its drawings too, and every
+  // effect has come back to the pool.
+  after(0.5s, [] {
+    if (poolMgr::instance) poolMgr::instance->放下多余特效();
+    engine::giveBackFreedMemory();
+  });
   engine::collectScriptHeapWhenStill();
 }
 

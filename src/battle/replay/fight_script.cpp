@@ -117,7 +117,7 @@ Seconds 战斗UICnew::执行指令(int 指令, int 长度, Reply& in) {
 // effect lasts its lifetime, so strikes of one skill closer together than that share no effect.
 void 战斗UICnew::备好特效() const {
   const Seconds 相隔 = poolMgr::instance->特效存活时间() + 0.5s;
-  std::map<int, int> 最多;  // by skill
+  std::map<int, 技能特效需要> 各技能;
   for (const auto* 列表 : {&战报.第一轮战斗_战报, &战报.第二轮战斗_战报}) {
     Reply in(*列表);
     if (列表->empty()) continue;
@@ -138,12 +138,14 @@ void 战斗UICnew::备好特效() const {
         auto& 还在 = 出手[技能ID];
         std::erase_if(还在, [&](Seconds 那时) { return 时刻 - 那时 >= 相隔; });
         还在.push_back(时刻);
-        最多[技能ID] = std::max(最多[技能ID], engine::count(还在));
+        auto& 需要 = 各技能[技能ID];
+        需要.同时 = std::max(需要.同时, engine::count(还在));
+        需要.一击 = std::max(需要.一击, int(std::ranges::count(还在, 时刻)));
       }
       in.at(下一条);
     }
   }
-  poolMgr::instance->备好技能特效(最多);
+  poolMgr::instance->备好技能特效(各技能);
 }
 
 战斗单位C& 战斗UICnew::读取单位(Reply& in) {

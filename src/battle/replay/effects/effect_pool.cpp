@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "battle/replay/effects/effect_words.h"
 #include "battle/replay/effects/look_animation.h"
@@ -15,7 +16,8 @@ using engine::Routine;
 namespace {
 
 constexpr int 默认技能特效 = 45;
-constexpr int 特效字数量 = 48;  // Four at once on each of twelve units.
+constexpr int 特效字数量 = 48;    // Four at once on each of twelve units.
+constexpr int 技能特效上限 = 36;  // kept between battles: about two battles' worth
 constexpr int 盘古技能 = 130, 天魔技能 = 131;
 
 constexpr std::array 剧情对白组 = {
@@ -63,20 +65,52 @@ Node poolMgr::获取技能特效(int 技能ID) {
 }
 
 // The first of a skill's effects reads its motion's template, which takes a few frames' worth of time: they are made
-// while the battle loads. The pool keeps them for later battles, as it keeps every effect given back, but only those
-// of the latest battle, as many as it struck at once: keeping the most that any battle ever struck, or the skills of
-// every battle ever fought, would grow the pool, slowly and for good, each time a battle outdid all before it.
-void poolMgr::备好技能特效(const std::map<int, int>& 各技能个数) {
-  std::map<int, int> 各样子个数;  // Skills without a look of their own share the fallback's effects.
-  for (const auto& [技能ID, 个数] : 各技能个数) 各样子个数[有样子的技能(技能ID)] += 个数;
-  for (auto& [技能ID, 队列] : 技能队列字典) {
-    const auto 要 = 各样子个数.find(技能ID);
-    const int 个数 = 要 == 各样子个数.end() ? 0 : 要->second;
-    while (engine::count(队列) > 个数) 取出(队列).destroy();
+// while the battle loads, as many of each as the battle shows at once. Between battles the pool keeps, of each skill,
+// as many as one of its strikes has shown, for up to a fixed number of effects, letting go first of the skills that
+// were fought the longest ago. What strikes that came close together needed beyond that goes when the battle closes,
+// for they are rare. Keeping no more than the latest battle's need would make and drop effects each time the same
+// fighters met again, and that churn keeps the heap's resident size moving; keeping all that any battle ever needed
+// would grow the pool by steps, whenever strikes happened to fall together.
+void poolMgr::备好技能特效(const std::map<int, 技能特效需要>& 各技能) {
+  std::map<int, 技能特效需要> 各样子;  // Skills without a look of their own share the fallback's effects.
+  for (const auto& [技能ID, 需要] : 各技能) {
+    auto& 合计 = 各样子[有样子的技能(技能ID)];
+    合计.同时 += 需要.同时;
+    合计.一击 += 需要.一击;
   }
-  for (const auto& [技能ID, 个数] : 各样子个数) {
+  ++已备场数;
+  for (const auto& [技能ID, 需要] : 各样子) {
+    上次用到[技能ID] = 已备场数;
+    留下个数[技能ID] = std::max(留下个数[技能ID], 需要.一击);
+    技能队列字典[技能ID];
+  }
+
+  auto 要几个 = [&](int 技能ID) {
+    const auto 要 = 各样子.find(技能ID);
+    return 要 == 各样子.end() ? 0 : 要->second.同时;
+  };
+  int 将有 = 0;
+  for (const auto& [技能ID, 队列] : 技能队列字典) 将有 += std::max(engine::count(队列), 要几个(技能ID));
+  // What lies beyond the battle's need is let go of before the rest is made, so that the new take the old's room.
+  std::vector<int> 先放;
+  for (const auto& [技能ID, 队列] : 技能队列字典) 先放.push_back(技能ID);
+  std::ranges::stable_sort(先放, {}, [&](int 技能ID) { return 上次用到[技能ID]; });
+  for (const int 技能ID : 先放) {
     auto& 队列 = 技能队列字典[技能ID];
-    while (engine::count(队列) < 个数) 队列.push(新技能特效(技能ID));
+    while (将有 > 技能特效上限 && engine::count(队列) > 要几个(技能ID)) {
+      取出(队列).destroy();
+      --将有;
+    }
+  }
+  for (const auto& [技能ID, 需要] : 各样子) {
+    auto& 队列 = 技能队列字典[技能ID];
+    while (engine::count(队列) < 需要.同时) 队列.push(新技能特效(技能ID));
+  }
+}
+
+void poolMgr::放下多余特效() {
+  for (auto& [技能ID, 队列] : 技能队列字典) {
+    while (engine::count(队列) > 留下个数[技能ID]) 取出(队列).destroy();
   }
 }
 

@@ -11,6 +11,13 @@
 
 class 战斗单位C;
 
+// What a battle's report needs of one skill's effects: as many as it shows at once, and the most that one strike shows
+// (a strike of a group skill shows one on each of its targets).
+struct 技能特效需要 {
+  int 同时 = 0;
+  int 一击 = 0;
+};
+
 class poolMgr : public engine::Component {
  public:
   static inline engine::Instance<poolMgr> instance;
@@ -22,9 +29,11 @@ class poolMgr : public engine::Component {
   // Hidden until the borrower has placed and shown it. An id without a look of its own gets the fallback's.
   engine::Node 获取技能特效(int 技能ID);
   void 放回技能队列(const engine::Node& 技能, int 技能ID) { 技能队列字典[技能ID].push(技能); }
-  // As many of each skill's effects as a report strikes at once, by skill: the pool makes what it lacks and lets go
-  // of what it holds beyond that.
-  void 备好技能特效(const std::map<int, int>& 各技能个数);
+  // By skill, what a report needs: the pool makes what it lacks, and lets go of what it keeps for other skills while
+  // it holds more than its bound.
+  void 备好技能特效(const std::map<int, 技能特效需要>& 各技能);
+  // Once a battle is over: lets go of what its strikes needed beyond what one strike of each skill has shown.
+  void 放下多余特效();
   engine::Seconds 特效存活时间() const;  // how long each of them is shown
   // Has the pictures of that skill's effect drawn in the time that frames leave over, for it is about to be shown.
   void 预画技能特效(int 技能ID);
@@ -56,6 +65,9 @@ class poolMgr : public engine::Component {
 
   engine::Node 技能特效模板, 特效字模板, 闪字模板, 盘古动画, 天魔技能动画;
   std::map<int, std::queue<engine::Node>> 技能队列字典;
+  std::map<int, int> 上次用到;  // by skill: the number of the latest battle made ready that struck with it
+  std::map<int, int> 留下个数;  // by skill: the most that one of its strikes has shown
+  int 已备场数 = 0;
   std::queue<engine::Node> 闪字队列;
   std::vector<engine::Node> 通用特效字组;  // Those that are hidden are idle.
 };
