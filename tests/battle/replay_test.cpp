@@ -270,23 +270,29 @@ TEST_F(Replay, ThePoolKeepsABoundedNumberOfEffectsLettingTheOldestSkillsGo) {
 // Strikes that fall close together need effects of their own while the battle plays, but that is rare: once the
 // battle is over the pool lets those go, and keeps as many of each skill as one of its strikes has shown.
 TEST_F(Replay, WhatStrikesCloseTogetherNeededGoesOnceTheBattleIsOver) {
-  const auto both = std::string("04 0b 64 00 07 eb030000 e5030000 04 0b 64 0a 07 eb030000 e5030000 ");
-  const auto close = report(both + "00 02 0002 " + both + kLongWait);
-  for (int fought = 0; fought < 2; ++fought) {
-    Reply reply(engine::fromHex("01" + kSettlement + close));
-    解析返回字节工具::通用战斗结果返回处理(reply);
-    解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
-    EXPECT_EQ(effectsOf(7), 4) << "made as the report arrives";
-    harness.wait(10s);
-    UIManager::instance->关闭所有UI();
-    EXPECT_EQ(effectsOf(7), 4) << "the battle has only just closed";
-    harness.wait(1s);
-    EXPECT_EQ(effectsOf(7), 2);
+  // Both units on the left are struck at once, and again a fifth of a second later: by skill 7, or by two skills
+  // without a look of their own, which share the fallback's effects.
+  for (const auto& [first, second, look] : {std::tuple{7, 7, 7}, std::tuple{200, 201, 45}}) {
+    const auto both =
+        fmt::format("04 0b 64 00 {:02x} eb030000 e5030000 04 0b 64 0a {:02x} eb030000 e5030000 ", first, second);
+    const auto close = report(both + "00 02 0002 " + both + kLongWait);
+    for (int fought = 0; fought < 2; ++fought) {
+      Reply reply(engine::fromHex("01" + kSettlement + close));
+      解析返回字节工具::通用战斗结果返回处理(reply);
+      解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
+      EXPECT_EQ(effectsOf(look), 4) << "made as the report arrives, skill " << first;
+      harness.wait(10s);
+      UIManager::instance->关闭所有UI();
+      EXPECT_EQ(effectsOf(look), 4) << "the battle has only just closed, skill " << first;
+      harness.wait(1s);
+      EXPECT_EQ(effectsOf(look), 2) << "skill " << first;
+    }
   }
 
   fight(report("04 0b 64 00 07 eb030000 e5030000 " + kLongWait));
   harness.wait(1s);
   EXPECT_EQ(effectsOf(7), 2) << "a lone strike later leaves what a strike of two has shown";
+  EXPECT_EQ(effectsOf(45), 2) << "kept for skills not fought in the latest battle";
 }
 
 // Effects outlive a short wait: strikes of one skill a fifth of a second apart are shown together, and so are made

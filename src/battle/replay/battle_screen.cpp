@@ -93,12 +93,13 @@ void 战斗UICnew::disabled() {
   engine::time::setScale(1);
   engine::save::store(速度存档键, 当前速度);
   engine::Text::forgetDrawnAhead();
-  // A battle frees what its replay and effects built; by then the frame has let go of its drawings too, and every
-  // effect has come back to the pool.
-  after(0.5s, [] {
+  // Every effect has come back to the pool as the screen hid. What the pool lets go of now is freed as this frame
+  // ends, and by the time the freed memory is given back the frame has let go of the battle's drawings too. Playing
+  // a battle cancels both, should one start before then.
+  after(0s, [] {
     if (poolMgr::instance) poolMgr::instance->放下多余特效();
-    engine::giveBackFreedMemory();
   });
+  after(0.5s, engine::giveBackFreedMemory);
   engine::collectScriptHeapWhenStill();
 }
 

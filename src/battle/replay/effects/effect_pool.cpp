@@ -17,7 +17,7 @@ namespace {
 
 constexpr int 默认技能特效 = 45;
 constexpr int 特效字数量 = 48;    // Four at once on each of twelve units.
-constexpr int 技能特效上限 = 36;  // kept between battles: about two battles' worth
+constexpr int 技能特效上限 = 36;  // kept between battles: 4 to 6.5 MiB at most
 constexpr int 盘古技能 = 130, 天魔技能 = 131;
 
 constexpr std::array 剧情对白组 = {
@@ -66,11 +66,12 @@ Node poolMgr::获取技能特效(int 技能ID) {
 
 // The first of a skill's effects reads its motion's template, which takes a few frames' worth of time: they are made
 // while the battle loads, as many of each as the battle shows at once. Between battles the pool keeps, of each skill,
-// as many as one of its strikes has shown, for up to a fixed number of effects, letting go first of the skills that
-// were fought the longest ago. What strikes that came close together needed beyond that goes when the battle closes,
-// for they are rare. Keeping no more than the latest battle's need would make and drop effects each time the same
-// fighters met again, and that churn keeps the heap's resident size moving; keeping all that any battle ever needed
-// would grow the pool by steps, whenever strikes happened to fall together.
+// as many as it has shown from one moment of a report (a group skill's strike, one on each target), for up to a fixed
+// number of effects, letting go first of the skills that were fought the longest ago. What strikes that came close
+// together needed beyond that goes when the battle closes, for they are rare. Keeping no more than the latest battle's
+// need would make and drop effects each time the same fighters met again, and that churn keeps the heap's resident size
+// moving; keeping all that any battle ever needed would grow the pool by steps, whenever strikes happened to fall
+// together.
 void poolMgr::备好技能特效(const std::map<int, 技能特效需要>& 各技能) {
   std::map<int, 技能特效需要> 各样子;  // Skills without a look of their own share the fallback's effects.
   for (const auto& [技能ID, 需要] : 各技能) {
@@ -82,7 +83,7 @@ void poolMgr::备好技能特效(const std::map<int, 技能特效需要>& 各技
   for (const auto& [技能ID, 需要] : 各样子) {
     上次用到[技能ID] = 已备场数;
     留下个数[技能ID] = std::max(留下个数[技能ID], 需要.一击);
-    技能队列字典[技能ID];
+    技能队列字典[技能ID];  // so that its need counts below, kept or not
   }
 
   auto 要几个 = [&](int 技能ID) {
@@ -94,7 +95,10 @@ void poolMgr::备好技能特效(const std::map<int, 技能特效需要>& 各技
   // What lies beyond the battle's need is let go of before the rest is made, so that the new take the old's room.
   std::vector<int> 先放;
   for (const auto& [技能ID, 队列] : 技能队列字典) 先放.push_back(技能ID);
-  std::ranges::stable_sort(先放, {}, [&](int 技能ID) { return 上次用到[技能ID]; });
+  std::ranges::stable_sort(先放, {}, [&](int 技能ID) {
+    const auto 那场 = 上次用到.find(技能ID);
+    return 那场 == 上次用到.end() ? 0 : 那场->second;
+  });
   for (const int 技能ID : 先放) {
     auto& 队列 = 技能队列字典[技能ID];
     while (将有 > 技能特效上限 && engine::count(队列) > 要几个(技能ID)) {
@@ -110,7 +114,8 @@ void poolMgr::备好技能特效(const std::map<int, 技能特效需要>& 各技
 
 void poolMgr::放下多余特效() {
   for (auto& [技能ID, 队列] : 技能队列字典) {
-    while (engine::count(队列) > 留下个数[技能ID]) 取出(队列).destroy();
+    const auto 留下 = 留下个数.find(技能ID);
+    while (engine::count(队列) > (留下 == 留下个数.end() ? 0 : 留下->second)) 取出(队列).destroy();
   }
 }
 

@@ -11,8 +11,8 @@
 
 class 战斗单位C;
 
-// What a battle's report needs of one skill's effects: as many as it shows at once, and the most that one strike shows
-// (a strike of a group skill shows one on each of its targets).
+// What a battle's report needs of one skill's effects: as many as it shows at once, and the most that it shows from
+// one moment of the report, where a strike of a group skill shows one on each of its targets.
 struct 技能特效需要 {
   int 同时 = 0;
   int 一击 = 0;
@@ -29,10 +29,10 @@ class poolMgr : public engine::Component {
   // Hidden until the borrower has placed and shown it. An id without a look of its own gets the fallback's.
   engine::Node 获取技能特效(int 技能ID);
   void 放回技能队列(const engine::Node& 技能, int 技能ID) { 技能队列字典[技能ID].push(技能); }
-  // By skill, what a report needs: the pool makes what it lacks, and lets go of what it keeps for other skills while
-  // it holds more than its bound.
+  // By skill, what a report needs: the pool makes what it lacks, and while it would hold more than its bound it lets
+  // go of what lies beyond the report's need, the skills fought the longest ago first.
   void 备好技能特效(const std::map<int, 技能特效需要>& 各技能);
-  // Once a battle is over: lets go of what its strikes needed beyond what one strike of each skill has shown.
+  // Once a battle is over: lets go, of each skill, of what lies beyond the most it has shown from one moment.
   void 放下多余特效();
   engine::Seconds 特效存活时间() const;  // how long each of them is shown
   // Has the pictures of that skill's effect drawn in the time that frames leave over, for it is about to be shown.
@@ -66,7 +66,7 @@ class poolMgr : public engine::Component {
   engine::Node 技能特效模板, 特效字模板, 闪字模板, 盘古动画, 天魔技能动画;
   std::map<int, std::queue<engine::Node>> 技能队列字典;
   std::map<int, int> 上次用到;  // by skill: the number of the latest battle made ready that struck with it
-  std::map<int, int> 留下个数;  // by skill: the most that one of its strikes has shown
+  std::map<int, int> 留下个数;  // by skill: the most it has shown from one moment of a report
   int 已备场数 = 0;
   std::queue<engine::Node> 闪字队列;
   std::vector<engine::Node> 通用特效字组;  // Those that are hidden are idle.
