@@ -240,18 +240,20 @@ void 主页面C::fixedStep() {
 
 void 主页面C::frame() { 跑马灯运行(); }
 
+// The marquee keeps its time under a page or a battle, so that the news heard meanwhile goes by in turn and is not
+// kept waiting; only the text in sight is moved and written.
 void 主页面C::跑马灯运行() {
   const auto 文字 = text("T跑马灯");
-  if (文字.covered()) return;
-
-  auto 位置 = 文字.position();
-  if (位置.x >= -跑马灯边界) {
-    位置.x -= 跑马灯速度 * static_cast<float>(engine::time::delta().count());
+  if (!curX) curX = 文字.position().x;
+  if (*curX >= -跑马灯边界) {
+    *curX -= 跑马灯速度 * static_cast<float>(engine::time::delta().count());
   } else {
-    if (const auto 内容 = 跑马灯_.下一条()) 文字.set(*内容);
-    位置.x = 跑马灯边界;
+    if (auto 内容 = 跑马灯_.下一条()) 待写跑马灯 = std::move(*内容);
+    curX = 跑马灯边界;
   }
-  文字.setPosition(位置);
+  if (文字.covered()) return;
+  if (待写跑马灯) 文字.set(*std::exchange(待写跑马灯, std::nullopt));
+  文字.setPosition({*curX, 文字.position().y});
 }
 
 // Without a start ever received the offer's read failed, not the offer: nothing is counted, and nothing ended.

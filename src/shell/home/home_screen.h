@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/ui/screen.h"
@@ -58,6 +59,8 @@ class 主页面C : public UI基类 {
 
   跑马灯 跑马灯_;
   engine::Seconds 读取跑马灯倒计时{};
+  std::optional<float> curX;              // where the marquee's text is, whether in sight or not
+  std::optional<std::string> 待写跑马灯;  // what it says next when it is in sight
 
   std::int64_t 上次读取主页红点时间戳 = 0;
   std::int64_t 上次读取传书时间戳 = 0;
