@@ -101,6 +101,15 @@ class Replay : public GameTest {
       return node.name() == "技能特效" && node.template get<技能特效>().技能ID == skill;
     });
   }
+  // The most effects of that skill that are there at once while the battle plays for that long.
+  long mostEffectsWithin(engine::Seconds span, int skill) {
+    long most = effectsOf(skill);
+    for (engine::Seconds waited = 0s; waited < span; waited += 0.1s) {
+      harness.wait(0.1s);
+      most = std::max(most, effectsOf(skill));
+    }
+    return most;
+  }
   // Plays a battle's report to its end and closes the battle.
   void fight(const std::string& battle) {
     Reply reply(engine::fromHex("01" + kSettlement + battle));
@@ -267,9 +276,9 @@ TEST_F(Replay, ThePoolKeepsABoundedNumberOfEffectsLettingTheOldestSkillsGo) {
   EXPECT_EQ(effectsOf(3) + effectsOf(9), 0);
 }
 
-// Strikes that fall close together need effects of their own while the battle plays, but that is rare: once the
-// battle is over the pool lets those go, and keeps as many of each skill as one of its strikes has shown.
-TEST_F(Replay, WhatStrikesCloseTogetherNeededGoesOnceTheBattleIsOver) {
+// Strikes that fall close together need effects of their own for a moment, which is rare: those are made as the
+// strike comes and let go of as they end, and the pool keeps as many of each skill as one of its strikes has shown.
+TEST_F(Replay, WhatStrikesCloseTogetherNeedIsMadeAsTheyStrikeAndLetGoAsTheyEnd) {
   // Both units on the left are struck at once, and again a fifth of a second later: by skill 7, or by two skills
   // without a look of their own, which share the fallback's effects.
   for (const auto& [first, second, look] : {std::tuple{7, 7, 7}, std::tuple{200, 201, 45}}) {
@@ -280,24 +289,21 @@ TEST_F(Replay, WhatStrikesCloseTogetherNeededGoesOnceTheBattleIsOver) {
       Reply reply(engine::fromHex("01" + kSettlement + close));
       解析返回字节工具::通用战斗结果返回处理(reply);
       解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
-      EXPECT_EQ(effectsOf(look), 4) << "made as the report arrives, skill " << first;
-      harness.wait(10s);
-      UIManager::instance->关闭所有UI();
-      EXPECT_EQ(effectsOf(look), 4) << "the battle has only just closed, skill " << first;
-      harness.wait(1s);
+      EXPECT_EQ(effectsOf(look), 2) << "made as the report arrives, skill " << first;
+      EXPECT_EQ(mostEffectsWithin(10s, look), 4) << "skill " << first;
       EXPECT_EQ(effectsOf(look), 2) << "skill " << first;
+      UIManager::instance->关闭所有UI();
     }
   }
 
   fight(report("04 0b 64 00 07 eb030000 e5030000 " + kLongWait));
-  harness.wait(1s);
   EXPECT_EQ(effectsOf(7), 2) << "a lone strike later leaves what a strike of two has shown";
   EXPECT_EQ(effectsOf(45), 2) << "kept for skills not fought in the latest battle";
 }
 
-// Effects outlive a short wait: strikes of one skill a fifth of a second apart are shown together, and so are made
-// together as the report arrives, with none made while the battle plays. A great skill holds the script up as a wait.
-TEST_F(Replay, StrikesCloserThanAnEffectLastsAreMadeTheirOwnEffects) {
+// Effects outlive a short wait: strikes of one skill a fifth of a second apart are shown together; a great skill holds
+// the script up as a wait, and the second strike after it takes the first one's effect again.
+TEST_F(Replay, StrikesCloserThanAnEffectLastsAreShownTogether) {
   const auto strike = [](const char* unit, int skill) {
     return fmt::format("04 0b 64 {} {:02x} eb030000 e5030000 ", unit, skill);
   };
@@ -306,9 +312,8 @@ TEST_F(Replay, StrikesCloserThanAnEffectLastsAreMadeTheirOwnEffects) {
     Reply reply(engine::fromHex("01" + kSettlement + report(script + kLongWait)));
     解析返回字节工具::通用战斗结果返回处理(reply);
     解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
-    EXPECT_EQ(effectsOf(skill), apart) << script;
-    harness.wait(10s);
-    EXPECT_EQ(effectsOf(skill), apart) << script;
+    EXPECT_EQ(mostEffectsWithin(10s, skill), apart) << script;
+    EXPECT_EQ(effectsOf(skill), 1) << script;
     UIManager::instance->关闭所有UI();
   }
 }

@@ -1,6 +1,5 @@
 #include "battle/replay/battle_screen.h"
 
-#include "battle/replay/effects/effect_pool.h"
 #include "battle/replay/effects/effect_words.h"
 #include "core/net/gateway.h"
 #include "core/ui/sound.h"
@@ -93,12 +92,8 @@ void 战斗UICnew::disabled() {
   engine::time::setScale(1);
   engine::save::store(速度存档键, 当前速度);
   engine::Text::forgetDrawnAhead();
-  // Every effect has come back to the pool as the screen hid. What the pool lets go of now is freed as this frame
-  // ends, and by the time the freed memory is given back the frame has let go of the battle's drawings too. Playing
-  // a battle cancels both, should one start before then.
-  after(0s, [] {
-    if (poolMgr::instance) poolMgr::instance->放下多余特效();
-  });
+  // By the time the freed memory is given back the frame has let go of the battle's drawings. Playing a battle
+  // cancels it, should one start before then.
   after(0.5s, engine::giveBackFreedMemory);
   engine::collectScriptHeapWhenStill();
 }

@@ -65,13 +65,14 @@ Node poolMgr::获取技能特效(int 技能ID) {
 }
 
 // The first of a skill's effects reads its motion's template, which takes a few frames' worth of time: they are made
-// while the battle loads, as many of each as the battle shows at once. Between battles the pool keeps, of each skill,
-// as many as it has shown from one moment of a report (a group skill's strike, one on each target), for up to a fixed
-// number of effects, letting go first of the skills that were fought the longest ago. What strikes that came close
-// together needed beyond that goes when the battle closes, for they are rare. Keeping no more than the latest battle's
-// need would make and drop effects each time the same fighters met again, and that churn keeps the heap's resident size
-// moving; keeping all that any battle ever needed would grow the pool by steps, whenever strikes happened to fall
-// together.
+// while the battle loads, as many of each as the battle shows from one moment (a group skill's strike, one on each
+// target). The pool keeps, of each skill, the most that it has shown from one moment, for up to a fixed number of
+// effects, letting go first of the skills that were fought the longest ago. Strikes that come close together need
+// more for a moment, which is rare: those are made as they strike and let go of as they end, a millisecond each.
+// Made with the battle and kept to its end, they would share the heap with what the battle makes that outlives it,
+// and what they leave free could not go back; keeping no more than the latest battle's need would make and drop
+// effects each time the same fighters met again; keeping all that any battle ever needed would grow the pool by
+// steps, whenever strikes happened to fall together.
 void poolMgr::备好技能特效(const std::map<int, 技能特效需要>& 各技能) {
   std::map<int, 技能特效需要> 各样子;  // Skills without a look of their own share the fallback's effects.
   for (const auto& [技能ID, 需要] : 各技能) {
@@ -88,7 +89,7 @@ void poolMgr::备好技能特效(const std::map<int, 技能特效需要>& 各技
 
   auto 要几个 = [&](int 技能ID) {
     const auto 要 = 各样子.find(技能ID);
-    return 要 == 各样子.end() ? 0 : 要->second.同时;
+    return 要 == 各样子.end() ? 0 : std::min(要->second.同时, 留下个数[技能ID]);
   };
   int 将有 = 0;
   for (const auto& [技能ID, 队列] : 技能队列字典) 将有 += std::max(engine::count(队列), 要几个(技能ID));
@@ -108,15 +109,17 @@ void poolMgr::备好技能特效(const std::map<int, 技能特效需要>& 各技
   }
   for (const auto& [技能ID, 需要] : 各样子) {
     auto& 队列 = 技能队列字典[技能ID];
-    while (engine::count(队列) < 需要.同时) 队列.push(新技能特效(技能ID));
+    while (engine::count(队列) < 要几个(技能ID)) 队列.push(新技能特效(技能ID));
   }
 }
 
-void poolMgr::放下多余特效() {
-  for (auto& [技能ID, 队列] : 技能队列字典) {
-    const auto 留下 = 留下个数.find(技能ID);
-    while (engine::count(队列) > (留下 == 留下个数.end() ? 0 : 留下->second)) 取出(队列).destroy();
+void poolMgr::放回技能队列(const Node& 技能, int 技能ID) {
+  auto& 队列 = 技能队列字典[技能ID];
+  if (const auto 留下 = 留下个数.find(技能ID); 留下 != 留下个数.end() && engine::count(队列) >= 留下->second) {
+    技能.destroy();
+    return;
   }
+  队列.push(技能);
 }
 
 // Every effect of a skill draws the same pictures, so one that waits shows what they will be. One in use has them

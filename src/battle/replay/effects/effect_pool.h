@@ -28,12 +28,13 @@ class poolMgr : public engine::Component {
 
   // Hidden until the borrower has placed and shown it. An id without a look of its own gets the fallback's.
   engine::Node 获取技能特效(int 技能ID);
-  void 放回技能队列(const engine::Node& 技能, int 技能ID) { 技能队列字典[技能ID].push(技能); }
-  // By skill, what a report needs: the pool makes what it lacks, and while it would hold more than its bound it lets
-  // go of what lies beyond the report's need, the skills fought the longest ago first.
+  // Of a skill that a battle was made ready for, what comes back beyond the most that it has shown from one moment
+  // is let go of.
+  void 放回技能队列(const engine::Node& 技能, int 技能ID);
+  // By skill, what a report needs: the pool makes what it lacks, up to the most that the skill has shown from one
+  // moment, and while it would hold more than its bound it lets go of what lies beyond the report's need, the skills
+  // fought the longest ago first.
   void 备好技能特效(const std::map<int, 技能特效需要>& 各技能);
-  // Once a battle is over: lets go, of each skill, of what lies beyond the most it has shown from one moment.
-  void 放下多余特效();
   engine::Seconds 特效存活时间() const;  // how long each of them is shown
   // Has the pictures of that skill's effect drawn in the time that frames leave over, for it is about to be shown.
   void 预画技能特效(int 技能ID);
