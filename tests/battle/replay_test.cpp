@@ -281,14 +281,19 @@ TEST_F(Replay, ThePoolKeepsABoundedNumberOfEffectsLettingTheOldestSkillsGo) {
 TEST_F(Replay, WhatStrikesCloseTogetherNeedIsMadeAsTheyStrikeAndLetGoAsTheyEnd) {
   // Both units on the left are struck at once, and again a fifth of a second later: by skill 7, or by two skills
   // without a look of their own, which share the fallback's effects.
-  for (const auto& [first, second, look] : {std::tuple{7, 7, 7}, std::tuple{200, 201, 45}}) {
+  const auto close = [](int first, int second) {
     const auto both =
         fmt::format("04 0b 64 00 {:02x} eb030000 e5030000 04 0b 64 0a {:02x} eb030000 e5030000 ", first, second);
-    const auto close = report(both + "00 02 0002 " + both + kLongWait);
+    return report(both + "00 02 0002 " + both + kLongWait);
+  };
+  const auto arrive = [](const std::string& battle) {
+    Reply reply(engine::fromHex("01" + kSettlement + battle));
+    解析返回字节工具::通用战斗结果返回处理(reply);
+    解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
+  };
+  for (const auto& [first, second, look] : {std::tuple{7, 7, 7}, std::tuple{200, 201, 45}}) {
     for (int fought = 0; fought < 2; ++fought) {
-      Reply reply(engine::fromHex("01" + kSettlement + close));
-      解析返回字节工具::通用战斗结果返回处理(reply);
-      解析返回字节工具::战斗战报返回处理(reply, "甲", "乙");
+      arrive(close(first, second));
       EXPECT_EQ(effectsOf(look), 2) << "made as the report arrives, skill " << first;
       EXPECT_EQ(mostEffectsWithin(10s, look), 4) << "skill " << first;
       EXPECT_EQ(effectsOf(look), 2) << "skill " << first;
@@ -299,6 +304,14 @@ TEST_F(Replay, WhatStrikesCloseTogetherNeedIsMadeAsTheyStrikeAndLetGoAsTheyEnd) 
   fight(report("04 0b 64 00 07 eb030000 e5030000 " + kLongWait));
   EXPECT_EQ(effectsOf(7), 2) << "a lone strike later leaves what a strike of two has shown";
   EXPECT_EQ(effectsOf(45), 2) << "kept for skills not fought in the latest battle";
+
+  // A battle closed while the second strike shows: all four come back at once, and two stay.
+  arrive(close(7, 7));
+  for (int frame = 0; frame < 300 && effectsOf(7) < 4; ++frame) harness.step();
+  ASSERT_EQ(effectsOf(7), 4);
+  UIManager::instance->关闭所有UI();
+  harness.step();
+  EXPECT_EQ(effectsOf(7), 2);
 }
 
 // Effects outlive a short wait: strikes of one skill a fifth of a second apart are shown together; a great skill holds

@@ -112,9 +112,10 @@ Seconds 战斗UICnew::执行指令(int 指令, int 长度, Reply& in) {
   return 0s;
 }
 
-// What the report plays that takes longest to make the first time is made while the battle loads: as many effects of
-// each skill as are shown at once. A hit shows its effect half a second after its strike and a dodge at once, and an
-// effect lasts its lifetime, so strikes of one skill closer together than that share no effect.
+// What the report plays that takes longest to make the first time is made while the battle loads: the effects of each
+// skill, as many as it shows at once, which the pool makes up to what it keeps. A hit shows its effect half a second
+// after its strike and a dodge at once, and an effect lasts its lifetime, so strikes of one skill closer together than
+// that share no effect.
 void 战斗UICnew::备好特效() const {
   const Seconds 相隔 = poolMgr::instance->特效存活时间() + 0.5s;
   std::map<int, 技能特效需要> 各技能;
